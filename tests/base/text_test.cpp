@@ -1,0 +1,29 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+namespace Orrindel {
+namespace {
+
+TEST(Text, CountsAndCutsByCodePoint) {
+  EXPECT_EQ(CountCodePoints("héllo✓"), 6u);
+  EXPECT_EQ(Utf8Prefix("héllo", 2), "hé");
+  EXPECT_EQ(FirstInvalidUtf8("ok\xC3"), 2u);
+  EXPECT_TRUE(IsValidUtf8("日本"));
+}
+
+TEST(Text, TrimsAndClassifiesByUnicode) {
+  EXPECT_EQ(TrimUnicode("\u3000 hi\u00A0\n"), "hi");
+  EXPECT_EQ(CategoryOf(U'ß'), UnicodeCategory::Letter);
+  EXPECT_EQ(CategoryOf(U'€'), UnicodeCategory::Symbol);
+  EXPECT_EQ(CategoryOf(U'!'), UnicodeCategory::Punctuation);
+  EXPECT_EQ(CategoryOf(U'٣'), UnicodeCategory::Number);
+}
+
+TEST(Text, ReplaceAllNeverRescansTheReplacement) {
+  EXPECT_EQ(ReplaceAll("{0} and {0}", "{0}", "{0}{0}"), "{0}{0} and {0}{0}");
+  EXPECT_EQ(Split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
+}
+
+}  // namespace
+}  // namespace Orrindel
