@@ -119,7 +119,8 @@ DateTime DateTime::ToUniversalTime() const {
 
 std::string DateTime::ToIso8601() const {
   Civil c = CivilFromTicks(ticks);
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(), Minute(), Second());
+  std::string text =
+      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(), Minute(), Second());
   int64_t fraction = ticks % TimeSpan::kTicksPerSecond;
   if (fraction != 0) {
     std::string digits = fmt::format("{:07}", fraction);

@@ -28,7 +28,9 @@ template <class E>
 EnumEntry(E, const char*) -> EnumEntry<E>;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumEntries(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  EnumEntries(e);
+};
 
 template <class E>
 constexpr bool IsFlags() {

@@ -18,7 +18,7 @@ std::string DescribeFrame(const char* symbol) {
   std::string mangled = line.substr(open + 1, plus - open - 1);
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                    &std::free);
+                                                   &std::free);
   return status == 0 && name ? std::string(name.get()) : mangled;
 }
 

@@ -103,10 +103,14 @@ template <class T>
 struct JsonConverter;
 
 template <class T>
-concept HasJsonConverter = requires { &JsonConverter<T>::Read; };
+concept HasJsonConverter = requires {
+  &JsonConverter<T>::Read;
+};
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+  T::Fields();
+};
 
 template <class T>
 void ReadJson(const Json& json, T& out, const JsonReadOptions& options = {});
@@ -419,8 +423,11 @@ Json WriteValue(const T& value, FieldOption option = FieldOption::None) {
     return Json(std::move(object));
   } else if constexpr (Record<T>) {
     Json::Object object;
-    std::apply([&](const auto&... field) { (object.emplace_back(std::string(field.Key), WriteValue(field.Get(value), field.Option)), ...); },
-               T::Fields());
+    std::apply(
+        [&](const auto&... field) {
+          (object.emplace_back(std::string(field.Key), WriteValue(field.Get(value), field.Option)), ...);
+        },
+        T::Fields());
     return Json(std::move(object));
   } else {
     static_assert(sizeof(T) == 0, "this type has no JSON form: give it Fields() or a JsonConverter");
@@ -449,8 +456,11 @@ void ReadFields(const Json& json, T& out, const JsonReadOptions& options = {}) {
 template <Record T>
 Json WriteFields(const T& value) {
   Json::Object object;
-  std::apply([&](const auto&... field) { (object.emplace_back(std::string(field.Key), detail::WriteValue(field.Get(value), field.Option)), ...); },
-             T::Fields());
+  std::apply(
+      [&](const auto&... field) {
+        (object.emplace_back(std::string(field.Key), detail::WriteValue(field.Get(value), field.Option)), ...);
+      },
+      T::Fields());
   return Json(std::move(object));
 }
 

@@ -321,7 +321,8 @@ int64_t Json::AsInt64() const {
     case Kind::Uint: throw JsonError(fmt::format("{} is too large for an integer", std::get<uint64_t>(value)));
     case Kind::Double: {
       double d = std::get<double>(value);
-      if (d != std::trunc(d) || !(std::abs(d) < 9.2e18)) throw JsonError(fmt::format("{} is not an integer", DoubleToText(d)));
+      if (d != std::trunc(d) || !(std::abs(d) < 9.2e18))
+        throw JsonError(fmt::format("{} is not an integer", DoubleToText(d)));
       return static_cast<int64_t>(d);
     }
     default: WrongKind(*this, "an integer");

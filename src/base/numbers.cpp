@@ -47,7 +47,8 @@ std::string ShortestText(F value) {
     return text + fmt::format("E{}{:02}", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
   }
   if (s.exponent < 0) return sign + "0." + std::string(static_cast<size_t>(-s.exponent - 1), '0') + s.digits;
-  if (digitCount <= s.exponent + 1) return sign + s.digits + std::string(static_cast<size_t>(s.exponent + 1 - digitCount), '0');
+  if (digitCount <= s.exponent + 1)
+    return sign + s.digits + std::string(static_cast<size_t>(s.exponent + 1 - digitCount), '0');
   return sign + s.digits.substr(0, static_cast<size_t>(s.exponent + 1)) + "." +
          s.digits.substr(static_cast<size_t>(s.exponent + 1));
 }
@@ -149,9 +150,12 @@ std::string FormatNumber(double value, std::string_view format) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   switch (kind) {
-    case 'N': case 'n': return Fixed(value, precision < 0 ? 2 : precision, true);
-    case 'F': case 'f': return Fixed(value, precision < 0 ? 2 : precision, false);
-    case 'P': case 'p': return Fixed(value * 100, precision < 0 ? 2 : precision, true, "%");
+    case 'N':
+    case 'n': return Fixed(value, precision < 0 ? 2 : precision, true);
+    case 'F':
+    case 'f': return Fixed(value, precision < 0 ? 2 : precision, false);
+    case 'P':
+    case 'p': return Fixed(value * 100, precision < 0 ? 2 : precision, true, "%");
     default: throw FormatError(fmt::format("Format '{}' needs an integer value.", format));
   }
 }

@@ -95,15 +95,12 @@ class Promise {
   Promise() : state(std::make_shared<State>()) {}
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  static Promise Resolved(U value) {
+  requires(!std::is_void_v<U>) static Promise Resolved(U value) {
     Promise p;
     p.Resolve(std::move(value));
     return p;
   }
-  static Promise Resolved()
-    requires std::is_void_v<T>
-  {
+  static Promise Resolved() requires std::is_void_v<T> {
     Promise p;
     p.Resolve();
     return p;
@@ -120,16 +117,13 @@ class Promise {
 
   // Settling a promise twice is a fault of the caller; the second call is ignored.
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  void Resolve(U value) const {
+  requires(!std::is_void_v<U>) void Resolve(U value) const {
     if (state->status != Status::Pending) return;
     state->value.emplace(std::move(value));
     state->status = Status::Resolved;
     state->Settle();
   }
-  void Resolve() const
-    requires std::is_void_v<T>
-  {
+  void Resolve() const requires std::is_void_v<T> {
     if (state->status != Status::Pending) return;
     state->value.emplace();
     state->status = Status::Resolved;

@@ -35,8 +35,8 @@ TEST(Event, CallsASnapshotAndSkipsFreedTargets) {
   auto b = std::make_shared<Listener>(Listener{&log, "b"});
   Event<int> event;
   event.Add(Delegate<int>::Of(nullptr, [&](int) {
-    event.Remove(b, &Listener::Hear);      // removed during the call: still called this time
-    event.Add(a, &Listener::Other);        // added during the call: first called next time
+    event.Remove(b, &Listener::Hear);  // removed during the call: still called this time
+    event.Add(a, &Listener::Other);    // added during the call: first called next time
   }));
   event.Add(b, &Listener::Hear);
   event(1);

@@ -40,12 +40,13 @@ struct Sample : Base {
 
   static constexpr auto Fields() {
     using T = Sample;
-    return std::tuple_cat(Base::Fields(),
-                          std::tuple{Field{"Level", &T::Level}, Field{"scaleAmount", &T::Scale}, Field{"icon", &T::Icon},
-                                     Field{"Values", &T::Values}, Field{"Tags", &T::Tags}, Field{"Flags", &T::Flags},
-                                     Field{"Named", &T::Named, FieldOption::EnumAsName}, Field{"Nested", &T::Nested},
-                                     Field{"Amounts", &T::Amounts}, Field{"ByColour", &T::ByColour},
-                                     Field{"When", &T::When}, Property{"Description", &T::Description, &T::SetDescription}});
+    return std::tuple_cat(
+        Base::Fields(),
+        std::tuple{Field{"Level", &T::Level}, Field{"scaleAmount", &T::Scale}, Field{"icon", &T::Icon},
+                   Field{"Values", &T::Values}, Field{"Tags", &T::Tags}, Field{"Flags", &T::Flags},
+                   Field{"Named", &T::Named, FieldOption::EnumAsName}, Field{"Nested", &T::Nested},
+                   Field{"Amounts", &T::Amounts}, Field{"ByColour", &T::ByColour}, Field{"When", &T::When},
+                   Property{"Description", &T::Description, &T::SetDescription}});
   }
 };
 

@@ -21,8 +21,15 @@ TEST(Json, KeepsMemberOrderAndNumberKinds) {
 }
 
 TEST(Json, DoublesSurviveWritingAndReadingExactly) {
-  const double values[] = {0.1, 1.0 / 3.0, 2.0, -0.0, 1e300, 5e-324, 123456789.123456789,
-                           std::numeric_limits<double>::max(), std::numeric_limits<double>::min()};
+  const double values[] = {0.1,
+                           1.0 / 3.0,
+                           2.0,
+                           -0.0,
+                           1e300,
+                           5e-324,
+                           123456789.123456789,
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::min()};
   for (double value : values) {
     Json written = Json::Parse(Json(value).Dump());
     EXPECT_EQ(written.GetKind(), Json::Kind::Double) << value;

@@ -20,17 +20,31 @@ TEST(Numbers, RoundsHalvesToEvenAndSaturates) {
 }
 
 TEST(Numbers, DefaultDoubleText) {
-  const std::pair<double, const char*> cases[] = {{0.1, "0.1"},     {2, "2"},           {1e20, "1E+20"},
-                                                  {1e-5, "1E-05"},  {0.0001, "0.0001"}, {-1.5, "-1.5"},
-                                                  {123456789012345, "123456789012345"}, {1e15, "1E+15"}};
+  const std::pair<double, const char*> cases[] = {{0.1, "0.1"},
+                                                  {2, "2"},
+                                                  {1e20, "1E+20"},
+                                                  {1e-5, "1E-05"},
+                                                  {0.0001, "0.0001"},
+                                                  {-1.5, "-1.5"},
+                                                  {123456789012345, "123456789012345"},
+                                                  {1e15, "1E+15"}};
   for (auto [value, text] : cases) EXPECT_EQ(DoubleToText(value), text) << value;
 }
 
 TEST(Numbers, FormatsStandardAndCustomPatterns) {
   const std::tuple<double, const char*, const char*> cases[] = {
-      {1234567, "N0", "1,234,567"}, {1234.5, "N0", "1,235"}, {-0.4, "N0", "0"},       {0.5, "F0", "1"},
-      {2.345, "F2", "2.35"},        {0.12345, "P3", "12.345%"}, {0, "#,#", ""},       {1234, "#,#", "1,234"},
-      {1.5, "0.##", "1.5"},         {7, "00", "07"},         {0.25, "0%", "25%"},     {999.999, "N2", "1,000.00"},
+      {1234567, "N0", "1,234,567"},
+      {1234.5, "N0", "1,235"},
+      {-0.4, "N0", "0"},
+      {0.5, "F0", "1"},
+      {2.345, "F2", "2.35"},
+      {0.12345, "P3", "12.345%"},
+      {0, "#,#", ""},
+      {1234, "#,#", "1,234"},
+      {1.5, "0.##", "1.5"},
+      {7, "00", "07"},
+      {0.25, "0%", "25%"},
+      {999.999, "N2", "1,000.00"},
   };
   for (auto [value, format, text] : cases) EXPECT_EQ(FormatNumber(value, format), text) << value << " " << format;
   EXPECT_EQ(FormatNumber(7LL, "D3"), "007");

@@ -67,9 +67,18 @@ TEST(Promise, AllOfKeepsOrderAndSequenceStopsAtTheFirstFailure) {
 
   std::vector<int> ran;
   bool failed = false;
-  Sequence({[&] { ran.push_back(1); return Promise<void>::Resolved(); },
-            [&] { ran.push_back(2); return Promise<void>::Rejected(std::runtime_error("x")); },
-            [&] { ran.push_back(3); return Promise<void>::Resolved(); }})
+  Sequence({[&] {
+              ran.push_back(1);
+              return Promise<void>::Resolved();
+            },
+            [&] {
+              ran.push_back(2);
+              return Promise<void>::Rejected(std::runtime_error("x"));
+            },
+            [&] {
+              ran.push_back(3);
+              return Promise<void>::Resolved();
+            }})
       .Catch([&](std::exception_ptr) { failed = true; })
       .Done();
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
@@ -79,10 +88,12 @@ TEST(Promise, AllOfKeepsOrderAndSequenceStopsAtTheFirstFailure) {
 TEST(PromiseTimer, ResolvesOnTheFirstUpdateThatMeetsTheCondition) {
   PromiseTimer timer;
   int resolvedAt = 0, frame = 0;
-  timer.WaitFor(0.1).Then([&] {
-    resolvedAt = frame;
-    timer.WaitFor(0).Then([&] { resolvedAt = -frame; }).Done();  // added during an update: checked next update
-  }).Done();
+  timer.WaitFor(0.1)
+      .Then([&] {
+        resolvedAt = frame;
+        timer.WaitFor(0).Then([&] { resolvedAt = -frame; }).Done();  // added during an update: checked next update
+      })
+      .Done();
   for (frame = 1; frame <= 5; ++frame) timer.Update(0.04);
   EXPECT_EQ(resolvedAt, -4);
   EXPECT_EQ(timer.PendingCount(), 0u);
