@@ -1,0 +1,51 @@
+// orrindel-content: the content build's tool. Each job is a subcommand.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/content/contact_sheet.h"
+#include "apps/content/synth_command.h"
+
+using namespace Orrindel::ContentTool;
+
+int main(int argc, char** argv) {
+  CLI::App app{"Builds and inspects the game's content"};
+  app.require_subcommand(1);
+
+  std::string recipes, soundOutput;
+  auto* synth = app.add_subcommand("synth", "Synthesise the sound recipes of a folder into WAV files");
+  synth->add_option("recipes", recipes, "Folder of sound recipes")->required()->check(CLI::ExistingDirectory);
+  synth->add_option("output", soundOutput, "Folder for the WAV files (in the build folder)")->required();
+
+  std::string pictures, sheetFile, cell = "160", font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  ContactSheetOptions sheet;
+  auto* contact = app.add_subcommand("contact-sheet", "Render a folder of SVG pictures into one labelled PNG");
+  contact->add_option("folder", pictures, "Folder of SVG pictures")->required()->check(CLI::ExistingDirectory);
+  contact->add_option("png", sheetFile, "The PNG to write (in the build folder)")->required();
+  contact->add_option("--cell", cell, "Cell size in pixels, WIDTH or WIDTHxHEIGHT");
+  contact->add_option("--columns", sheet.Columns, "Cells a row")->check(CLI::PositiveNumber);
+  contact->add_flag("--recursive", sheet.Recursive, "Include sub-folders");
+  contact->add_option("--font", font, "Font for the labels; empty for none");
+
+  CLI11_PARSE(app, argc, argv);
+  try {
+    if (*synth) {
+      int count = SynthesizeFolder(recipes, soundOutput);
+      std::printf("%d sounds written to %s\n", count, soundOutput.c_str());
+    } else if (*contact) {
+      auto x = cell.find('x');
+      sheet.CellWidth = std::stoi(cell.substr(0, x));
+      sheet.CellHeight = x == std::string::npos ? sheet.CellWidth : std::stoi(cell.substr(x + 1));
+      if (sheet.CellWidth <= 0 || sheet.CellHeight <= 0) throw std::runtime_error("Bad cell size " + cell);
+      sheet.Font = font;
+      int count = WriteContactSheet(pictures, sheetFile, sheet);
+      std::printf("%d pictures drawn on %s\n", count, sheetFile.c_str());
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "orrindel-content: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
