@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -14,6 +15,7 @@ namespace Orrindel {
 namespace {
 
 constexpr size_t kMaxDepth = 512;
+constexpr size_t kInitialCapacity = 64 * 1024;  // grows for larger documents
 
 const Json& NullJson() {
   static const Json null;
@@ -291,7 +293,12 @@ void JsonError::Prepend(std::string_view segment) {
 
 Json Json::Parse(std::string_view text) {
   // One parser a thread: parsing runs on worker threads too, and the parser reuses its buffers.
-  thread_local simdjson::dom::parser parser(kMaxDepth);
+  // The constructor's argument is the largest document, not the depth: the depth is set by allocating.
+  thread_local simdjson::dom::parser parser = [] {
+    simdjson::dom::parser made;
+    if (made.allocate(kInitialCapacity, kMaxDepth) != simdjson::SUCCESS) throw std::bad_alloc();
+    return made;
+  }();
   simdjson::padded_string padded(text);
   simdjson::dom::element root;
   auto error = parser.parse(padded).get(root);

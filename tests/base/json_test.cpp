@@ -62,6 +62,15 @@ TEST(Json, SyntaxErrorsSayWhere) {
   }
 }
 
+TEST(Json, ReadsDocumentsOfAnySize) {
+  std::string text = "[";
+  for (int i = 0; i < 20000; ++i) text += (i ? "," : "") + std::to_string(i);
+  text += "]";
+  auto json = Json::Parse(text);
+  ASSERT_EQ(json.Size(), 20000u);
+  EXPECT_EQ(json[19999].AsInt(), 19999);
+}
+
 TEST(Json, DeepNestingIsRefusedNotACrash) {
   std::string deep(100000, '[');
   EXPECT_THROW(Json::Parse(deep), JsonError);
