@@ -83,8 +83,10 @@ std::optional<double> PitchFrequency(std::string_view name) {
   if (letter < 'A' || letter > 'G') return std::nullopt;
   int semitone = kSemitones[letter - 'A'];
   size_t at = 1;
-  if (name[at] == '#') semitone++, at++;
-  else if (name[at] == 'b') semitone--, at++;
+  if (name[at] == '#' || name[at] == 'b') {
+    semitone += name[at] == '#' ? 1 : -1;
+    at++;
+  }
   int octave = 0;
   auto [end, error] = std::from_chars(name.data() + at, name.data() + name.size(), octave);
   if (error != std::errc{} || end != name.data() + name.size() || octave < 0 || octave > 9) return std::nullopt;
@@ -111,7 +113,8 @@ std::vector<NoteEvent> ParseNotes(std::string_view line) {
 
 double LineBeats(std::string_view line) {
   double end = 0;
-  ForEachToken(line, [&](std::string_view, std::string_view, double beat, double beats, double) { end = beat + beats; });
+  ForEachToken(line,
+               [&](std::string_view, std::string_view, double beat, double beats, double) { end = beat + beats; });
   return end;
 }
 

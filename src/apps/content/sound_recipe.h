@@ -18,15 +18,15 @@ struct Instrument {
   Wave Shape = Wave::Sine;
   // Strengths of the 1st, 2nd, ... harmonics; one entry is the plain wave.
   std::vector<double> Partials{1.0};
-  double Attack = 0.005;  // seconds
-  double Decay = 0.1;     // seconds, to the sustain level
-  double Sustain = 0.7;   // of the peak, while the note is held
-  double Release = 0.15;  // seconds after the note ends
-  double Glide = 0;       // semitones the pitch moves over the held note
+  double Attack = 0.005;                     // seconds
+  double Decay = 0.1;                        // seconds, to the sustain level
+  double Sustain = 0.7;                      // of the peak, while the note is held
+  double Release = 0.15;                     // seconds after the note ends
+  double Glide = 0;                          // semitones the pitch moves over the held note
   double VibratoRate = 0, VibratoDepth = 0;  // hertz; semitones
-  double Detune = 0;      // cents of a second, equally loud voice; 0 for none
+  double Detune = 0;                         // cents of a second, equally loud voice; 0 for none
   double LowpassStart = 0, LowpassEnd = 0;   // hertz, swept over the note; 0 for no filter
-  double Pitch = 440;     // hertz of a hit 'x'
+  double Pitch = 440;                        // hertz of a hit 'x'
   double Gain = 1;
 };
 
@@ -40,8 +40,8 @@ struct Track {
 struct SoundRecipe {
   double Tempo = 60;  // beats a minute
   bool Loop = false;
-  double Beats = 0;   // 0: to the last note's end; a loop is exactly this long
-  double Peak = 0.4;  // the loudest sample of the result, of full scale
+  double Beats = 0;                                     // 0: to the last note's end; a loop is exactly this long
+  double Peak = 0.4;                                    // the loudest sample of the result, of full scale
   double EchoDelay = 0, EchoFeedback = 0, EchoMix = 0;  // beats; 0..0.9; 0..1
   std::map<std::string, Instrument> Instruments;
   std::vector<Track> Tracks;

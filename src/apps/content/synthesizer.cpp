@@ -60,7 +60,8 @@ void RenderVoice(const Instrument& instrument, double frequency, double held, do
     double t = static_cast<double>(i) / kSampleRate;
     double progress = std::min(t / std::max(held, 1e-6), 1.0);
     double semitones = instrument.Glide * progress;
-    if (instrument.VibratoRate > 0) semitones += instrument.VibratoDepth * std::sin(kTwoPi * instrument.VibratoRate * t);
+    if (instrument.VibratoRate > 0)
+      semitones += instrument.VibratoDepth * std::sin(kTwoPi * instrument.VibratoRate * t);
     double step = frequency * std::pow(2.0, semitones / 12.0) / kSampleRate;
     double sample = 0;
     int voices = instrument.Detune > 0 ? 2 : 1;
@@ -127,7 +128,8 @@ std::vector<float> Synthesize(const SoundRecipe& recipe) {
       if (note.Frequencies.empty())
         RenderVoice(instrument, instrument.Pitch, held, gain, start, mix, recipe.Loop, seed++);
       for (double frequency : note.Frequencies)
-        RenderVoice(instrument, frequency, held, gain / std::sqrt(note.Frequencies.size()), start, mix, recipe.Loop, seed++);
+        RenderVoice(instrument, frequency, held, gain / std::sqrt(note.Frequencies.size()), start, mix, recipe.Loop,
+                    seed++);
     }
   }
   AddEcho(recipe, mix);
