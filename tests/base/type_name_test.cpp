@@ -1,0 +1,26 @@
+#include "base/type_name.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Orrindel::Sample {
+struct Outer {
+  struct Inner {};
+};
+template <class T>
+struct Box {};
+}  // namespace Orrindel::Sample
+
+namespace Orrindel {
+namespace {
+
+TEST(TypeName, GivesDottedQualifiedAndSimpleNames) {
+  EXPECT_EQ(QualifiedTypeName<Sample::Outer>(), "Orrindel.Sample.Outer");
+  EXPECT_EQ(QualifiedTypeName<Sample::Outer::Inner>(), "Orrindel.Sample.Outer.Inner");
+  EXPECT_EQ(SimpleTypeName<Sample::Outer::Inner>(), "Inner");
+  EXPECT_EQ(SimpleTypeName<Sample::Box<Sample::Outer>>(), "Box<Orrindel.Sample.Outer>");
+}
+
+}  // namespace
+}  // namespace Orrindel
