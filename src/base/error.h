@@ -33,6 +33,12 @@ class NullReferenceError : public VarnException {
 class KeyNotFoundError : public VarnException {
  public:
   explicit KeyNotFoundError(std::string_view key);
+  // A message of the caller's own, for lookups that can say more than the key.
+  static KeyNotFoundError WithMessage(const std::string& message) { return KeyNotFoundError(Message{}, message); }
+
+ private:
+  struct Message {};
+  KeyNotFoundError(Message, const std::string& message) : VarnException(message) {}
 };
 
 // A required argument was absent.
