@@ -1,0 +1,129 @@
+#include "common/data/tuning.h"
+
+#include <gtest/gtest.h>
+
+#include "common/data/general_tuning.h"
+#include "common/data/ranged_value.h"
+#include "common/data/stat_curve.h"
+#include "support/fixture.h"
+
+namespace Orrindel::Common {
+namespace {
+
+class TuningTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Tuning::SetCurrentTuning(Tuning::Parse(Testing::ReadFixture("sample_tuning.json"))); }
+  void TearDown() override { Tuning::SetCurrentTuning(nullptr); }
+};
+
+template <class Error, class Fn>
+std::string MessageOf(Fn&& fn) {
+  try {
+    fn();
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return "(nothing thrown)";
+}
+
+TEST_F(TuningTest, ThrowingLookupNamesTheTypeAndTheId) {
+  auto tuning = Tuning::Current();
+  auto linear = Tuning::GetDefById(tuning->Curves, "linear");
+  EXPECT_EQ(linear, Tuning::GetDefById(tuning->Curves, std::string("linear")));  // the same object every time
+  EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { Tuning::GetDefById(tuning->Curves, "x"); }),
+            "Tuning definition not found. Def Type: Orrindel.Common.StatCurve, Def ID: x");
+  EXPECT_EQ(MessageOf<NullReferenceError>([&] { Tuning::GetDefById(tuning->Curves, std::nullopt); }),
+            "Null definition ID when attempting to access tuning definition. Def Type: Orrindel.Common.StatCurve");
+  EXPECT_THROW(Tuning::GetDefById(tuning->Curves, ""), KeyNotFoundError);  // empty is an id, not a null one
+}
+
+TEST_F(TuningTest, QuietAndDirectLookupsFailTheirOwnWay) {
+  auto tuning = Tuning::Current();
+  EXPECT_EQ(Tuning::TryGetDefById(tuning->Curves, "x"), nullptr);
+  EXPECT_EQ(Tuning::TryGetDefById(tuning->Curves, std::nullopt), nullptr);
+  EXPECT_NE(Tuning::TryGetDefById(tuning->Curves, "short"), nullptr);
+  // "Chests" is not in the fixture: a null id is still quiet, anything else is a null reference.
+  EXPECT_FALSE(tuning->Chests.has_value());
+  EXPECT_EQ(Tuning::TryGetDefById(tuning->Chests, std::nullopt), nullptr);
+  EXPECT_THROW(Tuning::TryGetDefById(tuning->Chests, "c"), NullReferenceError);
+  EXPECT_THROW(Tuning::GetDefById(tuning->Chests, "c"), NullReferenceError);
+
+  EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { Tuning::IndexDefById(tuning->Curves, "x"); }),
+            "The given key 'x' was not present in the dictionary.");
+  EXPECT_THROW(Tuning::IndexDefById(tuning->Curves, std::nullopt), ArgumentNullError);
+}
+
+TEST_F(TuningTest, ReplacingTheDocumentKeepsHeldDefinitionsAndRedirectsLookups) {
+  auto held = Tuning::GetDefById(Tuning::Current()->Curves, "short");
+  Tuning::SetCurrentTuning(Tuning::Parse(R"({"Curves": {"other": {"Values": [1]}}})"));
+  EXPECT_EQ(held->ValueAtLevel(2), 0.4);
+  EXPECT_THROW(Tuning::GetDefById(Tuning::Current()->Curves, "short"), KeyNotFoundError);
+  EXPECT_EQ(Tuning::TryGetDefById(Tuning::Current()->Curves, "short"), nullptr);
+  EXPECT_THROW(Tuning::Current()->General(), NullReferenceError);  // no general sheet in the new document
+}
+
+TEST(Tuning, ReadsSheetKeysIgnoringCaseAndSkipsUnknownOnes) {
+  auto tuning = Tuning::Parse(R"({"curves": {"a": {"Values": [2]}}, "Not A Sheet": 1, "General Tuning": []})");
+  ASSERT_TRUE(tuning->Curves.has_value());
+  EXPECT_EQ(Tuning::GetDefById(tuning->Curves, "a")->Values, std::vector<double>{2});
+  EXPECT_THROW(tuning->General(), ArgumentOutOfRangeError);
+  EXPECT_EQ(Tuning::CurrentTuning(), nullptr);  // reading installs nothing
+  EXPECT_THROW(Tuning::Current(), NullReferenceError);
+}
+
+TEST(Tuning, ABadValueNamesItsPathAndInstallsNothing) {
+  try {
+    Tuning::Parse(R"({"Curves": {"a": {"Values": [1, "two"]}}})");
+    FAIL() << "a string among numbers must fail";
+  } catch (const JsonError& error) {
+    EXPECT_EQ(error.Path(), "Curves.a.Values[1]");
+  }
+  EXPECT_THROW(Tuning::Parse(R"({"Curves": {"a": )"), JsonError);
+}
+
+TEST(Tuning, IgnoringNullsKeepsConstructorDefaults) {
+  const char* text = R"({"General Tuning": [{"AISkillFrequency": null, "EngageRange": 2}], "Curves": null})";
+  auto kept = Tuning::Parse(text, JsonReadOptions{.IgnoreNulls = true});
+  EXPECT_FALSE(kept->Curves.has_value());
+  EXPECT_EQ(kept->General()->EngageRange, 2);
+}
+
+TEST_F(TuningTest, GeneralIsTheFirstRowWithZeroForAbsentMembers) {
+  auto general = Tuning::Current()->General();
+  EXPECT_EQ(general->AutoPlayCooldown, 3);
+  EXPECT_EQ(general->EngageRange, 0);  // absent: the automatic target search is off
+  EXPECT_EQ(general->AISkillFrequency.Min, 1.5);
+  EXPECT_EQ(general->QuestSlots, 4);
+  ASSERT_EQ(general->CreateGuildResources.size(), 1u);
+  EXPECT_EQ(general->CreateGuildResources[0].ResourceId(), "gold");
+  EXPECT_EQ(general->CreateGuildResources[0].Quantity, 500);
+  EXPECT_EQ(general->PolymorphIds()->size(), 3u);
+}
+
+TEST_F(TuningTest, PolymorphListWithoutIdsIsEmptyAndKept) {
+  GeneralTuning general;
+  const auto& first = general.PolymorphDefinitions();
+  EXPECT_TRUE(first.empty());
+  general.SetPolymorphIds(std::vector<std::string>{"ally_frog"});
+  EXPECT_EQ(&general.PolymorphDefinitions(), &first);  // the same list, even after the ids change
+  EXPECT_TRUE(general.PolymorphDefinitions().empty());
+}
+
+TEST_F(TuningTest, CurvesScaleRangedValues) {
+  auto curve = Tuning::GetDefById(Tuning::Current()->Curves, "short");
+  const std::pair<int, double> levels[] = {{0, 0}, {-3, 0}, {1, 0.2}, {2, 0.4}, {9, 0.4}};
+  for (auto [level, value] : levels) EXPECT_EQ(curve->ValueAtLevel(level), value) << level;
+  EXPECT_EQ(Tuning::GetDefById(Tuning::Current()->Curves, "empty")->ValueAtLevel(3), 0);
+
+  auto ranged = FromJsonText<RangedValue>(R"({"Min": 10, "Max": 20, "curve": "linear"})");
+  const std::pair<int, double> scaled[] = {{0, 10}, {1, 10}, {2, 15}, {3, 20}, {8, 20}};
+  for (auto [level, value] : scaled) EXPECT_EQ(ranged.ValueForLevel(level), value) << level;
+
+  RangedValue noCurve;
+  EXPECT_THROW(noCurve.ValueForLevel(1), NullReferenceError);
+  noCurve.SetCurveId("missing");
+  EXPECT_THROW(noCurve.Curve(), KeyNotFoundError);
+}
+
+}  // namespace
+}  // namespace Orrindel::Common
