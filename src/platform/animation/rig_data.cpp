@@ -123,8 +123,10 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
         bone.Name = Text(b, "name").value_or("");
         if (bone.Name.empty()) throw JsonError("a bone needs a name", "name");
         if (rig->FindBone(bone.Name) >= 0) throw JsonError("\"" + bone.Name + "\" is listed twice", "name");
-        if (i > 0) bone.Parent = boneIndex(b, "parent");
-        else if (b.Find("parent")) throw JsonError("the first bone is the root and has no parent", "parent");
+        if (i > 0)
+          bone.Parent = boneIndex(b, "parent");
+        else if (b.Find("parent"))
+          throw JsonError("the first bone is the root and has no parent", "parent");
         bone.X = Number(b, "x", 0);
         bone.Y = Number(b, "y", 0);
         bone.Rotation = Number(b, "rotation", 0);
@@ -220,7 +222,8 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
                         return std::pair{Number(k, "x", fallback), Number(k, "y", fallback)};
                       };
                       if (kind == "rotate")
-                        t.Rotate = Keys<float>(keys, clip.Duration, [](const Json& k) { return Number(k, "value", 0); });
+                        t.Rotate =
+                            Keys<float>(keys, clip.Duration, [](const Json& k) { return Number(k, "value", 0); });
                       else if (kind == "translate")
                         t.Translate = Keys<std::pair<float, float>>(keys, clip.Duration,
                                                                     [&](const Json& k) { return pair(k, 0); });
@@ -242,8 +245,8 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
                   for (const auto& [kind, keys] : timelines.AsObject())
                     At(kind, [&] {
                       if (kind == "color")
-                        t.Color = Keys<TextColor>(keys, clip.Duration,
-                                                  [](const Json& k) { return ColorOf(k, "color", TextColor::White()); });
+                        t.Color = Keys<TextColor>(
+                            keys, clip.Duration, [](const Json& k) { return ColorOf(k, "color", TextColor::White()); });
                       else if (kind == "attachment")
                         t.Attachment = Keys<std::optional<std::string>>(keys, clip.Duration,
                                                                         [](const Json& k) { return Text(k, "name"); });

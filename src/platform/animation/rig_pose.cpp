@@ -12,8 +12,8 @@ RigTransform RigTransform::Of(float x, float y, float degrees, float scaleX, flo
 }
 
 RigTransform RigTransform::operator*(const RigTransform& o) const {
-  return {A * o.A + B * o.C, A * o.B + B * o.D, C * o.A + D * o.C, C * o.B + D * o.D, A * o.X + B * o.Y + X,
-          C * o.X + D * o.Y + Y};
+  return {A * o.A + B * o.C, A * o.B + B * o.D,     C * o.A + D * o.C,
+          C * o.B + D * o.D, A * o.X + B * o.Y + X, C * o.X + D * o.Y + Y};
 }
 
 RigPose::RigPose(std::shared_ptr<const RigData> rig) : data(std::move(rig)) {

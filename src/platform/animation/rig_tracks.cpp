@@ -178,9 +178,13 @@ void RigTracks::Advance(int track, float seconds) {
       for (const auto& e : events)
         if (e.Time >= before && (e.Time < after || (e.Time >= duration && after >= duration))) fire(e);
     } else {
-      for (float loopStart = std::floor(before / duration) * duration; loopStart < after; loopStart += duration)
-        for (const auto& e : events)
-          if (float at = loopStart + e.Time; at >= before && at < after) fire(e);
+      // An event at the very end of a loop belongs to the step that reaches it, not to the next one.
+      for (float loopStart = (std::floor(before / duration) - 1) * duration; loopStart < after; loopStart += duration)
+        for (const auto& e : events) {
+          float at = loopStart + e.Time;
+          bool atEnd = e.Time >= duration;
+          if (atEnd ? at > before && at <= after : at >= before && at < after) fire(e);
+        }
     }
   }
 

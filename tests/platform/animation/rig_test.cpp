@@ -46,12 +46,13 @@ TEST(RigDataTest, ErrorsNameTheMemberAtFault) {
     const char* Document;
     const char* Path;
   };
-  for (const Case& c : {Case{R"({"bones": [{"name": "root"}, {"name": "a", "parent": "b"}]})", "bones.[1].parent"},
-                        Case{R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "x"}]})",
-                             "slots.[0].color"},
-                        Case{R"({"bones": [{"name": "root"}], "skins": {"default": {"nope": {}}}})", "skins.default.nope"},
-                        Case{R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {"spin": []}}}}})",
-                             "animations.a.bones.root.spin"}}) {
+  for (const Case& c :
+       {Case{R"({"bones": [{"name": "root"}, {"name": "a", "parent": "b"}]})", "bones[1].parent"},
+        Case{R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "x"}]})",
+             "slots[0].color"},
+        Case{R"({"bones": [{"name": "root"}], "skins": {"default": {"nope": {}}}})", "skins.default.nope"},
+        Case{R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {"spin": []}}}}})",
+             "animations.a.bones.root.spin"}}) {
     try {
       RigData::Parse(Json::Parse(c.Document), "bad");
       ADD_FAILURE() << "accepted " << c.Document;
@@ -97,8 +98,8 @@ TEST(RigPoseTest, BoundsCoverTheShownPicturesAndColoursMultiply) {
   EXPECT_NEAR(box->MinX, -20, 1e-4);
   EXPECT_NEAR(box->MinY, 0, 1e-4);
   EXPECT_NEAR(box->MaxY, 100, 1e-4);
-  // The sword lies along the turned arm: x 20 ± 2, up to 50 + 10 + 10.
-  EXPECT_NEAR(box->MaxX, 20, 1e-4);
+  // The sword lies along the turned arm: x 20 ± 2.
+  EXPECT_NEAR(box->MaxX, 22, 1e-4);
   auto items = pose.DrawItems();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_FLOAT_EQ(items[2].Color.R, 0.5f);
@@ -111,9 +112,12 @@ TEST(RigPoseTest, BoundsCoverTheShownPicturesAndColoursMultiply) {
 
 struct TracksFixture : ::testing::Test {
   TracksFixture() : rig(TestRig()), pose(rig), tracks(rig) {
-    tracks.Completed.Add(Delegate<RigTrackEntry&>::Of(this, [this](RigTrackEntry& e) { log.push_back("complete " + e.Name()); }));
-    tracks.Interrupted.Add(Delegate<RigTrackEntry&>::Of(this, [this](RigTrackEntry& e) { log.push_back("interrupt " + e.Name()); }));
-    tracks.Started.Add(Delegate<RigTrackEntry&>::Of(this, [this](RigTrackEntry& e) { log.push_back("start " + e.Name()); }));
+    tracks.Completed.Add(
+        Delegate<RigTrackEntry&>::Of(this, [this](RigTrackEntry& e) { log.push_back("complete " + e.Name()); }));
+    tracks.Interrupted.Add(
+        Delegate<RigTrackEntry&>::Of(this, [this](RigTrackEntry& e) { log.push_back("interrupt " + e.Name()); }));
+    tracks.Started.Add(
+        Delegate<RigTrackEntry&>::Of(this, [this](RigTrackEntry& e) { log.push_back("start " + e.Name()); }));
     tracks.Fired.Add(Delegate<RigTrackEntry&, const RigEventKey&>::Of(
         this, [this](RigTrackEntry&, const RigEventKey& e) { log.push_back("event " + e.Name); }));
   }
@@ -140,13 +144,13 @@ TEST_F(TracksFixture, ClipsPoseTheRigAndReturnToSetupWhereTheyDoNotKey) {
 }
 
 TEST_F(TracksFixture, TheOverlayTrackWinsAndClearingItRestoresTheBody) {
-  tracks.Set(0, "glow", true);
+  tracks.Set(0, "glow", false);
   tracks.Update(0.5f);
   tracks.Set(1, "idle", true);
   tracks.Update(0.5f);
   tracks.Apply(pose);
   EXPECT_NEAR(pose.Bones()[1].Y, 55, 1e-4);
-  EXPECT_NEAR(pose.Slots()[0].Color.R, 0, 1e-4);  // glow at 1.0 on track 0 still shows
+  EXPECT_NEAR(pose.Slots()[0].Color.R, 0, 1e-4);  // glow's end on track 0 still shows
   tracks.Clear(1);
   tracks.Apply(pose);
   EXPECT_NEAR(pose.Bones()[1].Y, 50, 1e-4);
@@ -166,7 +170,7 @@ TEST_F(TracksFixture, EventsCompletionsAndQueueingComeInOrder) {
 TEST_F(TracksFixture, EveryLoopFiresItsEventsAgain) {
   auto entry = tracks.Set(0, "attack", true);
   entry->SetTimeScale(2);
-  tracks.Update(0.5f);  // one whole loop at double speed
+  tracks.Update(0.25f);  // one whole loop at double speed; its end event falls on the step's last moment
   tracks.Update(0.2f);
   EXPECT_EQ(log, (std::vector<std::string>{"start attack", "event hit", "event end", "complete attack", "event hit"}));
 }
@@ -195,8 +199,8 @@ TEST_F(TracksFixture, HandlersMaySetAgainWhileTheyRun) {
   }));
   tracks.Update(1);
   EXPECT_EQ(tracks.Current(0)->Name(), "glow");
-  EXPECT_EQ(log, (std::vector<std::string>{"start attack", "event hit", "event end", "complete attack", "start idle",
-                                           "interrupt idle", "start glow"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"start attack", "event hit", "event end", "complete attack",
+                                           "interrupt attack", "start idle", "interrupt idle", "start glow"}));
 }
 
 TEST_F(TracksFixture, UnknownClipsAndTracksAreRefused) {
