@@ -4,6 +4,7 @@
 #include "common/data/general_tuning.h"
 #include "common/data/stat_curve.h"
 // ---- Element headers of the sheets: one include per header ----
+#include "common/simulation/stat_aggregator.h"
 // ---- end of element headers ----
 
 namespace Orrindel::Common {
@@ -49,6 +50,7 @@ class TuningReader {
 // ---- The sheet table: one line per sheet ----
 const TuningReader::SheetReader TuningReader::kSheets[] = {
     SheetAt<&Tuning::generalTunings>("General Tuning"), SheetAt<&Tuning::Curves>("Curves"),
+    SheetAt<&Tuning::StatRules>("Stat Rules"),
     // ---- end of the sheet table ----
 };
 
