@@ -1,0 +1,137 @@
+#include "server/server.h"
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "server/api/endpoint_table.h"
+#include "server/api/router.h"
+#include "server/net/network_host.h"
+#include "server/storage/schema.h"
+#include "server/test_control.h"
+
+namespace Orrindel::Server {
+
+namespace {
+
+// How often the server looks after its rooms and its parent; rooms want at least the client's 25 ms rhythm.
+constexpr std::chrono::milliseconds kServiceInterval{10};
+constexpr std::chrono::milliseconds kParentCheckInterval{500};
+
+// Lets the standard-input reader post commands only while the server exists.
+struct CommandGate {
+  std::mutex mutex;
+  NetworkHost* host = nullptr;
+  Server* server = nullptr;
+};
+
+}  // namespace
+
+struct Server::Impl {
+  ServerContext context;
+  std::unique_ptr<Database> database;
+  std::unique_ptr<Router> router;
+  NetworkHost host;
+  std::shared_ptr<CommandGate> gate = std::make_shared<CommandGate>();
+  pid_t parent = 0;
+};
+
+Server::Server(ServerSettings settings) : impl(std::make_unique<Impl>()) {
+  impl->context.Settings = std::move(settings);
+  impl->context.Seed = impl->context.Settings.Seed.value_or(std::random_device{}() * 0x9E3779B97F4A7C15ull);
+  impl->context.Random.seed(impl->context.Seed);
+  if (impl->context.Settings.ClockStart) impl->context.Clock.Set(*impl->context.Settings.ClockStart);
+}
+
+Server::~Server() {
+  {
+    std::lock_guard lock(impl->gate->mutex);
+    impl->gate->host = nullptr;
+    impl->gate->server = nullptr;
+  }
+  Orrindel::Clock::SetSource({});
+}
+
+ServerContext& Server::Context() { return impl->context; }
+std::string Server::HandshakeUrl() const { return impl->context.HandshakeUrl(); }
+
+void Server::Start() {
+  ServerContext& context = impl->context;
+  const auto& settings = context.Settings;
+  std::error_code error;
+  std::filesystem::create_directories(settings.DataDir, error);
+  if (error || !std::filesystem::is_directory(settings.DataDir))
+    throw StorageError(fmt::format("Cannot use the data folder {}: {}", settings.DataDir.string(),
+                                   error ? error.message() : "not a folder"));
+  impl->database = std::make_unique<Database>(settings.DataDir / "orrindel-server.db");
+  MigrateSchema(*impl->database);
+
+  // The shared code reads DateTime::UtcNow(); make it read the server's clock, which tests may set.
+  Orrindel::Clock::SetSource([this] { return impl->context.Clock.UtcNow(); });
+
+  impl->router = std::make_unique<Router>(context, *impl->database, EndpointTable());
+  impl->host.SetHttpHandler([this](const HttpExchange& exchange) { return impl->router->Handle(exchange); });
+  context.HttpPort = impl->host.Listen(settings.ListenAddress, settings.Port);
+
+  impl->host.OnStopSignal([this](int signal) {
+    Log::Info("Stopping on signal {}", signal);
+    Stop();
+  });
+  if (settings.StopWithParent) {
+    impl->parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    impl->host.Every(kParentCheckInterval, [this] {
+      if (getppid() != impl->parent) {
+        Log::Info("The process that started the server has ended; stopping");
+        Stop();
+      }
+    });
+  }
+  if (settings.TestControl) {
+    {
+      std::lock_guard lock(impl->gate->mutex);
+      impl->gate->host = &impl->host;
+      impl->gate->server = this;
+    }
+    std::thread([gate = impl->gate] {
+      for (std::string line; std::getline(std::cin, line);) {
+        std::lock_guard lock(gate->mutex);
+        if (!gate->host) return;
+        gate->host->Post([gate, line] {
+          std::string answer;
+          {
+            std::lock_guard inner(gate->mutex);
+            if (!gate->server) return;
+          }
+          answer = gate->server->Command(line);
+          std::cout << answer << std::endl;
+        });
+      }
+    }).detach();
+  }
+  Log::Info("Random seed {}", context.Seed);
+}
+
+void Server::Run() { impl->host.Run(); }
+
+void Server::Stop() {
+  impl->host.Post([this] { impl->host.Stop(); });
+}
+
+void Server::Post(std::function<void()> work) { impl->host.Post(std::move(work)); }
+
+std::string Server::Command(std::string_view line) {
+  ControlResult result = ApplyControlCommand(impl->context, line);
+  if (result.Handled) return result.Answer;
+  return "error unknown command";
+}
+
+}  // namespace Orrindel::Server
