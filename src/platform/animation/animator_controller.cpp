@@ -83,18 +83,24 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
         At(key, [&] {
           AnimatorParameter p{key};
           const std::string& text = kind.AsString();
-          if (text == "trigger") p.Kind = ParameterKind::Trigger;
-          else if (text == "bool") p.Kind = ParameterKind::Bool;
-          else if (text == "int") p.Kind = ParameterKind::Int;
-          else if (text == "float") p.Kind = ParameterKind::Float;
-          else throw JsonError("\"" + text + "\" is not trigger, bool, int or float");
+          if (text == "trigger")
+            p.Kind = ParameterKind::Trigger;
+          else if (text == "bool")
+            p.Kind = ParameterKind::Bool;
+          else if (text == "int")
+            p.Kind = ParameterKind::Int;
+          else if (text == "float")
+            p.Kind = ParameterKind::Float;
+          else
+            throw JsonError("\"" + text + "\" is not trigger, bool, int or float");
           c.parameters.push_back(std::move(p));
         });
     });
 
   if (const Json* clips = document.Find("clips"))
     At("clips", [&] {
-      for (const auto& [key, clip] : clips->AsObject()) At(key, [&] { c.clips.push_back(KeyframedClip::Parse(clip, key)); });
+      for (const auto& [key, clip] : clips->AsObject())
+        At(key, [&] { c.clips.push_back(KeyframedClip::Parse(clip, key)); });
     });
 
   At("states", [&] {
@@ -108,7 +114,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
               if (c.clips[i].Name == clipName) info.Clip = static_cast<int>(i);
             if (info.Clip < 0) throw JsonError("\"" + clipName + "\" is not a clip");
           });
-        if (const Json* speed = state.Find("speed")) At("speed", [&] { info.Speed = static_cast<float>(speed->AsDouble()); });
+        if (const Json* speed = state.Find("speed"))
+          At("speed", [&] { info.Speed = static_cast<float>(speed->AsDouble()); });
         c.states.push_back(std::move(info));
       });
     if (c.states.empty()) throw JsonError("an animator needs a state");
@@ -140,7 +147,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
           if (const Json* when = t.Find("when"))
             At("when", [&] {
               for (size_t k = 0; k < when->AsArray().size(); ++k)
-                At("[" + std::to_string(k) + "]", [&] { transition.Conditions.push_back(ReadCondition((*when)[k], c)); });
+                At("[" + std::to_string(k) + "]",
+                   [&] { transition.Conditions.push_back(ReadCondition((*when)[k], c)); });
             });
           if (const Json* exit = t.Find("exitTime"))
             At("exitTime", [&] { transition.ExitTime = static_cast<float>(exit->AsDouble()); });

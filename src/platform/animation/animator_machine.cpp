@@ -66,7 +66,8 @@ void AnimatorMachine::Play(const std::string& name, float normalizedTime) {
     return;
   }
   const KeyframedClip* clip = nullptr;
-  if (int c = controller->States()[static_cast<size_t>(index)].Clip; c >= 0) clip = &controller->Clips()[static_cast<size_t>(c)];
+  if (int c = controller->States()[static_cast<size_t>(index)].Clip; c >= 0)
+    clip = &controller->Clips()[static_cast<size_t>(c)];
   Enter(index, clip ? normalizedTime * clip->Length : 0);
 }
 
@@ -150,7 +151,8 @@ std::vector<ClipEvent> AnimatorMachine::Update(float seconds) {
   for (const AnimatorTransition& transition : controller->Transitions()) {
     if (!Holds(transition)) continue;
     for (const AnimatorCondition& c : transition.Conditions)
-      if (c.Check == AnimatorCondition::Test::Set) values[static_cast<size_t>(controller->FindParameter(c.Parameter))] = 0;
+      if (c.Check == AnimatorCondition::Test::Set)
+        values[static_cast<size_t>(controller->FindParameter(c.Parameter))] = 0;
     Enter(controller->FindState(transition.To), 0);
     break;
   }

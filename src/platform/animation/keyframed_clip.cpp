@@ -20,7 +20,8 @@ std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
 }  // namespace
 
 float ClipCurve::Sample(float time) const {
-  return SampleKeys(Keys, time, [](const ClipKey& a, const ClipKey& b, float f) { return a.Value + (b.Value - a.Value) * f; });
+  return SampleKeys(Keys, time,
+                    [](const ClipKey& a, const ClipKey& b, float f) { return a.Value + (b.Value - a.Value) * f; });
 }
 
 KeyframedClip KeyframedClip::Parse(const Json& json, std::string name) {

@@ -19,8 +19,8 @@ struct ClipKey {
 };
 
 struct ClipCurve {
-  std::string Path;      // a node below the animated one, names joined by '/'; empty for the node itself
-  std::string Property;  // what the value drives, as the animator component knows it ("position.x", "alpha")
+  std::string Path;           // a node below the animated one, names joined by '/'; empty for the node itself
+  std::string Property;       // what the value drives, as the animator component knows it ("position.x", "alpha")
   std::vector<ClipKey> Keys;  // sorted by time, at least one
   float Sample(float time) const;
 };

@@ -114,15 +114,15 @@ TEST(AnimatorControllerTest, ErrorsNameTheMemberAtFault) {
     const char* Document;
     const char* Path;
   };
-  for (const Case& c : {Case{R"({"states": {"a": {"clip": "missing"}}})", "states.a.clip"},
-                        Case{R"({"states": {"a": {}}, "transitions": [{"from": "a", "to": "b", "exitTime": 1}]})",
-                             "transitions[0].to"},
-                        Case{R"({"parameters": {"p": "bool"}, "states": {"a": {}},
+  for (const Case& c :
+       {Case{R"({"states": {"a": {"clip": "missing"}}})", "states.a.clip"},
+        Case{R"({"states": {"a": {}}, "transitions": [{"from": "a", "to": "b", "exitTime": 1}]})", "transitions[0].to"},
+        Case{R"({"parameters": {"p": "bool"}, "states": {"a": {}},
                                  "transitions": [{"to": "a", "when": [{"trigger": "p"}]}]})",
-                             "transitions[0].when[0].trigger"},
-                        Case{R"({"states": {"a": {}}, "transitions": [{"from": "a", "to": "a"}]})", "transitions[0]"},
-                        Case{R"({"clips": {"c": {"curves": [{"property": "alpha", "keys": []}]}}, "states": {"a": {}}})",
-                             "clips.c.curves[0].keys"}}) {
+             "transitions[0].when[0].trigger"},
+        Case{R"({"states": {"a": {}}, "transitions": [{"from": "a", "to": "a"}]})", "transitions[0]"},
+        Case{R"({"clips": {"c": {"curves": [{"property": "alpha", "keys": []}]}}, "states": {"a": {}}})",
+             "clips.c.curves[0].keys"}}) {
     try {
       AnimatorController::Parse(Json::Parse(c.Document), "bad");
       ADD_FAILURE() << "accepted " << c.Document;

@@ -1,0 +1,50 @@
+#include "platform/audio/audio_clip.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "base/error.h"
+#include "platform/audio/audio_system.h"
+
+namespace Orrindel::Platform {
+
+AudioClip::~AudioClip() {
+  if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+  AudioSystem& system = AudioSystem::Instance();
+  system.EnsureOpen();
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name = file.stem().string();
+  if (!system.Silent()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (!chunk) throw FormatError("Cannot read the sound " + file.string() + ": " + Mix_GetError());
+    clip->chunk = chunk;
+    clip->frequency = system.frequency;
+    clip->bytesPerFrame = system.bytesPerFrame;
+    clip->frames = system.bytesPerFrame > 0 ? chunk->alen / system.bytesPerFrame : 0;
+    return clip;
+  }
+  // No device to decode for: measure the file, and play it as silence of that length.
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length))
+    throw FormatError("Cannot read the sound " + file.string() + ": " + SDL_GetError());
+  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  clip->frequency = spec.freq;
+  clip->frames = frameBytes > 0 ? length / static_cast<Uint32>(frameBytes) : 0;
+  SDL_FreeWAV(buffer);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, int64_t frames, int frequency) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name = std::move(name);
+  clip->frames = frames;
+  clip->frequency = frequency;
+  return clip;
+}
+
+}  // namespace Orrindel::Platform

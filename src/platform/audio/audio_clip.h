@@ -1,0 +1,40 @@
+// A sound decoded into memory, ready to play on any number of players at once. Clips are shared: a player
+// holds its clip for as long as it may play it, so a clip outlives a bundle or a cache that dropped it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Orrindel::Platform {
+
+class AudioClip {
+ public:
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // Reads a sound file (WAV, Ogg, FLAC, MP3). Without a sound device only WAV files can be measured, and the
+  // clip plays as silence. Throws FormatError naming the file when it cannot be read.
+  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+  // A clip of silence of the given length, for tests and for sounds that could not be had.
+  static std::shared_ptr<AudioClip> Silence(std::string name, int64_t frames, int frequency = 44100);
+
+  const std::string& Name() const { return name; }
+  int64_t Frames() const { return frames; }  // samples per channel
+  int Frequency() const { return frequency; }
+  double Length() const { return frequency > 0 ? static_cast<double>(frames) / frequency : 0; }
+
+ private:
+  friend class AudioSystem;
+  AudioClip() = default;
+
+  std::string name;
+  int64_t frames = 0;
+  int frequency = 44100;
+  void* chunk = nullptr;  // the mixer's decoded sound, in the device's format; null when silent
+  int bytesPerFrame = 0;  // of `chunk`
+};
+
+}  // namespace Orrindel::Platform

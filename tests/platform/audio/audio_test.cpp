@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "base/error.h"
+#include "platform/audio/audio_player.h"
+#include "platform/audio/audio_system.h"
+
+namespace Orrindel::Platform {
+namespace {
+
+// Every case runs as if the machine had no sound device: a driver that does not exist is asked for first.
+struct NoDeviceFixture : ::testing::Test {
+  NoDeviceFixture() : system(AudioSystem::Instance()) {
+    system.Close();
+    opened = system.Open("no-such-driver");
+  }
+  AudioSystem& system;
+  bool opened;
+  std::shared_ptr<AudioClip> second = AudioClip::Silence("one_second", 44100);
+};
+
+TEST_F(NoDeviceFixture, WithoutADevicePlayersKeepTheirTimeInSilence) {
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(system.Silent());
+  AudioPlayer player;
+  player.SetClip(second);
+  player.Play();
+  EXPECT_TRUE(player.IsPlaying());
+  system.Update(0.5);
+  EXPECT_EQ(player.SamplePosition(), 22050);
+  EXPECT_TRUE(player.IsPlaying());
+  system.Update(0.6);
+  EXPECT_FALSE(player.IsPlaying());  // a one-shot ends with its clip
+}
+
+TEST_F(NoDeviceFixture, LoopsWrapAndStopEnds) {
+  AudioPlayer player;
+  player.SetClip(second);
+  player.SetLoop(true);
+  player.Play();
+  system.Update(2.25);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(player.SamplePosition(), 11025);
+  player.Stop();
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(NoDeviceFixture, DelayedStartsCountAsPlayingWhileTheyWait) {
+  AudioPlayer player;
+  player.SetClip(second);
+  player.PlayDelayed(0.5);
+  EXPECT_TRUE(player.IsPlaying());
+  system.Update(0.4);
+  EXPECT_EQ(player.SamplePosition(), 0);
+  system.Update(0.2);  // starts at this update
+  system.Update(0.5);
+  EXPECT_EQ(player.SamplePosition(), 22050);
+  system.Update(0.6);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(NoDeviceFixture, ASamplePositionCarriesToTheNextStartOrJumpsWhilePlaying) {
+  AudioPlayer a, b;
+  a.SetClip(second);
+  a.SetLoop(true);
+  a.Play();
+  system.Update(0.25);
+  b.SetClip(second);
+  b.SetSamplePosition(a.SamplePosition());  // a music track that takes over where another is
+  b.Play();
+  EXPECT_EQ(b.SamplePosition(), 11025);
+  b.SetSamplePosition(0);
+  EXPECT_EQ(b.SamplePosition(), 0);
+  EXPECT_TRUE(b.IsPlaying());
+  a.SetClip(second);  // the same clip again changes nothing
+  EXPECT_TRUE(a.IsPlaying());
+  a.SetClip(AudioClip::Silence("other", 10));
+  EXPECT_FALSE(a.IsPlaying());
+  AudioPlayer empty;
+  empty.Play();
+  EXPECT_FALSE(empty.IsPlaying());
+}
+
+TEST(MixerGroupTest, ParametersInDecibelsMultiplyToAGain) {
+  MixerGroup music("music");
+  EXPECT_FLOAT_EQ(music.Gain(), 1);
+  music.SetParameter("musicVolume", 0);
+  EXPECT_FLOAT_EQ(music.Gain(), 1);
+  music.SetParameter("musicVolume", -20);
+  EXPECT_NEAR(music.Gain(), 0.1f, 1e-6);
+  music.SetParameter("duck", -6.0206f);
+  EXPECT_NEAR(music.Gain(), 0.05f, 1e-4);
+  music.SetParameter("musicVolume", -80);
+  EXPECT_FLOAT_EQ(music.Gain(), 0);
+  float value = 0;
+  EXPECT_TRUE(music.GetParameter("musicVolume", value));
+  EXPECT_FLOAT_EQ(value, -80);
+  EXPECT_FALSE(music.GetParameter("soundVolume", value));
+}
+
+// 0.25 s of 16-bit mono at 8 kHz.
+void WriteBeep(const std::filesystem::path& wav) {
+  {
+    std::ofstream out(wav, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    uint32_t frames = 2000, bytes = frames * 2;
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
+    out << "data";
+    u32(bytes);
+    for (uint32_t i = 0; i < frames; ++i) u16(static_cast<uint16_t>(i * 37));
+  }
+}
+
+std::filesystem::path TempFolder() {
+  auto folder = std::filesystem::temp_directory_path() / ("orrindel_audio_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+TEST_F(NoDeviceFixture, WavFilesAreMeasuredAndBadFilesNamed) {
+  auto folder = TempFolder();
+  auto wav = folder / "beep.wav";
+  WriteBeep(wav);
+  auto clip = AudioClip::Load(wav);
+  EXPECT_EQ(clip->Name(), "beep");
+  EXPECT_EQ(clip->Frames(), 2000);
+  EXPECT_DOUBLE_EQ(clip->Length(), 0.25);
+  std::ofstream(folder / "broken.wav") << "not a sound";
+  try {
+    AudioClip::Load(folder / "broken.wav");
+    ADD_FAILURE() << "a broken file loaded";
+  } catch (const FormatError& error) {
+    EXPECT_NE(std::string(error.what()).find("broken.wav"), std::string::npos) << error.what();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The mixer itself, on SDL's device that plays to nowhere: clips decode to the device's format and players take
+// and give back channels.
+TEST(AudioDeviceTest, PlayersDriveTheMixersChannels) {
+  AudioSystem& system = AudioSystem::Instance();
+  system.Close();
+  if (!system.Open("dummy")) GTEST_SKIP() << "SDL has no dummy sound driver here";
+  auto folder = TempFolder();
+  WriteBeep(folder / "beep.wav");
+  auto clip = AudioClip::Load(folder / "beep.wav");
+  EXPECT_EQ(clip->Frequency(), 44100);  // converted to the device's rate
+  EXPECT_NEAR(clip->Length(), 0.25, 0.01);
+  MixerGroup effects("effects");
+  effects.SetParameter("soundVolume", -6);
+  std::vector<std::unique_ptr<AudioPlayer>> pool;
+  for (int i = 0; i < 40; ++i) {  // more than the channels first allocated
+    auto& player = *pool.emplace_back(std::make_unique<AudioPlayer>());
+    player.SetClip(clip);
+    player.SetGroup(&effects);
+    player.SetLoop(true);
+    player.SetSamplePosition(i * 100);
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+  }
+  system.Update(0.016);
+  for (auto& player : pool) EXPECT_TRUE(player->IsPlaying());
+  pool[0]->Stop();
+  EXPECT_FALSE(pool[0]->IsPlaying());
+  pool.clear();
+  system.Close();
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Orrindel::Platform
