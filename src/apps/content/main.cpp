@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/content/contact_sheet.h"
+#include "apps/content/rig_sheet.h"
 #include "apps/content/synth_command.h"
 
 using namespace Orrindel::ContentTool;
@@ -29,6 +30,17 @@ int main(int argc, char** argv) {
   contact->add_flag("--recursive", sheet.Recursive, "Include sub-folders");
   contact->add_option("--font", font, "Font for the labels; empty for none");
 
+  std::string rigFile, rigSheetFile;
+  RigSheetOptions rigSheet;
+  auto* rigCommand = app.add_subcommand("rig-sheet", "Pose a rig in its clips and render the frames into one PNG");
+  rigCommand->add_option("rig", rigFile, "The rig file")->required()->check(CLI::ExistingFile);
+  rigCommand->add_option("png", rigSheetFile, "The PNG to write (in the build folder)")->required();
+  rigCommand->add_option("--skin", rigSheet.Skins, "A skin to wear; repeat to compose them in order");
+  rigCommand->add_option("--clip", rigSheet.Clips, "A clip to show; repeat for more (default: every clip)");
+  rigCommand->add_option("--frames", rigSheet.Frames, "Frames a clip")->check(CLI::PositiveNumber);
+  rigCommand->add_option("--cell", rigSheet.Cell, "Cell size in pixels")->check(CLI::PositiveNumber);
+  rigCommand->add_option("--font", font, "Font for the labels; empty for none");
+
   CLI11_PARSE(app, argc, argv);
   try {
     if (*synth) {
@@ -42,6 +54,10 @@ int main(int argc, char** argv) {
       sheet.Font = font;
       int count = WriteContactSheet(pictures, sheetFile, sheet);
       std::printf("%d pictures drawn on %s\n", count, sheetFile.c_str());
+    } else if (*rigCommand) {
+      rigSheet.Font = font;
+      int count = WriteRigSheet(rigFile, rigSheetFile, rigSheet);
+      std::printf("%d frames drawn on %s\n", count, rigSheetFile.c_str());
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "orrindel-content: %s\n", error.what());
