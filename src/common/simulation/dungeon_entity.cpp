@@ -1,7 +1,5 @@
 #include "common/simulation/dungeon_entity.h"
 
-#include "common/simulation/dungeon.h"
-
 namespace Orrindel::Common {
 
 DungeonEntity::DungeonEntity(int id, const std::shared_ptr<Common::Dungeon>& d) : Id(id), dungeon(d) {}
