@@ -1,8 +1,29 @@
 #include "common/data/tuning.h"
 
 #include "base/text.h"
+#include "common/data/arena_definition.h"
+#include "common/data/chest_definition.h"
+#include "common/data/chest_table_summary.h"
+#include "common/data/dungeon_definition.h"
+#include "common/data/encounter_definition.h"
 #include "common/data/general_tuning.h"
+#include "common/data/guild_banner_definition.h"
+#include "common/data/item_gate_definition.h"
+#include "common/data/item_visuals.h"
+#include "common/data/level_definition.h"
+#include "common/data/map_area.h"
+#include "common/data/quest_definition.h"
+#include "common/data/quest_objective.h"
+#include "common/data/rarity.h"
+#include "common/data/resource_definition.h"
+#include "common/data/stacking_definition.h"
+#include "common/data/starter_set.h"
 #include "common/data/stat_curve.h"
+#include "common/data/timed_reward_definition.h"
+#include "common/data/tutorial_step.h"
+#include "common/data/vendor_deal_definition.h"
+#include "common/data/vendor_product.h"
+#include "common/data/wave_template.h"
 // ---- Element headers of the sheets: one include per header ----
 #include "common/simulation/stat_aggregator.h"
 // ---- end of element headers ----
@@ -48,11 +69,44 @@ class TuningReader {
 };
 
 // ---- The sheet table: one line per sheet ----
+// clang-format off
 const TuningReader::SheetReader TuningReader::kSheets[] = {
-    SheetAt<&Tuning::generalTunings>("General Tuning"), SheetAt<&Tuning::Curves>("Curves"),
+    SheetAt<&Tuning::generalTunings>("General Tuning"),
+    SheetAt<&Tuning::StarterSets>("Starter Sets"),
+    SheetAt<&Tuning::ItemVisuals>("Item Visuals"),
+    SheetAt<&Tuning::StackingDefinitions>("Item Stacking"),
+    SheetAt<&Tuning::ItemRarities>("Item Rarities"),
+    SheetAt<&Tuning::WaveTemplates>("Wave Templates"),
+    SheetAt<&Tuning::DungeonDefinitions>("Dungeon Definitions"),
+    SheetAt<&Tuning::Encounters>("Encounters"),
+    SheetAt<&Tuning::EncounterTables>("Encounter Tables"),
+    SheetAt<&Tuning::LevelDefinitions>("Player Progression"),
+    SheetAt<&Tuning::ArenaDefinitions>("Arenas"),
+    SheetAt<&Tuning::ItemProgressionTables>("Item Progression"),
+    SheetAt<&Tuning::MapAreas>("Map Areas"),
+    SheetAt<&Tuning::MapNodes>("Overworld Map"),
+    SheetAt<&Tuning::Quests>("Quests"),
+    SheetAt<&Tuning::QuestObjectives>("Quest Objectives"),
+    SheetAt<&Tuning::Curves>("Curves"),
+    SheetAt<&Tuning::Chests>("Chests"),
+    SheetAt<&Tuning::VendorDeals>("Vendor Deals"),
+    SheetAt<&Tuning::VendorProducts>("Vendor Products"),
+    SheetAt<&Tuning::IAP>("IAP"),
+    SheetAt<&Tuning::ItemGateDefinitions>("Item Gate Definitions"),
     SheetAt<&Tuning::StatRules>("Stat Rules"),
+    SheetAt<&Tuning::ResourceDefinitions>("Resource Definitions"),
+    SheetAt<&Tuning::GuildBanners>("Guild Banners"),
+    SheetAt<&Tuning::ItemTypes>("Item Types"),
+    SheetAt<&Tuning::TutorialSteps>("Tutorial Steps"),
+    SheetAt<&Tuning::TutorialTips>("Tutorial Tips"),
+    SheetAt<&Tuning::TimedRewards>("Timed Rewards"),
+    SheetAt<&Tuning::ResourceTables>("Resource Tables"),
+    SheetAt<&Tuning::ChestVisualSets>("Chest Visual Sets"),
+    SheetAt<&Tuning::ChestTables>("Chest Tables"),
+    SheetAt<&Tuning::ChestTableSummaries>("Chest Table Summaries"),
     // ---- end of the sheet table ----
 };
+// clang-format on
 
 const TuningReader::SheetReader* TuningReader::Find(std::string_view key) {
   for (const SheetReader& sheet : kSheets)

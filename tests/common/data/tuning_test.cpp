@@ -4,34 +4,22 @@
 
 #include "common/data/general_tuning.h"
 #include "common/data/ranged_value.h"
+#include "common/data/resource_definition.h"
 #include "common/data/stat_curve.h"
-#include "support/fixture.h"
+#include "support/sample_tuning.h"
 
 namespace Orrindel::Common {
 namespace {
 
-class TuningTest : public ::testing::Test {
- protected:
-  void SetUp() override { Tuning::SetCurrentTuning(Tuning::Parse(Testing::ReadFixture("sample_tuning.json"))); }
-  void TearDown() override { Tuning::SetCurrentTuning(nullptr); }
-};
-
-template <class Error, class Fn>
-std::string MessageOf(Fn&& fn) {
-  try {
-    fn();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "(nothing thrown)";
-}
+using TuningTest = Testing::SampleTuningTest;
+using Testing::MessageOf;
 
 TEST_F(TuningTest, ThrowingLookupNamesTheTypeAndTheId) {
   auto tuning = Tuning::Current();
   auto linear = Tuning::GetDefById(tuning->Curves, "linear");
   EXPECT_EQ(linear, Tuning::GetDefById(tuning->Curves, std::string("linear")));  // the same object every time
-  EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { Tuning::GetDefById(tuning->Curves, "x"); }),
-            "Tuning definition not found. Def Type: Orrindel.Common.StatCurve, Def ID: x");
+  EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { Tuning::GetDefById(tuning->ResourceDefinitions, "x"); }),
+            "Tuning definition not found. Def Type: Orrindel.Common.ResourceDefinition, Def ID: x");
   EXPECT_EQ(MessageOf<NullReferenceError>([&] { Tuning::GetDefById(tuning->Curves, std::nullopt); }),
             "Null definition ID when attempting to access tuning definition. Def Type: Orrindel.Common.StatCurve");
   EXPECT_THROW(Tuning::GetDefById(tuning->Curves, ""), KeyNotFoundError);  // empty is an id, not a null one
@@ -42,11 +30,14 @@ TEST_F(TuningTest, QuietAndDirectLookupsFailTheirOwnWay) {
   EXPECT_EQ(Tuning::TryGetDefById(tuning->Curves, "x"), nullptr);
   EXPECT_EQ(Tuning::TryGetDefById(tuning->Curves, std::nullopt), nullptr);
   EXPECT_NE(Tuning::TryGetDefById(tuning->Curves, "short"), nullptr);
-  // "Chests" is not in the fixture: a null id is still quiet, anything else is a null reference.
-  EXPECT_FALSE(tuning->Chests.has_value());
-  EXPECT_EQ(Tuning::TryGetDefById(tuning->Chests, std::nullopt), nullptr);
-  EXPECT_THROW(Tuning::TryGetDefById(tuning->Chests, "c"), NullReferenceError);
-  EXPECT_THROW(Tuning::GetDefById(tuning->Chests, "c"), NullReferenceError);
+  // A document without "Chests": a null id is still quiet, anything else is a null reference, and the other
+  // sheets work.
+  auto chestless = Tuning::Parse(R"({"Resource Definitions": {"gold": {"Id": "gold"}}})");
+  EXPECT_FALSE(chestless->Chests.has_value());
+  EXPECT_EQ(Tuning::TryGetDefById(chestless->Chests, std::nullopt), nullptr);
+  EXPECT_THROW(Tuning::TryGetDefById(chestless->Chests, "c"), NullReferenceError);
+  EXPECT_THROW(Tuning::GetDefById(chestless->Chests, "c"), NullReferenceError);
+  EXPECT_EQ(Tuning::GetDefById(chestless->ResourceDefinitions, "gold")->Id, "gold");
 
   EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { Tuning::IndexDefById(tuning->Curves, "x"); }),
             "The given key 'x' was not present in the dictionary.");
@@ -97,6 +88,7 @@ TEST_F(TuningTest, GeneralIsTheFirstRowWithZeroForAbsentMembers) {
   ASSERT_EQ(general->CreateGuildResources.size(), 1u);
   EXPECT_EQ(general->CreateGuildResources[0].ResourceId(), "gold");
   EXPECT_EQ(general->CreateGuildResources[0].Quantity, 500);
+  EXPECT_EQ(general->CreateGuildResources[0].Definition()->Name, "Gold");
   EXPECT_EQ(general->PolymorphIds()->size(), 3u);
 }
 
