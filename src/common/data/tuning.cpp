@@ -8,6 +8,7 @@
 #include "common/data/encounter_definition.h"
 #include "common/data/general_tuning.h"
 #include "common/data/guild_banner_definition.h"
+#include "common/data/item_definition.h"
 #include "common/data/item_gate_definition.h"
 #include "common/data/item_visuals.h"
 #include "common/data/level_definition.h"
@@ -73,6 +74,7 @@ class TuningReader {
 const TuningReader::SheetReader TuningReader::kSheets[] = {
     SheetAt<&Tuning::generalTunings>("General Tuning"),
     SheetAt<&Tuning::StarterSets>("Starter Sets"),
+    SheetAt<&Tuning::ItemDefinitions>("Item Definitions"),
     SheetAt<&Tuning::ItemVisuals>("Item Visuals"),
     SheetAt<&Tuning::StackingDefinitions>("Item Stacking"),
     SheetAt<&Tuning::ItemRarities>("Item Rarities"),

@@ -2,6 +2,7 @@
 
 #include "common/data/chest_definition.h"
 #include "common/data/chest_table_summary.h"
+#include "common/data/item_definition.h"
 #include "common/data/material_costs.h"
 #include "common/data/rarity.h"
 #include "common/data/resource_definition.h"
@@ -46,7 +47,7 @@ TEST_F(EconomyTest, ProductSubtitleQuantityAndRewardAnimation) {
 
   EXPECT_EQ(Product("p_chest")->Chest()->Id, "chest_wood");
   EXPECT_EQ(cards->Chest(), nullptr);
-  EXPECT_THROW(cards->Item(), NullReferenceError);  // no item sheet in the sample
+  EXPECT_EQ(cards->Item()->Id, "sword_1");  // the id names an item, so it gives item cards
 }
 
 TEST_F(EconomyTest, StoreIdsByPlatformAndDealContents) {
@@ -143,7 +144,12 @@ TEST_F(EconomyTest, ResourceCostsResolveTheirIds) {
   EXPECT_EQ(Tuning::GetDefById(Current()->ResourceTables, "evolve_sword")->Resources.at(0).Quantity, 300);
 
   UnlockMaterial material;
-  EXPECT_THROW(material.Definition(), NullReferenceError);  // no item sheet in the sample
+  EXPECT_THROW(material.Definition(), ArgumentNullError);
+  material.Id = "sword_1";
+  EXPECT_EQ(material.Definition()->Id, "sword_1");
+  material.Id = "nope";
+  EXPECT_EQ(Testing::MessageOf<KeyNotFoundError>([&] { material.Definition(); }),
+            "The given key 'nope' was not present in the dictionary.");
 }
 
 }  // namespace
