@@ -20,8 +20,7 @@ namespace {
 // The file of a family's face in the given style, through the system's font configuration; empty when the
 // system has no face of that family and style (the configuration always offers something, so both are checked).
 std::string FindFontFile(const std::string& family, const std::string& style) {
-  static bool ready = FcInit();
-  if (!ready) return {};
+  if (!FcInit()) return {};
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
@@ -84,6 +83,8 @@ FontLibrary& FontLibrary::Default() {
     if (!fonts->AddFont("Body", "Andika")) fonts->AddAlias("Body", "Fallback");
     fonts->SetDefaultFont("Body");
     fonts->AddAlias("Mixed Breed Bold SDF", "Display");
+    // The font files are open now; the configuration's caches are no longer needed.
+    FcFini();
     return fonts;
   }();
   return *shared;
