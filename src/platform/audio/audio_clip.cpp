@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "base/error.h"
 #include "platform/audio/audio_system.h"
 
@@ -13,13 +16,25 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw FormatError("Cannot read the sound " + file.string());
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  auto clip = Decode(file.string(), bytes.str());
+  clip->name = file.stem().string();
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes) {
   AudioSystem& system = AudioSystem::Instance();
   system.EnsureOpen();
   std::shared_ptr<AudioClip> clip(new AudioClip());
-  clip->name = file.stem().string();
+  clip->name = std::move(name);
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) throw FormatError("Cannot read the sound " + clip->name + ": " + SDL_GetError());
   if (!system.Silent()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (!chunk) throw FormatError("Cannot read the sound " + file.string() + ": " + Mix_GetError());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    if (!chunk) throw FormatError("Cannot read the sound " + clip->name + ": " + Mix_GetError());
     clip->chunk = chunk;
     clip->frequency = system.frequency;
     clip->bytesPerFrame = system.bytesPerFrame;
@@ -30,8 +45,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length))
-    throw FormatError("Cannot read the sound " + file.string() + ": " + SDL_GetError());
+  if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length))
+    throw FormatError("Cannot read the sound " + clip->name + ": " + SDL_GetError());
   int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
   clip->frequency = spec.freq;
   clip->frames = frameBytes > 0 ? length / static_cast<Uint32>(frameBytes) : 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Orrindel::Platform {
 
@@ -18,6 +19,8 @@ class AudioClip {
   // Reads a sound file (WAV, Ogg, FLAC, MP3). Without a sound device only WAV files can be measured, and the
   // clip plays as silence. Throws FormatError naming the file when it cannot be read.
   static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+  // The same from a file's bytes already in memory; `name` names it in errors.
+  static std::shared_ptr<AudioClip> Decode(std::string name, std::string_view bytes);
   // A clip of silence of the given length, for tests and for sounds that could not be had.
   static std::shared_ptr<AudioClip> Silence(std::string name, int64_t frames, int frequency = 44100);
 
