@@ -86,16 +86,20 @@ class Layout {
       s.Pixels = std::max(1, static_cast<int>(std::lround(s.Size * Scale())));
       s.Bold = style.Bold;
       const TextMaterial* look = labelLook;
+      bool ownLook = true;  // the label's own look, whose outline colour the label may override
       if (!style.Material.empty()) {
-        look = materials.Find(style.Material);
-        if (!look) WarnOnce("No text look is called \"" + style.Material + "\"");
-        if (!look) look = labelLook;
+        const TextMaterial* named = materials.Find(style.Material);
+        if (!named) WarnOnce("No text look is called \"" + style.Material + "\"");
+        if (named) {
+          look = named;
+          ownLook = false;
+        }
       }
       s.Font = !style.Font.empty() ? style.Font : look && !look->Font.empty() ? look->Font : settings.Font;
-      if (look) {
-        s.Outline = look->Outline;
-        s.OutlinePixels = look->Outline ? OutlinePixels(s.Size, look->OutlineWidth) : 0;
-      } else if (settings.Outline) {
+      if (look && look->Outline) {
+        s.Outline = ownLook && settings.Outline ? settings.Outline : look->Outline;
+        s.OutlinePixels = OutlinePixels(s.Size, look->OutlineWidth);
+      } else if (settings.Outline && (ownLook || !look)) {
         s.Outline = settings.Outline;
         s.OutlinePixels = OutlinePixels(s.Size, settings.OutlineWidth);
       }

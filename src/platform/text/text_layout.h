@@ -34,9 +34,12 @@ struct TextLayoutSettings {
   std::string Font;                 // the label's font; empty for the default
   std::string Material;             // the label's look; empty for none
   TextColor Color = TextColor::White();
-  std::optional<TextColor> Outline;  // the label's own outline, when its look has none
-  float OutlineWidth = 0.12f;        // fraction of the font size
+  // The label's outline colour: it replaces its look's outline colour, or outlines a text whose look has none
+  // (at OutlineWidth). Spans with a look of their own keep that look's outline.
+  std::optional<TextColor> Outline;
+  float OutlineWidth = 0.12f;  // fraction of the font size
   float PixelScale = 1;              // screen pixels per label unit, so glyphs are rasterised at their drawn size
+  bool operator==(const TextLayoutSettings&) const = default;
 };
 
 // One quad in the rectangle's space: origin at its lower left, y up. Glyph quads take coverage from an atlas

@@ -150,11 +150,18 @@ TEST_F(LayoutFixture, LooksGiveFontAndOutlineAndOutlinesDrawFirst) {
   for (const auto& r : glyphs.requests)
     if (r.CodePoint == 'b') fonts.insert(r.Font);
   EXPECT_EQ(fonts, std::set<std::string>{"Display"});
-  // The label's own outline applies where no look says otherwise.
+  // The label's own outline colour outlines where no look does, and recolours its own look's outline, but not
+  // the outline of a span with a look of its own.
   settings.Outline = TextColor::Black();
   layout = Run("ab");
   EXPECT_EQ(layout.Quads.size(), 4u);
   EXPECT_EQ(layout.Quads[1].Type, TextQuad::Kind::Outline);
+  settings.Material = "Brown";
+  layout = Run("a<material=Other>b</material>");
+  EXPECT_EQ(layout.Quads[0].Color, TextColor::Black());
+  looks.Add("Other", {"", TextColor::FromBytes(0, 0, 255), 0.1f});
+  layout = Run("a<material=Other>b</material>");
+  EXPECT_EQ(layout.Quads[1].Color, TextColor::FromBytes(0, 0, 255));
 }
 
 TEST_F(LayoutFixture, PixelScaleRasterisesLargerButPlacesInLabelUnits) {
