@@ -38,7 +38,7 @@ struct TextLayoutSettings {
   // (at OutlineWidth). Spans with a look of their own keep that look's outline.
   std::optional<TextColor> Outline;
   float OutlineWidth = 0.12f;  // fraction of the font size
-  float PixelScale = 1;              // screen pixels per label unit, so glyphs are rasterised at their drawn size
+  float PixelScale = 1;        // screen pixels per label unit, so glyphs are rasterised at their drawn size
   bool operator==(const TextLayoutSettings&) const = default;
 };
 
