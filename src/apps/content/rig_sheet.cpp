@@ -101,6 +101,8 @@ int WriteRigSheet(const std::filesystem::path& rig, const std::filesystem::path&
   auto bounds = pose.Bounds();
   float height = bounds ? std::max(bounds->MaxY - bounds->MinY, bounds->MaxX - bounds->MinX) : 100.0f;
   float scale = options.Cell * 0.62f / height;
+  // The setup pose sits in the middle of a cell, so that fliers and tall bosses fit as well as walkers.
+  float middle = bounds ? (bounds->MinY + bounds->MaxY) / 2 * scale : 0;
 
   int columns = options.Frames, rows = static_cast<int>(clips.size());
   int pitch = options.Cell + kLabelHeight;
@@ -119,7 +121,8 @@ int WriteRigSheet(const std::filesystem::path& rig, const std::filesystem::path&
       SDL_Rect cell{column * options.Cell, row * pitch, options.Cell, options.Cell};
       Uint8 shade = (row + column) % 2 ? 0xa8 : 0xb8;
       SDL_FillRect(sheet.get(), &cell, SDL_MapRGB(sheet->format, shade, static_cast<Uint8>(shade + 6), 0xc8));
-      SDL_Rect ground{cell.x, cell.y + options.Cell * 4 / 5, cell.w, 1};
+      float originX = cell.x + cell.w / 2.0f, originY = cell.y + cell.h / 2.0f + middle;
+      SDL_Rect ground{cell.x, static_cast<int>(originY), cell.w, 1};
       SDL_FillRect(sheet.get(), &ground, SDL_MapRGB(sheet->format, 0x60, 0x70, 0x60));
       Platform::RigTracks tracks(data);
       tracks.Set(0, clips[row], false);
@@ -127,7 +130,6 @@ int WriteRigSheet(const std::filesystem::path& rig, const std::filesystem::path&
       pose.ResetForClips();
       tracks.Apply(pose);
       pose.UpdateWorld();
-      float originX = cell.x + cell.w / 2.0f, originY = cell.y + cell.h * 4.0f / 5.0f;
       for (const auto& item : pose.DrawItems()) {
         auto toSheet = [&](int corner, float out[2]) {
           out[0] = originX + item.Corners[corner][0] * scale;
