@@ -69,7 +69,24 @@ TEST(Tuning, ABadValueNamesItsPathAndInstallsNothing) {
   } catch (const JsonError& error) {
     EXPECT_EQ(error.Path(), "Curves.a.Values[1]");
   }
-  EXPECT_THROW(Tuning::Parse(R"({"Curves": {"a": )"), JsonError);
+  struct Case {
+    std::string text;
+    const char* where;
+  };
+  const Case cases[] = {
+      {R"({"Curves": {"a": )", "line 1"},  // truncated
+      {"{\"Curves\": {\"a\": {\"Values\": [1]}}, \"x\": \"\xC3\"}", "invalid UTF-8"},
+      {"{\"Curves\": " + std::string(5000, '[') + std::string(5000, ']') + "}", "too deep"},
+      {R"({"General Tuning": {"EngageRange": 1}})", "General Tuning"},  // a list sheet given an object
+  };
+  for (const Case& c : cases) {
+    try {
+      Tuning::Parse(c.text);
+      ADD_FAILURE() << "accepted " << c.text.substr(0, 60);
+    } catch (const JsonError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.where), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(Tuning, IgnoringNullsKeepsConstructorDefaults) {
