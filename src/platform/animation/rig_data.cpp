@@ -97,7 +97,7 @@ int RigData::FindSlot(const std::string& slot) const {
 }
 
 std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string rigName,
-                                              const std::filesystem::path& folder) {
+                                              const std::filesystem::path& folder, const PictureSize& pictureSize) {
   auto rig = std::make_shared<RigData>();
   if (!document.IsObject()) throw JsonError("a rig is " + document.Describe() + ", not an object");
   rig->name = Text(document, "name").value_or(std::move(rigName));
@@ -180,6 +180,11 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
                   picture.Width = Number(p, "width", 0);
                   picture.Height = Number(p, "height", 0);
                   if (picture.Width < 0 || picture.Height < 0) throw JsonError("a picture's size is negative");
+                  if ((picture.Width == 0 || picture.Height == 0) && pictureSize)
+                    if (auto own = pictureSize(*image)) {
+                      if (picture.Width == 0) picture.Width = own->first;
+                      if (picture.Height == 0) picture.Height = own->second;
+                    }
                   picture.Color = ColorOf(p, "color", TextColor::White());
                   skin.Set(slot, attachment, std::move(picture));
                 });

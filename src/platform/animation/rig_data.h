@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,9 +73,13 @@ struct RigClip {
 
 class RigData {
  public:
+  // The own size of a picture (by its image path in the file), for pictures that give no width or height.
+  using PictureSize = std::function<std::optional<std::pair<float, float>>(const std::string& image)>;
+
   // Reads a rig document; `folder` is where its pictures are. Throws JsonError naming the member at fault.
   static std::shared_ptr<const RigData> Parse(const Json& document, std::string name,
-                                              const std::filesystem::path& folder = {});
+                                              const std::filesystem::path& folder = {},
+                                              const PictureSize& pictureSize = {});
   // Reads a rig file; throws FormatError naming the file when it cannot be read or is not a rig.
   static std::shared_ptr<const RigData> Load(const std::filesystem::path& file);
 
