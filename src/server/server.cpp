@@ -5,8 +5,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -15,6 +17,8 @@
 #include "server/api/endpoint_table.h"
 #include "server/api/router.h"
 #include "server/net/network_host.h"
+#include "server/push/push_handshakes.h"
+#include "server/push/socket_channel.h"
 #include "server/storage/schema.h"
 #include "server/test_control.h"
 
@@ -40,6 +44,7 @@ struct Server::Impl {
   std::unique_ptr<Database> database;
   std::unique_ptr<Router> router;
   NetworkHost host;
+  SocketChannel channel{host};
   std::shared_ptr<CommandGate> gate = std::make_shared<CommandGate>();
   pid_t parent = 0;
 };
@@ -79,7 +84,9 @@ void Server::Start() {
 
   impl->router = std::make_unique<Router>(context, *impl->database, EndpointTable());
   impl->host.SetHttpHandler([this](const HttpExchange& exchange) { return impl->router->Handle(exchange); });
+  RegisterPushHandshakes(impl->channel, {});
   context.HttpPort = impl->host.Listen(settings.ListenAddress, settings.Port);
+  impl->host.Every(kServiceInterval, [this] { impl->channel.Tick(); });
 
   impl->host.OnStopSignal([this](int signal) {
     Log::Info("Stopping on signal {}", signal);
@@ -131,6 +138,26 @@ void Server::Post(std::function<void()> work) { impl->host.Post(std::move(work))
 std::string Server::Command(std::string_view line) {
   ControlResult result = ApplyControlCommand(impl->context, line);
   if (result.Handled) return result.Answer;
+  std::istringstream words{std::string(line)};
+  std::string verb, argument;
+  words >> verb >> argument;
+  if (verb == "push-drop") {
+    impl->channel.DropAll();
+    return "ok";
+  }
+  if (verb == "tuning-push" && !argument.empty()) {
+    // tuning-push FILE: sends the tuning document in FILE to every connection as the next version.
+    std::ifstream file(argument, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    try {
+      Json::Parse(text);
+    } catch (const JsonError& error) {
+      return std::string("error ") + error.what();
+    }
+    ++impl->context.TuningVersion;
+    impl->channel.EmitToAll("/", "tuning:updated", {Json(impl->context.TuningVersion), Json(text)});
+    return "ok " + std::to_string(impl->context.TuningVersion);
+  }
   return "error unknown command";
 }
 
