@@ -26,6 +26,22 @@
 #include "common/data/vendor_product.h"
 #include "common/data/wave_template.h"
 // ---- Element headers of the sheets: one include per header ----
+#include "common/data/animation_definition.h"
+#include "common/data/animation_set.h"
+#include "common/data/camera_parameters.h"
+#include "common/data/character_definition.h"
+#include "common/data/character_dialog_data.h"
+#include "common/data/emote_definition.h"
+#include "common/data/interaction_definition.h"
+#include "common/data/perk_definition.h"
+#include "common/data/pet_definition.h"
+#include "common/data/projectile_definition.h"
+#include "common/data/skill_action_definition.h"
+#include "common/data/skill_area_definition.h"
+#include "common/data/skill_class.h"
+#include "common/data/skill_definition.h"
+#include "common/data/status_effect_definition.h"
+#include "common/data/trainer_definition.h"
 #include "common/simulation/stat_aggregator.h"
 // ---- end of element headers ----
 
@@ -106,6 +122,23 @@ const TuningReader::SheetReader TuningReader::kSheets[] = {
     SheetAt<&Tuning::ChestVisualSets>("Chest Visual Sets"),
     SheetAt<&Tuning::ChestTables>("Chest Tables"),
     SheetAt<&Tuning::ChestTableSummaries>("Chest Table Summaries"),
+    SheetAt<&Tuning::MonsterDefinitions>("Monster Definitions"),
+    SheetAt<&Tuning::AllyDefinitions>("Ally Definitions"),
+    SheetAt<&Tuning::Pets>("Pets"),
+    SheetAt<&Tuning::AnimationDefinitions>("Animations"),
+    SheetAt<&Tuning::SkillClasses>("Skill Classes"),
+    SheetAt<&Tuning::SkillDefinitions>("Skills"),
+    SheetAt<&Tuning::SkillActions>("Skill Actions"),
+    SheetAt<&Tuning::Perks>("Perks"),
+    SheetAt<&Tuning::TrainerDefinitions>("Trainer Definitions"),
+    SheetAt<&Tuning::Emotes>("Emotes"),
+    SheetAt<&Tuning::Projectiles>("Projectiles"),
+    SheetAt<&Tuning::SkillAreas>("Skill Areas"),
+    SheetAt<&Tuning::StatusEffects>("Status Effects"),
+    SheetAt<&Tuning::AnimationSets>("Animation Sets"),
+    SheetAt<&Tuning::Interactions>("Interactions"),
+    SheetAt<&Tuning::CameraParameters>("Camera Parameters"),
+    SheetAt<&Tuning::DialogSequences>("Dialog Sequences"),
     // ---- end of the sheet table ----
 };
 // clang-format on

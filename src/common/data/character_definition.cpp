@@ -1,0 +1,46 @@
+#include "common/data/character_definition.h"
+
+#include "common/data/animation_set.h"
+#include "common/data/definition_lists.h"
+#include "common/data/interaction_definition.h"
+#include "common/data/perk_definition.h"
+#include "common/data/projectile_definition.h"
+#include "common/data/skill_definition.h"
+
+namespace Orrindel::Common {
+
+std::shared_ptr<InteractionDefinition> CharacterDefinition::IntroInteraction() const {
+  if (!introInteractionId) return nullptr;
+  return Tuning::TryGetDefById(Tuning::Current()->Interactions, introInteractionId);
+}
+
+const CharacterDefinition::PerkList& CharacterDefinition::Perks() const {
+  if (!perks) perks = FindEach(Tuning::Current()->Perks, perkIds);
+  return *perks;
+}
+
+const CharacterDefinition::SkillList& CharacterDefinition::AISkills() const {
+  if (!skills) skills = FindEach(Tuning::Current()->SkillDefinitions, skillIds);
+  return *skills;
+}
+
+std::shared_ptr<AnimationSet> CharacterDefinition::Animations() const {
+  if (!animationSetId) return nullptr;
+  return Tuning::TryGetDefById(Tuning::Current()->AnimationSets, animationSetId);
+}
+
+std::shared_ptr<ProjectileDefinition> CharacterDefinition::Projectile() const {
+  if (!projectileId) return nullptr;
+  return Tuning::TryGetDefById(Tuning::Current()->Projectiles, projectileId);
+}
+
+std::shared_ptr<CharacterDefinition> CharacterDefinition::DeathSpawn() const {
+  if (!deathSpawnId) return nullptr;
+  return Tuning::TryGetDefById(Tuning::Current()->MonsterDefinitions, deathSpawnId);
+}
+
+std::shared_ptr<CharacterDefinition> CharacterDefinition::GetClone() const {
+  return std::make_shared<CharacterDefinition>(*this);
+}
+
+}  // namespace Orrindel::Common

@@ -1,0 +1,48 @@
+#include "common/data/skill_definition.h"
+
+#include "common/data/definition_lists.h"
+#include "common/data/description_text.h"
+#include "common/data/perk_definition.h"
+#include "common/data/skill_class.h"
+
+namespace Orrindel::Common {
+
+void SkillDefinition::SetDescription(std::string text) { description = TrimDescription(text); }
+
+std::shared_ptr<const SkillDefinition> SkillDefinition::Base() const {
+  if (!BaseId) return nullptr;
+  if (*BaseId == Id) return shared_from_this();
+  return Tuning::TryGetDefById(Tuning::Current()->SkillDefinitions, BaseId);
+}
+
+std::shared_ptr<Common::Rarity> SkillDefinition::Rarity() const {
+  return Tuning::IndexDefById(Tuning::Current()->ItemRarities, rarityId);
+}
+
+std::shared_ptr<SkillDefinition> SkillDefinition::Evolution() const {
+  if (!evolutionId) return nullptr;
+  return Tuning::TryGetDefById(Tuning::Current()->SkillDefinitions, evolutionId);
+}
+
+std::shared_ptr<SkillClass> SkillDefinition::Class() const {
+  if (!classId) return nullptr;
+  return Tuning::TryGetDefById(Tuning::Current()->SkillClasses, classId);
+}
+
+std::shared_ptr<SkillDefinition> SkillDefinition::ReplacedBySkill() const {
+  if (!replacedBySkillDefId) return nullptr;
+  return Tuning::GetDefById(Tuning::Current()->SkillDefinitions, replacedBySkillDefId);
+}
+
+const SkillDefinition::PerkList& SkillDefinition::Perks() const {
+  if (!perks) {
+    perks = perkIds ? IndexEach(Tuning::Current()->Perks, *perkIds) : std::make_shared<const PerkList>();
+  }
+  return *perks;
+}
+
+SkillCategory SkillDefinition::Category() const {
+  return Perks().empty() ? SkillCategory::Active : SkillCategory::Passive;
+}
+
+}  // namespace Orrindel::Common
