@@ -9,6 +9,14 @@
 
 namespace Orrindel::Common {
 
+std::vector<std::shared_ptr<StatFixed>> CharacterDefinition::StatsForLevel(int level) const {
+  if (!StatRanges) throw NullReferenceError("The character definition " + Id + " has no StatRanges.");
+  std::vector<std::shared_ptr<StatFixed>> stats;
+  stats.reserve(StatRanges->size());
+  for (const StatRange& range : *StatRanges) stats.push_back(range.ModifierForLevel(level));
+  return stats;
+}
+
 std::shared_ptr<InteractionDefinition> CharacterDefinition::IntroInteraction() const {
   if (!introInteractionId) return nullptr;
   return Tuning::TryGetDefById(Tuning::Current()->Interactions, introInteractionId);

@@ -17,6 +17,7 @@
 #include "common/data/status_condition.h"
 #include "common/foundation/range.h"
 #include "common/simulation/character_enums.h"
+#include "common/simulation/stat_range.h"
 
 namespace Orrindel::Common {
 
@@ -61,6 +62,7 @@ class CharacterDefinition {
   double ZOffset = 0;    // added to the view's depth-sorting value
   std::vector<std::string> Tags;
   std::optional<Range<double>> InitialSkillCooldown;
+  std::optional<std::vector<StatRange>> StatRanges;  // base stats, one ranged value per stat
   // Chance from 0 to 1 of resisting a status that applies the condition; not applied to trainers.
   OrderedMap<StatusCondition, double> StatusResistances;
   double DeathSpawnRadius = 0;
@@ -81,6 +83,9 @@ class CharacterDefinition {
   const std::optional<std::string>& ProjectileId() const { return projectileId; }
   const std::optional<std::string>& DeathSpawnId() const { return deathSpawnId; }
 
+  // The base stats at a level: a new fixed modifier per entry of StatRanges, in order. A definition without
+  // "StatRanges" cannot make a character and throws NullReferenceError.
+  std::vector<std::shared_ptr<StatFixed>> StatsForLevel(int level) const;
   // A new list on every call, by throwing lookup; null without "customizations".
   std::optional<std::vector<std::shared_ptr<CharacterCustomization>>> Customizations() const;
   // The interaction the character performs when it first enters; a character with one starts inactive.
@@ -124,6 +129,7 @@ class CharacterDefinition {
                       Field{"ZOffset", &T::ZOffset},
                       Field{"Tags", &T::Tags},
                       Field{"InitialSkillCooldown", &T::InitialSkillCooldown},
+                      Field{"StatRanges", &T::StatRanges},
                       Field{"StatusResistances", &T::StatusResistances},
                       Field{"DeathSpawnRadius", &T::DeathSpawnRadius},
                       Field{"DeathSpawnCount", &T::DeathSpawnCount},

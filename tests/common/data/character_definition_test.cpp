@@ -21,7 +21,8 @@ constexpr std::string_view kDocument = R"({
                "StatusResistances": {"Stun": 0.5, "Silence": 1},
                "skills": ["slash", "no_such_skill", "fireball"], "perks": ["no_such_perk", "tough"],
                "Animations": "goblin_set", "Projectile": "arrow", "introInteraction": "roar",
-               "deathSpawn": "goblin_ghost"},
+               "deathSpawn": "goblin_ghost", "StatRanges": [{"Stat": 3, "Min": 10, "Max": 20, "curve": "linear"},
+                                                             {"Stat": "Damage", "Min": 1, "Max": 1, "curve": "linear"}]},
     "goblin_ghost": {"Id": "goblin_ghost", "Name": "Ghost"},
     "stray": {"Id": "stray", "Animations": "missing", "Projectile": "missing", "introInteraction": "missing",
               "deathSpawn": "missing"}
@@ -30,7 +31,8 @@ constexpr std::string_view kDocument = R"({
   "Perks": {"tough": {"Id": "tough"}},
   "Animation Sets": {"goblin_set": {"Idle": "idle"}},
   "Projectiles": {"arrow": {"Id": "arrow", "Speed": 10}},
-  "Interactions": {"roar": {"Id": "roar", "Duration": 2}}
+  "Interactions": {"roar": {"Id": "roar", "Duration": 2}},
+  "Curves": {"linear": {"Values": [0, 0.5, 1]}}
 })";
 
 class CharacterDefinitionTest : public TuningTest {};
@@ -67,6 +69,20 @@ TEST_F(CharacterDefinitionTest, WritesTheNamedEnumerationsAsNames) {
   EXPECT_EQ(json["Type"].AsInt(), 1);
   EXPECT_EQ(json["skills"].Size(), 3u);  // ids travel, resolved lists do not
   EXPECT_EQ(json.Find("AISkills"), nullptr);
+}
+
+TEST_F(CharacterDefinitionTest, StatsForLevelGivesANewFixedModifierPerRangeInOrder) {
+  auto tuning = Install(kDocument);
+  auto goblin = Row(tuning->MonsterDefinitions, "goblin");
+  auto stats = goblin->StatsForLevel(2);
+  ASSERT_EQ(stats.size(), 2u);
+  EXPECT_EQ(stats[0]->Stat(), Stat::Health);
+  EXPECT_EQ(stats[0]->Value(), 15);
+  EXPECT_TRUE(stats[0]->IsFixed());
+  EXPECT_EQ(stats[1]->Stat(), Stat::Damage);
+  EXPECT_NE(goblin->StatsForLevel(2)[0], stats[0]);
+  EXPECT_EQ(goblin->StatsForLevel(9)[0]->Value(), 20);
+  EXPECT_THROW(Row(tuning->MonsterDefinitions, "goblin_ghost")->StatsForLevel(1), NullReferenceError);
 }
 
 TEST_F(CharacterDefinitionTest, ListsSkipUnknownIdsAndAreBuiltOnce) {
