@@ -6,6 +6,7 @@
 #include "common/data/perk_definition.h"
 #include "common/data/projectile_definition.h"
 #include "common/data/skill_definition.h"
+#include "common/player/character_customization.h"
 
 namespace Orrindel::Common {
 
@@ -15,6 +16,16 @@ std::vector<std::shared_ptr<StatFixed>> CharacterDefinition::StatsForLevel(int l
   stats.reserve(StatRanges->size());
   for (const StatRange& range : *StatRanges) stats.push_back(range.ModifierForLevel(level));
   return stats;
+}
+
+std::optional<std::vector<std::shared_ptr<CharacterCustomization>>> CharacterDefinition::Customizations() const {
+  if (!CustomizationIds) return std::nullopt;
+  auto tuning = Tuning::Current();
+  std::vector<std::shared_ptr<CharacterCustomization>> customizations;
+  customizations.reserve(CustomizationIds->size());
+  for (const std::string& id : *CustomizationIds)
+    customizations.push_back(Tuning::GetDefById(tuning->CharacterCustomizations, id));
+  return customizations;
 }
 
 std::shared_ptr<InteractionDefinition> CharacterDefinition::IntroInteraction() const {

@@ -7,6 +7,7 @@
 #include "common/data/perk_definition.h"
 #include "common/data/projectile_definition.h"
 #include "common/data/skill_definition.h"
+#include "common/player/character_customization.h"
 #include "tuning_test_support.h"
 
 namespace Orrindel::Common {
@@ -116,6 +117,24 @@ TEST_F(CharacterDefinitionTest, QuietLookupsGiveNullForAbsentOrUnknownIds) {
     EXPECT_EQ(other->IntroInteraction(), nullptr) << id;
     EXPECT_EQ(other->DeathSpawn(), nullptr) << id;
   }
+}
+
+TEST_F(CharacterDefinitionTest, CustomizationsAreANewListByThrowingLookupAndNullWithoutIds) {
+  auto tuning = Install(kDocument);
+  auto helm = std::make_shared<CharacterCustomization>();
+  helm->Id = "helm";
+  tuning->CharacterCustomizations.emplace();
+  tuning->CharacterCustomizations->Set("helm", helm);
+  auto goblin = Row(tuning->MonsterDefinitions, "goblin");
+  EXPECT_FALSE(goblin->Customizations().has_value());
+  goblin->CustomizationIds = std::vector<std::string>{"helm", "helm"};
+  EXPECT_EQ(goblin->Customizations(), (std::vector{helm, helm}));
+  goblin->CustomizationIds = std::vector<std::string>{};
+  ASSERT_TRUE(goblin->Customizations().has_value());
+  EXPECT_TRUE(goblin->Customizations()->empty());
+  goblin->CustomizationIds = std::vector<std::string>{"helm", "cape"};
+  EXPECT_EQ(Testing::MessageOf<KeyNotFoundError>([&] { goblin->Customizations(); }),
+            "Tuning definition not found. Def Type: Orrindel.Common.CharacterCustomization, Def ID: cape");
 }
 
 TEST_F(CharacterDefinitionTest, CloneSharesTheListsBuiltBeforeIt) {
