@@ -94,7 +94,8 @@ struct Property {
 };
 
 struct JsonReadOptions {
-  bool IgnoreNulls = false;  // a JSON null leaves the member as it was
+  bool IgnoreNulls = false;    // a JSON null leaves the member as it was
+  bool RejectUnknown = false;  // a member that names no field throws, as authored content must not misspell
 };
 
 // Specialise for a type with a form of its own: static void Read(const Json&, T&, const JsonReadOptions&) and
@@ -303,6 +304,7 @@ void ReadRecord(const Json& json, T& out, const JsonReadOptions& options) {
   }
   for (const Json::Member* member : unmatched) {
     int i = index.FindIgnoreCase(member->first);
+    if (i < 0 && options.RejectUnknown) throw JsonError("names no field", member->first);
     if (i < 0 || filled(i)) continue;
     index.ReaderAt(i)(member->second, out, options);
     fill(i);
