@@ -1,0 +1,70 @@
+// The running program on the platform: the display, the scene, the assets, input and drawing, and the frame
+// loop that ties them together. main() makes one and runs it; the test fixture makes one with no display and
+// steps it. One frame (Frame) runs, in order:
+//   window and input events; presses, drags and taps; the scene's step (first frames, frames, routines, late
+//   frames, destruction); queued loads; drawing; presenting.
+// Pausing follows the window being minimised or the app being sent to the background, not a loss of focus.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/assets/assets.h"
+#include "platform/graphics/display.h"
+#include "platform/graphics/renderer.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/event_system.h"
+
+namespace Orrindel::Platform {
+
+struct ApplicationOptions {
+  Display::Options Window;
+  std::filesystem::path Resources;  // the built-in resources folder
+  std::filesystem::path Bundles;    // where bundles are found by name
+};
+
+class Application {
+ public:
+  // Registers the platform's component types, opens the display (throws when it cannot) and an empty scene.
+  explicit Application(const ApplicationOptions& options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The one application of the process, for code that has no other way to reach the scene; null when none.
+  static Application* Current();
+
+  Scene& GetScene() { return *scene; }
+  Assets& GetAssets() { return *assets; }
+  Input& GetInput() { return input; }
+  EventSystem& Events() { return *events; }
+  Display& GetDisplay() { return *display; }
+  Renderer& GetRenderer() { return *renderer; }
+
+  // One frame of `seconds` of real time.
+  void Frame(double seconds);
+  // Frames paced to the clock's target rate until a quit is asked for; then OnQuit runs. Gives the exit code.
+  int Run();
+  void RequestQuit() { quitRequested = true; }
+  bool QuitRequested() const { return quitRequested; }
+
+  // Whether the screen may dim and sleep while the game runs.
+  void SetScreenSleep(bool allowed);
+
+ private:
+  void PumpEvents();
+
+  std::unique_ptr<Display> display;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Assets> assets;
+  std::unique_ptr<Scene> scene;
+  Input input;
+  std::unique_ptr<EventSystem> events;
+  bool quitRequested = false;
+};
+
+// Registers every component type of the platform with ComponentTypes; idempotent.
+void RegisterPlatformComponents();
+
+}  // namespace Orrindel::Platform

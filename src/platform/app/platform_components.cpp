@@ -1,0 +1,28 @@
+#include "platform/app/application.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/particles.h"
+#include "platform/graphics/sprite_view.h"
+#include "platform/input/hit_area.h"
+#include "platform/scene/component_types.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_group.h"
+
+namespace Orrindel::Platform {
+
+void RegisterPlatformComponents() {
+  ComponentTypes::Add<Camera>("Camera");
+  ComponentTypes::Add<SpriteView>("SpriteView");
+  ComponentTypes::Add<ParticleEmitter>("ParticleEmitter").Method("Play", &ParticleEmitter::Play);
+  ComponentTypes::Add<HitArea>("HitArea");
+  ComponentTypes::Add<Canvas>("Canvas");
+  ComponentTypes::Add<UiRect>("UiRect");
+  ComponentTypes::Add<Image>("Image");
+  ComponentTypes::Add<RawImage>("RawImage");
+  ComponentTypes::Add<UiGroup>("UiGroup");
+  ComponentTypes::Add<Mask>("Mask");
+  ComponentTypes::Add<Button>("Button").Method("Tap", &Button::Tap);
+}
+
+}  // namespace Orrindel::Platform

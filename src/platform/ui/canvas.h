@@ -1,0 +1,54 @@
+// A canvas: the root of a UI tree, drawn after the world in screen pixels. A root canvas covers the screen and
+// scales its content so that a design made at ReferenceSize fits any landscape screen from 4:3 to 20:9:
+// MatchHeight 1 keeps the design's height and lets the width vary. A nested canvas draws with its parent,
+// unless it overrides sorting, in which case it draws as a layer of its own at its SortOrder. Within a
+// canvas, nodes draw in hierarchy order (children after and so over their parents).
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "platform/assets/template_fields.h"
+#include "platform/graphics/renderer.h"
+#include "platform/scene/component.h"
+
+namespace Orrindel::Platform {
+
+class UiGraphic;
+
+class Canvas : public Component, public ScreenLayer {
+ public:
+  int SortOrder = 0;
+  bool OverrideSorting = false;
+  Vec2 ReferenceSize{1920, 1080};
+  double MatchHeight = 1;  // 0 matches the width, 1 the height, between blends the two
+
+  static constexpr auto Fields() {
+    using T = Canvas;
+    return std::tuple{Field{"sortOrder", &T::SortOrder}, Field{"overrideSorting", &T::OverrideSorting},
+                      Field{"referenceSize", &T::ReferenceSize}, Field{"matchHeight", &T::MatchHeight}};
+  }
+
+  bool IsRoot() const;
+  // The canvas whose layer this one draws in: itself when root or overriding.
+  Canvas& LayerCanvas();
+  // Screen pixels per design unit.
+  double ScaleFactor() const;
+  // The root's rectangle in its own units: the screen divided by the scale.
+  Rect RootRect() const;
+  // Places every UiRect under this canvas now (drawing and input do it anyway each frame).
+  void Layout();
+
+  int LayerOrder() const override { return SortOrder; }
+  bool DrawsAsLayer() const override { return IsRoot() || OverrideSorting; }
+  void DrawLayer(DrawList& list) override;
+
+  // What a press at `screen` lands on in this layer, front first: graphics that take input, inside their
+  // masks, under groups that let input through.
+  std::vector<UiGraphic*> HitTest(Vec2 screen);
+
+ protected:
+  void OnCreated() override { Layout(); }
+};
+
+}  // namespace Orrindel::Platform

@@ -1,0 +1,162 @@
+#include "support/test_app.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
+#include "platform/ui/text_source.h"
+#include "platform/ui/ui_rect.h"
+
+namespace Orrindel::Testing {
+
+using namespace Platform;
+
+TestApp::TestApp(const Options& options) {
+  // Tests never open a window on someone's desktop.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ApplicationOptions app;
+  app.Window.Width = options.Width;
+  app.Window.Height = options.Height;
+  app.Window.Hidden = true;
+  app.Resources = options.Resources;
+  app.Bundles = options.Bundles;
+  this->app = std::make_unique<Application>(app);
+}
+
+TestApp::~TestApp() = default;
+
+void TestApp::Step(int frames) {
+  for (int i = 0; i < frames; ++i) app->Frame(kFrameSeconds);
+}
+
+bool TestApp::WaitUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+namespace {
+
+Node* Search(Node& node, std::string_view wanted) {
+  if (!node.ActiveSelf()) return nullptr;
+  if (node.Name() == wanted) return &node;
+  for (auto& c : node.Components())
+    if (auto* text = dynamic_cast<TextSource*>(c.get()); text && c->IsLive() && text->ShownText() == wanted)
+      return &node;
+  for (Node* child : node.Children())
+    if (Node* found = Search(*child, wanted)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Node* TestApp::FindControl(std::string_view nameOrText) {
+  for (Node* root : GetScene().Roots())
+    if (Node* found = Search(*root, nameOrText)) return found;
+  return nullptr;
+}
+
+Vec2 TestApp::ScreenPointOf(const Node& node) {
+  if (auto* rect = node.Find<UiRect>()) return rect->ScreenRect().Center();
+  Camera* front = nullptr;
+  for (Camera* camera : GetScene().FindAll<Camera>())
+    if (camera->IsLive() && !camera->Target && camera->Sees(node.Layer()) && (!front || camera->Depth > front->Depth))
+      front = camera;
+  if (!front) throw std::runtime_error("No camera shows " + node.Path());
+  return front->WorldToScreen(node.Position());
+}
+
+void TestApp::Tap(std::string_view nameOrText) {
+  Node* node = FindControl(nameOrText);
+  if (!node) throw std::runtime_error("No control named or showing \"" + std::string(nameOrText) + "\"");
+  Tap(*node);
+}
+
+void TestApp::PushMouse(Uint32 type, Vec2 screen) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(app->GetDisplay().Window(), &windowWidth, &windowHeight);
+  double scale = windowWidth > 0 ? double(app->GetDisplay().Width()) / windowWidth : 1;
+  int x = int(screen.X / scale + 0.5), y = int((Screen::Height() - screen.Y) / scale + 0.5);
+  SDL_Event event{};
+  event.type = type;
+  Uint32 window = SDL_GetWindowID(app->GetDisplay().Window());
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.windowID = window;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.windowID = window;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  SDL_PushEvent(&event);
+}
+
+void TestApp::TapAt(Vec2 screen) {
+  PushMouse(SDL_MOUSEMOTION, screen);
+  PushMouse(SDL_MOUSEBUTTONDOWN, screen);
+  Step();
+  PushMouse(SDL_MOUSEBUTTONUP, screen);
+  Step();
+}
+
+void TestApp::Drag(Vec2 from, Vec2 to, int steps) {
+  PushMouse(SDL_MOUSEMOTION, from);
+  PushMouse(SDL_MOUSEBUTTONDOWN, from);
+  Step();
+  for (int i = 1; i <= steps; ++i) {
+    PushMouse(SDL_MOUSEMOTION, from + (to - from) * (double(i) / steps));
+    Step();
+  }
+  PushMouse(SDL_MOUSEBUTTONUP, to);
+  Step();
+}
+
+void TestApp::Type(std::string_view text) {
+  // One event a code point would be the most faithful; SDL carries up to 31 bytes an event, so chunk by that.
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t length = std::min<size_t>(text.size() - start, SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+    while (start + length < text.size() && (static_cast<unsigned char>(text[start + length]) & 0xC0) == 0x80) --length;
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = SDL_GetWindowID(app->GetDisplay().Window());
+    text.copy(event.text.text, length, start);
+    SDL_PushEvent(&event);
+    start += length;
+  }
+  Step();
+}
+
+void TestApp::PressKey(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+  Step();
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+  Step();
+}
+
+std::filesystem::path TestApp::ScreenshotFolder() {
+  if (const char* folder = std::getenv("ORRINDEL_SCREENSHOT_DIR"); folder && *folder) return folder;
+  return std::filesystem::path(ORRINDEL_PROJECT_DIR) / "build" / "screenshots";
+}
+
+std::filesystem::path TestApp::SaveScreenshot(std::string_view name) {
+  std::filesystem::path file = ScreenshotFolder() / (std::string(name) + ".png");
+  app->GetDisplay().SaveScreenshot(file);
+  return file;
+}
+
+}  // namespace Orrindel::Testing
