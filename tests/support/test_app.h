@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/app/application.h"
 
@@ -19,7 +20,7 @@ class TestApp {
  public:
   struct Options {
     int Width = 1280, Height = 720;
-    std::filesystem::path Resources;
+    std::vector<std::filesystem::path> Resources;
     std::filesystem::path Bundles;
   };
   explicit TestApp(const Options& options);

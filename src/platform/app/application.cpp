@@ -14,7 +14,9 @@ Application::Application(const ApplicationOptions& options) {
   RegisterPlatformComponents();
   display = std::make_unique<Display>(options.Window);
   renderer = std::make_unique<Renderer>();
-  assets = std::make_unique<Assets>(options.Resources, options.Bundles);
+  assets = std::make_unique<Assets>(options.Resources.empty() ? std::filesystem::path() : options.Resources.front(),
+                                    options.Bundles);
+  for (size_t i = 1; i < options.Resources.size(); ++i) assets->AddResourceFolder(options.Resources[i]);
   scene = std::make_unique<Scene>();
   events = std::make_unique<EventSystem>(*scene, input);
   current = this;

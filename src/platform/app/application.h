@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/assets/assets.h"
 #include "platform/graphics/display.h"
@@ -20,7 +21,7 @@ namespace Orrindel::Platform {
 
 struct ApplicationOptions {
   Display::Options Window;
-  std::filesystem::path Resources;  // the built-in resources folder
+  std::vector<std::filesystem::path> Resources;  // the built-in resources folders, searched in order
   std::filesystem::path Bundles;    // where bundles are found by name
 };
 

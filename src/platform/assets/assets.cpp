@@ -14,32 +14,51 @@ std::string Key(const AssetSource& source, std::string_view path) {
   return std::to_string(source.Id()) + "|" + std::string(path);
 }
 
+std::string Stem(std::string_view path) {
+  size_t slash = path.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return std::string(name.substr(0, name.rfind('.')));
+}
+
 }  // namespace
 
 Assets::Assets(std::filesystem::path resourceFolder, std::filesystem::path bundleFolder)
-    : resources(std::make_shared<FolderSource>(std::move(resourceFolder))),
-      bundles(std::make_unique<BundleCache>(std::move(bundleFolder), *this)) {}
+    : bundles(std::make_unique<BundleCache>(std::move(bundleFolder), *this)) {
+  AddResourceFolder(std::move(resourceFolder));
+}
 
 Assets::~Assets() = default;
 
-std::shared_ptr<const Template> Assets::ReadTemplate(const std::shared_ptr<const AssetSource>& source,
-                                                     std::string_view path, bool required) {
+void Assets::AddResourceFolder(std::filesystem::path folder) {
+  resources.push_back(std::make_shared<FolderSource>(std::move(folder)));
+}
+
+std::vector<Assets::SourcePtr> Assets::Chain(const SourcePtr& first) const {
+  std::vector<SourcePtr> chain;
+  if (first && std::find(resources.begin(), resources.end(), first) == resources.end()) chain.push_back(first);
+  chain.insert(chain.end(), resources.begin(), resources.end());
+  return chain;
+}
+
+std::string Assets::Describe(const std::vector<SourcePtr>& chain) const {
+  std::vector<std::string> names;
+  for (const auto& source : chain) names.push_back(source->Describe());
+  return Join(names, ", ");
+}
+
+std::shared_ptr<const Template> Assets::ReadTemplate(const SourcePtr& source, std::string_view path) {
   std::string file = "templates/" + std::string(path) + ".json";
   std::string key = Key(*source, file);
   if (auto found = templates.find(key); found != templates.end()) return found->second;
   if (std::find(including.begin(), including.end(), key) != including.end())
-    throw AssetError(fmt::format("{}: includes itself through {}", file, Join(including, " -> ")));
+    throw AssetError(fmt::format("{}: includes itself", file));
   auto text = source->Read(file);
-  if (!text) {
-    if (!required) return nullptr;
-    throw AssetError(fmt::format("No template \"{}\" in {}", path, source->Describe()));
-  }
+  if (!text) return nullptr;
   including.push_back(key);
   std::shared_ptr<const Template> loaded;
   try {
-    loaded = Template::Parse(std::string(path), file, *text, source, [this, source](const std::string& include) {
-      return LoadTemplateFrom(source, include);
-    });
+    loaded = Template::Parse(std::string(path), file, *text, source,
+                             [this, source](const std::string& include) { return LoadTemplateFrom(source, include); });
   } catch (...) {
     including.pop_back();
     throw;
@@ -49,64 +68,89 @@ std::shared_ptr<const Template> Assets::ReadTemplate(const std::shared_ptr<const
   return loaded;
 }
 
-std::shared_ptr<const Sprite> Assets::ReadSprite(const std::shared_ptr<const AssetSource>& source,
-                                                 std::string_view path, bool required) {
+std::optional<std::string> Assets::FindArt(const AssetSource& source, std::string_view path) {
   for (const char* extension : {".svg", ".png"}) {
     std::string file = "art/" + std::string(path) + extension;
-    std::string key = Key(*source, file);
-    if (auto found = sprites.find(key); found != sprites.end()) return found->second;
-    auto bytes = source->Read(file);
-    if (!bytes) continue;
-    auto sprite = Sprite::Of(Picture::Decode(file, std::move(*bytes)));
-    sprites[key] = sprite;
-    return sprite;
+    if (source.Exists(file)) return file;
   }
-  if (!required) return nullptr;
-  throw AssetError(fmt::format("No picture \"{}\" in {}", path, source->Describe()));
+  if (path.find('/') != std::string_view::npos) return std::nullopt;
+  auto [index, fresh] = artByName.try_emplace(source.Id());
+  if (fresh)
+    for (const std::string& file : source.List())
+      if (StartsWith(file, "art/") && (EndsWith(file, ".svg") || EndsWith(file, ".png")))
+        index->second.emplace(Stem(file), file);
+  auto found = index->second.find(std::string(path));
+  if (found == index->second.end()) return std::nullopt;
+  return found->second;
 }
 
-std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view path) { return ReadTemplate(resources, path, true); }
-std::shared_ptr<const Template> Assets::TryLoadTemplate(std::string_view path) {
-  return ReadTemplate(resources, path, false);
+std::shared_ptr<const Sprite> Assets::ReadSprite(const SourcePtr& source, std::string_view path) {
+  std::string key = Key(*source, "art:" + std::string(path));
+  if (auto found = sprites.find(key); found != sprites.end()) return found->second;
+  auto file = FindArt(*source, path);
+  if (!file) return nullptr;
+  auto bytes = source->Read(*file);
+  if (!bytes) return nullptr;
+  auto sprite = Sprite::Of(Picture::Decode(*file, std::move(*bytes)));
+  sprites[key] = sprite;
+  return sprite;
 }
-std::shared_ptr<const Sprite> Assets::LoadSprite(std::string_view path) { return ReadSprite(resources, path, true); }
-std::shared_ptr<const Sprite> Assets::TryLoadSprite(std::string_view path) { return ReadSprite(resources, path, false); }
 
-std::shared_ptr<const SoundClip> Assets::LoadSound(std::string_view path) { return LoadSoundFrom(resources, path); }
+std::shared_ptr<const SoundClip> Assets::ReadSound(const SourcePtr& source, std::string_view path) {
+  for (const char* extension : {".ogg", ".wav"}) {
+    std::string file = "sound/" + std::string(path) + extension;
+    std::string key = Key(*source, file);
+    if (auto found = sounds.find(key); found != sounds.end()) return found->second;
+    if (auto bytes = source->Read(file)) {
+      auto clip = std::make_shared<const SoundClip>(SoundClip{file, std::move(*bytes)});
+      sounds[key] = clip;
+      return clip;
+    }
+  }
+  return nullptr;
+}
 
-std::optional<std::string> Assets::ReadText(std::string_view path) const { return resources->Read(path); }
-
-// A bundle's asset first looks in its bundle; anything else comes from the resources.
 std::shared_ptr<const Template> Assets::LoadTemplateFrom(const SourcePtr& source, std::string_view path) {
-  if (source && source != resources)
-    if (auto found = ReadTemplate(source, path, false)) return found;
-  return ReadTemplate(resources, path, true);
+  auto chain = Chain(source);
+  for (const auto& s : chain)
+    if (auto found = ReadTemplate(s, path)) return found;
+  throw AssetError(fmt::format("No template \"{}\" in {}", path, Describe(chain)));
 }
 
 std::shared_ptr<const Sprite> Assets::LoadSpriteFrom(const SourcePtr& source, std::string_view path) {
-  if (source && source != resources)
-    if (auto found = ReadSprite(source, path, false)) return found;
-  return ReadSprite(resources, path, true);
+  auto chain = Chain(source);
+  for (const auto& s : chain)
+    if (auto found = ReadSprite(s, path)) return found;
+  throw AssetError(fmt::format("No picture \"{}\" in {}", path, Describe(chain)));
 }
 
 std::shared_ptr<const SoundClip> Assets::LoadSoundFrom(const SourcePtr& source, std::string_view path) {
-  auto read = [&](const AssetSource& from) -> std::shared_ptr<const SoundClip> {
-    for (const char* extension : {".ogg", ".wav"}) {
-      std::string file = "sound/" + std::string(path) + extension;
-      std::string key = Key(from, file);
-      if (auto found = sounds.find(key); found != sounds.end()) return found->second;
-      if (auto bytes = from.Read(file)) {
-        auto clip = std::make_shared<const SoundClip>(SoundClip{file, std::move(*bytes)});
-        sounds[key] = clip;
-        return clip;
-      }
-    }
-    return nullptr;
-  };
-  if (source && source != resources)
-    if (auto found = read(*source)) return found;
-  if (auto found = read(*resources)) return found;
-  throw AssetError(fmt::format("No sound \"{}\" in {}", path, resources->Describe()));
+  auto chain = Chain(source);
+  for (const auto& s : chain)
+    if (auto found = ReadSound(s, path)) return found;
+  throw AssetError(fmt::format("No sound \"{}\" in {}", path, Describe(chain)));
+}
+
+std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view path) { return LoadTemplateFrom(nullptr, path); }
+std::shared_ptr<const Sprite> Assets::LoadSprite(std::string_view path) { return LoadSpriteFrom(nullptr, path); }
+std::shared_ptr<const SoundClip> Assets::LoadSound(std::string_view path) { return LoadSoundFrom(nullptr, path); }
+
+std::shared_ptr<const Template> Assets::TryLoadTemplate(std::string_view path) {
+  for (const auto& s : resources)
+    if (auto found = ReadTemplate(s, path)) return found;
+  return nullptr;
+}
+
+std::shared_ptr<const Sprite> Assets::TryLoadSprite(std::string_view path) {
+  for (const auto& s : resources)
+    if (auto found = ReadSprite(s, path)) return found;
+  return nullptr;
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view path) const {
+  for (const auto& s : resources)
+    if (auto text = s->Read(path)) return text;
+  return std::nullopt;
 }
 
 Promise<std::shared_ptr<const Template>> Assets::LoadTemplateAsync(std::string path) {
@@ -119,8 +163,8 @@ Promise<std::shared_ptr<const Sprite>> Assets::LoadSpriteAsync(std::string path)
 
 void Assets::SetTheme(std::string_view path) {
   std::string file = "themes/" + std::string(path) + ".json";
-  auto text = resources->Read(file);
-  if (!text) throw AssetError(fmt::format("No theme \"{}\" in {}", path, resources->Describe()));
+  auto text = ReadText(file);
+  if (!text) throw AssetError(fmt::format("No theme \"{}\" in {}", path, Describe(resources)));
   Json json;
   try {
     json = Json::Parse(*text);

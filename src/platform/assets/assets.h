@@ -1,6 +1,8 @@
-// The program's assets: the built-in resources folder, the bundles, the theme, and spawning templates. Files in
+// The program's assets: the built-in resources folders, the bundles, the theme, and spawning templates. Files in
 // a source are found by kind and path:
 //   templates/<path>.json   art/<path>.svg or .png   sound/<path>.ogg or .wav   themes/<path>.json
+// A picture may also be named alone ("ui_panel_wood"), as picture names are unique under art/. Several resource
+// folders are searched in the order they were added (a test's fixtures, then the game's content).
 // Loaded assets are shared and cached by path. Loads either happen at once, throwing AssetError naming what
 // is missing or broken, or over later frames, settling a promise from Step (called once a frame).
 #pragma once
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/promise.h"
 #include "platform/assets/asset_source.h"
@@ -28,6 +31,7 @@ class Node;
 class Assets {
  public:
   Assets(std::filesystem::path resourceFolder, std::filesystem::path bundleFolder = {});
+  void AddResourceFolder(std::filesystem::path folder);
   ~Assets();
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
@@ -84,15 +88,19 @@ class Assets {
     return promise;
   }
 
-  const std::shared_ptr<const AssetSource>& Resources() const { return resources; }
+  const std::vector<SourcePtr>& Resources() const { return resources; }
 
  private:
-  std::shared_ptr<const Template> ReadTemplate(const std::shared_ptr<const AssetSource>& source,
-                                               std::string_view path, bool required);
-  std::shared_ptr<const Sprite> ReadSprite(const std::shared_ptr<const AssetSource>& source, std::string_view path,
-                                           bool required);
+  // `first` (a bundle, or null), then the resource folders.
+  std::vector<SourcePtr> Chain(const SourcePtr& first) const;
+  std::string Describe(const std::vector<SourcePtr>& chain) const;
+  std::shared_ptr<const Template> ReadTemplate(const SourcePtr& source, std::string_view path);
+  std::shared_ptr<const Sprite> ReadSprite(const SourcePtr& source, std::string_view path);
+  std::shared_ptr<const SoundClip> ReadSound(const SourcePtr& source, std::string_view path);
+  std::optional<std::string> FindArt(const AssetSource& source, std::string_view path);
 
-  std::shared_ptr<const AssetSource> resources;
+  std::vector<SourcePtr> resources;
+  std::unordered_map<uint64_t, std::unordered_map<std::string, std::string>> artByName;  // per source
   std::unique_ptr<BundleCache> bundles;
   Theme theme;
   std::unordered_map<std::string, std::shared_ptr<const Template>> templates;

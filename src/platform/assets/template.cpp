@@ -92,7 +92,11 @@ Json Resolve(const Json& node, const std::string& file, const std::string& where
   Json resolved;
   if (const Json* include = node.Find("include")) {
     if (!include->IsString()) Fail(file, where + "/include", "expected a template path");
-    resolved = includes(include->AsString())->Root();
+    try {
+      resolved = includes(include->AsString())->Root();
+    } catch (const AssetError& e) {
+      Fail(file, where + "/include", e.what());
+    }
     // The including file wrote this node's overrides, so errors in them name it.
     resolved.Set("$file", file);
     Merge(resolved, patch, file, where);
