@@ -22,7 +22,7 @@ namespace Orrindel::Platform {
 struct ApplicationOptions {
   Display::Options Window;
   std::vector<std::filesystem::path> Resources;  // the built-in resources folders, searched in order
-  std::filesystem::path Bundles;    // where bundles are found by name
+  std::filesystem::path Bundles;                 // where bundles are found by name
 };
 
 class Application {

@@ -106,7 +106,7 @@ class Assets {
   std::unordered_map<std::string, std::shared_ptr<const Template>> templates;
   std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
   std::unordered_map<std::string, std::shared_ptr<const SoundClip>> sounds;
-  std::vector<std::string> including;  // templates being resolved, to refuse a cycle
+  std::vector<std::string> including;         // templates being resolved, to refuse a cycle
   std::deque<std::function<void()>> pending;  // one queued load runs per Step
 };
 

@@ -5,7 +5,8 @@
 namespace Orrindel::Platform {
 
 void InvokeAll(const ActionList& actions) {
-  for (const BoundAction& action : actions) GuardHook(action.Method ? action.Method->Name : "action", action.Target.Get(), action);
+  for (const BoundAction& action : actions)
+    GuardHook(action.Method ? action.Method->Name : "action", action.Target.Get(), action);
 }
 
 }  // namespace Orrindel::Platform

@@ -69,8 +69,7 @@ std::shared_ptr<const Picture> Picture::Decode(std::string name, std::string byt
   return picture;
 }
 
-std::shared_ptr<const Picture> Picture::FromPixels(std::string name, int width, int height,
-                                                   std::vector<uint8_t> rgba) {
+std::shared_ptr<const Picture> Picture::FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba) {
   auto picture = std::shared_ptr<Picture>(new Picture());
   picture->name = std::move(name);
   picture->id = nextPictureId++;

@@ -19,8 +19,7 @@ class Picture {
   // Throws AssetError naming `name` when the bytes are neither a drawable SVG nor a PNG.
   static std::shared_ptr<const Picture> Decode(std::string name, std::string bytes);
   // A picture made from pixels already in memory (straight RGBA8, rows top down).
-  static std::shared_ptr<const Picture> FromPixels(std::string name, int width, int height,
-                                                   std::vector<uint8_t> rgba);
+  static std::shared_ptr<const Picture> FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba);
 
   const std::string& Name() const { return name; }
   int Width() const { return width; }
@@ -35,7 +34,7 @@ class Picture {
  private:
   Picture() = default;
   std::string name;
-  std::string source;          // SVG text for a vector picture
+  std::string source;           // SVG text for a vector picture
   std::vector<uint8_t> pixels;  // premultiplied, for a raster picture
   int width = 0, height = 0;
   bool vector = false;

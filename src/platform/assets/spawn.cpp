@@ -23,7 +23,8 @@ struct PendingFields {
 };
 
 Vec3 ReadTriple(const Json& json, const std::string& file, const std::string& where, double fill) {
-  if (json.IsNumber()) return fill == 0 ? Vec3(0, 0, json.AsDouble()) : Vec3(json.AsDouble(), json.AsDouble(), json.AsDouble());
+  if (json.IsNumber())
+    return fill == 0 ? Vec3(0, 0, json.AsDouble()) : Vec3(json.AsDouble(), json.AsDouble(), json.AsDouble());
   if (!json.IsArray() || json.Size() < 2 || json.Size() > 3)
     throw AssetError(fmt::format("{}: {}: expected [x, y] or [x, y, z]", file, where));
   return {json[0].AsDouble(), json[1].AsDouble(), json.Size() == 3 ? json[2].AsDouble() : fill};
@@ -87,8 +88,7 @@ Node& Assets::Spawn(Scene& scene, const Template& source, Node* parent) {
     strict.RejectUnknown = true;
     for (auto& p : pending) {
       context.Holder = &p.Target->GetNode();
-      if (!p.Fields->IsObject())
-        throw AssetError(fmt::format("{}: {}: expected an object of fields", p.File, p.Where));
+      if (!p.Fields->IsObject()) throw AssetError(fmt::format("{}: {}: expected an object of fields", p.File, p.Where));
       if (!p.Type->ReadFields) {
         if (p.Fields->Size() > 0)
           throw AssetError(fmt::format("{}: {}: {} has no fields to set", p.File, p.Where, p.Type->Name));

@@ -9,9 +9,9 @@
 namespace Orrindel::Platform {
 namespace {
 
-const std::set<std::string, std::less<>> kNodeMembers = {"name",  "include", "active",     "layer",    "tag",
-                                                         "position", "rotation", "scale", "components", "children",
-                                                         "set",   "$file"};
+const std::set<std::string, std::less<>> kNodeMembers = {"name",       "include",  "active",   "layer",
+                                                         "tag",        "position", "rotation", "scale",
+                                                         "components", "children", "set",      "$file"};
 
 [[noreturn]] void Fail(const std::string& file, const std::string& where, const std::string& why) {
   throw AssetError(fmt::format("{}: {}: {}", file, where.empty() ? "root" : where, why));
@@ -23,7 +23,8 @@ void Merge(Json& target, const Json& patch, const std::string& file, const std::
     if (key == "include" || key == "set" || key == "$file") continue;
     if (key == "components") {
       if (!value.IsObject()) Fail(file, where + "/components", "expected an object of component types");
-      Json& components = target.Find("components") ? *target.Find("components") : target.Set("components", Json::MakeObject());
+      Json& components =
+          target.Find("components") ? *target.Find("components") : target.Set("components", Json::MakeObject());
       for (const auto& [type, fields] : value.AsObject()) {
         if (!fields.IsObject()) Fail(file, where + "/components/" + type, "expected an object of fields");
         Json* existing = components.Find(type);

@@ -22,14 +22,17 @@ class Camera : public Component {
   uint32_t CullingMask = Layers::kEverything & ~Layers::Bit(Layers::kUi);
   int Depth = 0;
   Rect Viewport{0, 0, 1, 1};
-  float Grey = 0;  // 0 shows colours, 1 shows everything in grey
+  float Grey = 0;                         // 0 shows colours, 1 shows everything in grey
   std::shared_ptr<RenderTexture> Target;  // null: the screen
 
   static constexpr auto Fields() {
     using T = Camera;
-    return std::tuple{Field{"halfHeight", &T::HalfHeight}, Field{"background", &T::Background},
-                      Field{"clear", &T::ClearBackground}, Field{"cullingMask", &T::CullingMask},
-                      Field{"depth", &T::Depth},          Field{"viewport", &T::Viewport},
+    return std::tuple{Field{"halfHeight", &T::HalfHeight},
+                      Field{"background", &T::Background},
+                      Field{"clear", &T::ClearBackground},
+                      Field{"cullingMask", &T::CullingMask},
+                      Field{"depth", &T::Depth},
+                      Field{"viewport", &T::Viewport},
                       Field{"grey", &T::Grey}};
   }
 

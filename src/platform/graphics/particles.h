@@ -32,15 +32,24 @@ class ParticleEmitter : public Drawable {
 
   static constexpr auto Fields() {
     using T = ParticleEmitter;
-    return std::tuple{Field{"sprite", &T::Picture},       Field{"rate", &T::Rate},
-                      Field{"burst", &T::Burst},          Field{"lifetime", &T::Lifetime},
-                      Field{"speedMin", &T::SpeedMin},    Field{"speedMax", &T::SpeedMax},
-                      Field{"direction", &T::Direction},  Field{"spread", &T::Spread},
-                      Field{"gravity", &T::Gravity},      Field{"startSize", &T::StartSize},
-                      Field{"endSize", &T::EndSize},      Field{"startColour", &T::StartColour},
-                      Field{"endColour", &T::EndColour},  Field{"maxParticles", &T::MaxParticles},
-                      Field{"playOnStart", &T::PlayOnStart}, Field{"looping", &T::Looping},
-                      Field{"duration", &T::Duration},    Field{"sortOrder", &T::SortOrder}};
+    return std::tuple{Field{"sprite", &T::Picture},
+                      Field{"rate", &T::Rate},
+                      Field{"burst", &T::Burst},
+                      Field{"lifetime", &T::Lifetime},
+                      Field{"speedMin", &T::SpeedMin},
+                      Field{"speedMax", &T::SpeedMax},
+                      Field{"direction", &T::Direction},
+                      Field{"spread", &T::Spread},
+                      Field{"gravity", &T::Gravity},
+                      Field{"startSize", &T::StartSize},
+                      Field{"endSize", &T::EndSize},
+                      Field{"startColour", &T::StartColour},
+                      Field{"endColour", &T::EndColour},
+                      Field{"maxParticles", &T::MaxParticles},
+                      Field{"playOnStart", &T::PlayOnStart},
+                      Field{"looping", &T::Looping},
+                      Field{"duration", &T::Duration},
+                      Field{"sortOrder", &T::SortOrder}};
   }
 
   void Play();

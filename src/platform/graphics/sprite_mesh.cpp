@@ -7,9 +7,7 @@
 namespace Orrindel::Platform {
 namespace {
 
-double AxisScale(const Mat4& m, int column) {
-  return std::hypot(m.M[0][size_t(column)], m.M[1][size_t(column)]);
-}
+double AxisScale(const Mat4& m, int column) { return std::hypot(m.M[0][size_t(column)], m.M[1][size_t(column)]); }
 
 Vec2 Map(const Mat4& m, double x, double y) { return m.TransformPoint({x, y, 0}).XY(); }
 
@@ -25,8 +23,8 @@ AtlasRegion Region(DrawList& list, const Sprite& sprite, double pixelWidth, doub
 }
 
 // One quad of the rectangle [x0,x1]x[y0,y1] showing the sprite fractions [f0,f1]x[g0,g1].
-void Patch(DrawList& list, const AtlasRegion& r, const Mat4& m, const SpriteLook& look, double x0, double y0,
-           double x1, double y1, double f0, double g0, double f1, double g1) {
+void Patch(DrawList& list, const AtlasRegion& r, const Mat4& m, const SpriteLook& look, double x0, double y0, double x1,
+           double y1, double f0, double g0, double f1, double g1) {
   if (x1 <= x0 || y1 <= y0) return;
   list.AddQuad(*r.Page, {Map(m, x0, y0), Map(m, x1, y0), Map(m, x1, y1), Map(m, x0, y1)},
                {Uv(r, f0, g0, look), Uv(r, f1, g0, look), Uv(r, f1, g1, look), Uv(r, f0, g1, look)}, look.Colour);
@@ -49,7 +47,8 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Mat4& m, const Rect&
   double l = sprite.Border[0] * borderScale, b = sprite.Border[1] * borderScale;
   double r = sprite.Border[2] * borderScale, t = sprite.Border[3] * borderScale;
   // A rectangle smaller than its borders shrinks them in proportion.
-  double sx = std::min(1.0, rect.Width / std::max(1e-9, l + r)), sy = std::min(1.0, rect.Height / std::max(1e-9, b + t));
+  double sx = std::min(1.0, rect.Width / std::max(1e-9, l + r)),
+         sy = std::min(1.0, rect.Height / std::max(1e-9, b + t));
   l *= sx, r *= sx, b *= sy, t *= sy;
   double xs[4] = {rect.X, rect.X + l, rect.Right() - r, rect.Right()};
   double ys[4] = {rect.Y, rect.Y + b, rect.Top() - t, rect.Top()};
@@ -74,7 +73,8 @@ void DrawFilled(DrawList& list, const Sprite& sprite, const Mat4& m, const Rect&
   }
   if (method == FillMethod::Vertical) {
     double g0 = fromEnd ? 1 - amount : 0, g1 = fromEnd ? 1 : amount;
-    Patch(list, region, m, look, rect.X, rect.Y + g0 * rect.Height, rect.Right(), rect.Y + g1 * rect.Height, 0, g0, 1, g1);
+    Patch(list, region, m, look, rect.X, rect.Y + g0 * rect.Height, rect.Right(), rect.Y + g1 * rect.Height, 0, g0, 1,
+          g1);
     return;
   }
   // A sweep from twelve o'clock, clockwise (or back from the end), as a fan of triangles.
@@ -82,7 +82,8 @@ void DrawFilled(DrawList& list, const Sprite& sprite, const Mat4& m, const Rect&
   double hw = rect.Width / 2, hh = rect.Height / 2;
   auto edge = [&](double angle) {
     double dx = std::sin(angle) * (fromEnd ? -1 : 1), dy = std::cos(angle);
-    double k = std::min(std::abs(dx) > 1e-12 ? hw / std::abs(dx) : 1e300, std::abs(dy) > 1e-12 ? hh / std::abs(dy) : 1e300);
+    double k =
+        std::min(std::abs(dx) > 1e-12 ? hw / std::abs(dx) : 1e300, std::abs(dy) > 1e-12 ? hh / std::abs(dy) : 1e300);
     return Vec2{c.X + dx * k, c.Y + dy * k};
   };
   double end = amount * 2 * kPi, corner = std::atan2(hw, hh);
@@ -102,9 +103,12 @@ void DrawFilled(DrawList& list, const Sprite& sprite, const Mat4& m, const Rect&
 void DrawTexture(DrawList& list, const Texture& texture, const Mat4& m, const Rect& rect, const Rect& uv,
                  const Color& colour) {
   // uv is given y up (0 at the bottom of the picture), as a raw image's rectangle is.
-  list.AddQuad(texture, {Map(m, rect.X, rect.Y), Map(m, rect.Right(), rect.Y), Map(m, rect.Right(), rect.Top()), Map(m, rect.X, rect.Top())},
-               {Vec2{uv.X, 1 - uv.Y}, Vec2{uv.Right(), 1 - uv.Y}, Vec2{uv.Right(), 1 - uv.Top()}, Vec2{uv.X, 1 - uv.Top()}},
-               colour);
+  list.AddQuad(
+      texture,
+      {Map(m, rect.X, rect.Y), Map(m, rect.Right(), rect.Y), Map(m, rect.Right(), rect.Top()),
+       Map(m, rect.X, rect.Top())},
+      {Vec2{uv.X, 1 - uv.Y}, Vec2{uv.Right(), 1 - uv.Y}, Vec2{uv.Right(), 1 - uv.Top()}, Vec2{uv.X, 1 - uv.Top()}},
+      colour);
 }
 
 void DrawRect(DrawList& list, const Mat4& m, const Rect& rect, const Color& colour) {

@@ -24,7 +24,8 @@ Bounds SpriteView::GetBounds() const {
   const Mat4& m = GetNode().WorldMatrix();
   Vec3 first = m.TransformPoint({r.X, r.Y, 0});
   Bounds b{first, first};
-  for (Vec3 p : {Vec3{r.Right(), r.Y}, Vec3{r.Right(), r.Top()}, Vec3{r.X, r.Top()}}) b.Encapsulate(m.TransformPoint(p));
+  for (Vec3 p : {Vec3{r.Right(), r.Y}, Vec3{r.Right(), r.Top()}, Vec3{r.X, r.Top()}})
+    b.Encapsulate(m.TransformPoint(p));
   return b;
 }
 

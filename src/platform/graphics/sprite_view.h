@@ -21,8 +21,8 @@ class SpriteView : public Drawable {
 
   static constexpr auto Fields() {
     using T = SpriteView;
-    return std::tuple{Field{"sprite", &T::Picture}, Field{"colour", &T::Colour},   Field{"flipX", &T::FlipX},
-                      Field{"flipY", &T::FlipY},     Field{"size", &T::Size},       Field{"sliced", &T::Sliced},
+    return std::tuple{Field{"sprite", &T::Picture},      Field{"colour", &T::Colour},      Field{"flipX", &T::FlipX},
+                      Field{"flipY", &T::FlipY},         Field{"size", &T::Size},          Field{"sliced", &T::Sliced},
                       Field{"sortOrder", &T::SortOrder}, Field{"depthBias", &T::DepthBias}};
   }
 

@@ -93,7 +93,8 @@ void Input::Feed(const SDL_Event& e, double scale, Vec2 screen) {
       break;
     }
     case SDL_FINGERMOTION:
-      if (auto f = fingers.find(e.tfinger.fingerId); f != fingers.end()) Move(f->second, fromTouch(e.tfinger.x, e.tfinger.y));
+      if (auto f = fingers.find(e.tfinger.fingerId); f != fingers.end())
+        Move(f->second, fromTouch(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (auto f = fingers.find(e.tfinger.fingerId); f != fingers.end()) {

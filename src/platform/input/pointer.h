@@ -11,14 +11,14 @@ namespace Orrindel::Platform {
 class Node;
 
 struct Pointer {
-  int Id = 0;              // 0 for the mouse, then one per finger in order of touching
-  Vec2 Position;           // screen pixels, from the lower left
+  int Id = 0;     // 0 for the mouse, then one per finger in order of touching
+  Vec2 Position;  // screen pixels, from the lower left
   Vec2 PressPosition;
-  Vec2 Delta;              // movement since the last frame
+  Vec2 Delta;  // movement since the last frame
   bool Down = false;
   bool Dragging = false;
-  Handle<Node> Pressed;    // the object hit when the press began; empty over nothing
-  bool OverUi = false;     // the press began on a UI control
+  Handle<Node> Pressed;  // the object hit when the press began; empty over nothing
+  bool OverUi = false;   // the press began on a UI control
 };
 
 class PressTarget {

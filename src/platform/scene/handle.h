@@ -27,8 +27,8 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(std::shared_ptr<const HandleAnchor> anchor, T* pointer) : anchor(std::move(anchor)), pointer(pointer) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : anchor(other.Anchor()), pointer(other.Raw()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : anchor(other.Anchor()), pointer(other.Raw()) {}
 
   // The object, or null once it has been destroyed.
   T* Get() const { return anchor && anchor->Target ? pointer : nullptr; }

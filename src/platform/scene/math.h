@@ -72,8 +72,8 @@ struct Color {
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   // From 0xRRGGBBAA.
   static constexpr Color FromHex(uint32_t rgba) {
-    return {float((rgba >> 24) & 0xFF) / 255.f, float((rgba >> 16) & 0xFF) / 255.f,
-            float((rgba >> 8) & 0xFF) / 255.f, float(rgba & 0xFF) / 255.f};
+    return {float((rgba >> 24) & 0xFF) / 255.f, float((rgba >> 16) & 0xFF) / 255.f, float((rgba >> 8) & 0xFF) / 255.f,
+            float(rgba & 0xFF) / 255.f};
   }
 };
 

@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "platform/scene/component.h"
-#include "platform/scene/node.h"
 #include "platform/scene/hook_guard.h"
+#include "platform/scene/node.h"
 
 namespace Orrindel::Platform {
 

@@ -31,8 +31,7 @@ Node* Scene::FindNode(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   for (Node* root : roots)
-    if (root->Name() == first)
-      return slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
+    if (root->Name() == first) return slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
   return nullptr;
 }
 
@@ -128,17 +127,20 @@ void Scene::FreeDestroyed() {
 void Scene::Pause() {
   if (paused) return;
   paused = true;
-  ForEachLive("OnPaused", [](Component& c) { c.OnPaused(); }, false);
+  ForEachLive(
+      "OnPaused", [](Component& c) { c.OnPaused(); }, false);
 }
 
 void Scene::Resume() {
   if (!paused) return;
   paused = false;
-  ForEachLive("OnResumed", [](Component& c) { c.OnResumed(); }, false);
+  ForEachLive(
+      "OnResumed", [](Component& c) { c.OnResumed(); }, false);
 }
 
 void Scene::Quit() {
-  ForEachLive("OnQuit", [](Component& c) { c.OnQuit(); }, false);
+  ForEachLive(
+      "OnQuit", [](Component& c) { c.OnQuit(); }, false);
 }
 
 }  // namespace Orrindel::Platform

@@ -33,7 +33,8 @@ std::optional<EventSystem::Hit> EventSystem::HitTest(Vec2 screen) const {
   for (Canvas* canvas : scene.FindAll<Canvas>())
     if (canvas->IsLive() && canvas->DrawsAsLayer() && !canvas->LayerCamera()) canvases.push_back(canvas);
   // In drawing order; the last drawn is in front, so it is asked first.
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->LayerOrder() < b->LayerOrder(); });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->LayerOrder() < b->LayerOrder(); });
   std::reverse(canvases.begin(), canvases.end());
   for (Canvas* canvas : canvases) {
     auto hits = canvas->HitTest(screen);

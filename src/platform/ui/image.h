@@ -40,11 +40,16 @@ class Image : public UiGraphic {
 
   static constexpr auto Fields() {
     using T = Image;
-    return std::tuple{Field{"sprite", &T::Picture},         Field{"colour", &T::Colour},
-                      Field{"mode", &T::Mode},              Field{"fill", &T::Fill},
-                      Field{"fillOrigin", &T::Origin},      Field{"fillAmount", &T::FillAmount},
-                      Field{"preserveAspect", &T::PreserveAspect}, Field{"borderScale", &T::BorderScale},
-                      Field{"blocksInput", &T::BlocksInput}, Field{"flipX", &T::FlipX}};
+    return std::tuple{Field{"sprite", &T::Picture},
+                      Field{"colour", &T::Colour},
+                      Field{"mode", &T::Mode},
+                      Field{"fill", &T::Fill},
+                      Field{"fillOrigin", &T::Origin},
+                      Field{"fillAmount", &T::FillAmount},
+                      Field{"preserveAspect", &T::PreserveAspect},
+                      Field{"borderScale", &T::BorderScale},
+                      Field{"blocksInput", &T::BlocksInput},
+                      Field{"flipX", &T::FlipX}};
   }
 
   void Draw(DrawList& list) override;

@@ -58,7 +58,8 @@ Rect UiRect::ScreenRect() const {
   const Mat4& m = GetNode().WorldMatrix();
   Vec3 a = m.TransformPoint({r.X, r.Y, 0});
   Bounds b{a, a};
-  for (Vec3 p : {Vec3{r.Right(), r.Y}, Vec3{r.Right(), r.Top()}, Vec3{r.X, r.Top()}}) b.Encapsulate(m.TransformPoint(p));
+  for (Vec3 p : {Vec3{r.Right(), r.Y}, Vec3{r.Right(), r.Top()}, Vec3{r.X, r.Top()}})
+    b.Encapsulate(m.TransformPoint(p));
   return {b.Min.X, b.Min.Y, b.Max.X - b.Min.X, b.Max.Y - b.Min.Y};
 }
 

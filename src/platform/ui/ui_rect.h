@@ -21,9 +21,8 @@ class UiRect : public Component {
 
   static constexpr auto Fields() {
     using T = UiRect;
-    return std::tuple{Field{"anchorMin", &T::AnchorMin}, Field{"anchorMax", &T::AnchorMax},
-                      Field{"pivot", &T::Pivot},         Field{"offset", &T::Offset},
-                      Field{"size", &T::Size}};
+    return std::tuple{Field{"anchorMin", &T::AnchorMin}, Field{"anchorMax", &T::AnchorMax}, Field{"pivot", &T::Pivot},
+                      Field{"offset", &T::Offset}, Field{"size", &T::Size}};
   }
 
   // Anchors at both corners of the parent with no margin: fills it.

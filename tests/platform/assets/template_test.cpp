@@ -25,12 +25,16 @@ class TestLabel : public Component, public TextSource {
 };
 
 enum class Mood { Calm, Cheerful };
-constexpr auto EnumEntries(Mood) { return std::array{EnumEntry{Mood::Calm, "Calm"}, EnumEntry{Mood::Cheerful, "Cheerful"}}; }
+constexpr auto EnumEntries(Mood) {
+  return std::array{EnumEntry{Mood::Calm, "Calm"}, EnumEntry{Mood::Cheerful, "Cheerful"}};
+}
 
 struct Settings {
   double Volume = 1;
   bool Muted = false;
-  static constexpr auto Fields() { return std::tuple{Field{"volume", &Settings::Volume}, Field{"muted", &Settings::Muted}}; }
+  static constexpr auto Fields() {
+    return std::tuple{Field{"volume", &Settings::Volume}, Field{"muted", &Settings::Muted}};
+  }
 };
 
 class TestScreen : public Component {
@@ -48,8 +52,8 @@ class TestScreen : public Component {
 
   static constexpr auto Fields() {
     using T = TestScreen;
-    return std::tuple{Field{"title", &T::Title}, Field{"ok", &T::Ok},     Field{"icon", &T::Icon},
-                      Field{"next", &T::Next},   Field{"mood", &T::Feeling}, Field{"tags", &T::Tags},
+    return std::tuple{Field{"title", &T::Title},      Field{"ok", &T::Ok},        Field{"icon", &T::Icon},
+                      Field{"next", &T::Next},        Field{"mood", &T::Feeling}, Field{"tags", &T::Tags},
                       Field{"settings", &T::Options}, Field{"ink", &T::Ink}};
   }
   void Select(int index) { calls.push_back("Select " + std::to_string(index)); }
@@ -116,9 +120,11 @@ TEST_F(TemplateTest, EveryBrokenTemplateFailsWithItsFileAndPathAndLeavesNothingB
     std::vector<std::string> Mentions;
   };
   const Case cases[] = {
-      {"broken/unknown_component", {"templates/broken/unknown_component.json", "components/Sparkle", "unknown component"}},
+      {"broken/unknown_component",
+       {"templates/broken/unknown_component.json", "components/Sparkle", "unknown component"}},
       {"broken/unknown_field", {"unknown_field.json", "components/Image.colur", "names no field"}},
-      {"broken/unknown_action", {"unknown_action.json", "/Go/components/Button.onTap[0].method", "unknown action \"Nope\""}},
+      {"broken/unknown_action",
+       {"unknown_action.json", "/Go/components/Button.onTap[0].method", "unknown action \"Nope\""}},
       {"broken/missing_sprite", {"missing_sprite.json", "components/Image.sprite", "No picture \"test/nothing\""}},
       {"broken/broken_picture", {"broken_picture.json", "components/Image.sprite", "art/test/broken.svg"}},
       {"broken/missing_include", {"missing_include.json", "/Y/include", "No template \"ui/none\""}},
@@ -135,7 +141,8 @@ TEST_F(TemplateTest, EveryBrokenTemplateFailsWithItsFileAndPathAndLeavesNothingB
       assets.Spawn(scene, c.Template);
       ADD_FAILURE() << "spawned";
     } catch (const AssetError& e) {
-      for (const auto& mention : c.Mentions) EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
+      for (const auto& mention : c.Mentions)
+        EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
     }
     EXPECT_TRUE(scene.Roots().empty());
   }
@@ -166,12 +173,13 @@ void WriteZip(const std::filesystem::path& file, const std::vector<std::pair<std
 }
 
 TEST_F(TemplateTest, BundlesServeAssetsByNameAndTheirAssetsOutliveAnUnload) {
-  WriteZip(bundles / "heroes.zip",
-           {{"templates/characters/knight.json",
-             R"({"name": "Knight", "components": {"SpriteView": {"sprite": "characters/knight_body"}},
+  WriteZip(
+      bundles / "heroes.zip",
+      {{"templates/characters/knight.json",
+        R"({"name": "Knight", "components": {"SpriteView": {"sprite": "characters/knight_body"}},
                  "children": [{"include": "ui/button", "name": "Badge"}]})"},
-            {"art/characters/knight_body.svg",
-             R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="40"><rect width="20" height="40" fill="#808080"/></svg>)"}});
+       {"art/characters/knight_body.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="40"><rect width="20" height="40" fill="#808080"/></svg>)"}});
   auto bundle = assets.Bundles().Load("heroes");
   EXPECT_TRUE(bundle->Contains("knight"));
   EXPECT_TRUE(bundle->Contains("Knight_Body"));

@@ -84,8 +84,8 @@ TEST(SceneLifecycle, DisableDeactivateDestroyPauseResumeAndQuitReachTheRightComp
   node.SetActive(false);
   node.SetActive(true);
   node.Destroy();
-  EXPECT_EQ(journal, (Journal{"a:Disabled", "a:Enabled", "a:Paused", "a:Resumed", "a:Quit", "a:Disabled",
-                              "a:Enabled", "a:Disabled", "a:Destroyed", "b:Destroyed"}));
+  EXPECT_EQ(journal, (Journal{"a:Disabled", "a:Enabled", "a:Paused", "a:Resumed", "a:Quit", "a:Disabled", "a:Enabled",
+                              "a:Disabled", "a:Destroyed", "b:Destroyed"}));
 }
 
 TEST(SceneLifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
@@ -133,7 +133,8 @@ TEST(SceneHandles, ObjectsDestroyedInsideTheirOwnCallbackStayUsableUntilTheFrame
     a.Note("after");  // still this call: the memory is there
   };
   scene.Step(0.016);
-  EXPECT_EQ(journal, (Journal{"a:Created", "a:Enabled", "a:FirstFrame", "a:Frame", "a:Disabled", "a:Destroyed", "a:after"}));
+  EXPECT_EQ(journal,
+            (Journal{"a:Created", "a:Enabled", "a:FirstFrame", "a:Frame", "a:Disabled", "a:Destroyed", "a:after"}));
 }
 
 TEST(SceneHandles, DelayedDestructionWaitsForScaledTime) {
