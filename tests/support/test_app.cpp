@@ -5,6 +5,7 @@
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text_source.h"
 #include "platform/ui/ui_rect.h"
 
@@ -60,7 +61,14 @@ Node* TestApp::FindControl(std::string_view nameOrText) {
 }
 
 Vec2 TestApp::ScreenPointOf(const Node& node) {
-  if (auto* rect = node.Find<UiRect>()) return rect->ScreenRect().Center();
+  if (auto* rect = node.Find<UiRect>()) {
+    // Placed as the next frame will place it, even before the first frame has run.
+    Canvas* root = nullptr;
+    for (const Node* n = &node; n; n = n->Parent())
+      if (auto* canvas = n->Find<Canvas>()) root = canvas;
+    if (root) root->Layout();
+    return rect->ScreenRect().Center();
+  }
   Camera* front = nullptr;
   for (Camera* camera : GetScene().FindAll<Camera>())
     if (camera->IsLive() && !camera->Target && camera->Sees(node.Layer()) && (!front || camera->Depth > front->Depth))

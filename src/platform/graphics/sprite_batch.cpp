@@ -103,7 +103,8 @@ void SpriteBatch::Draw(const DrawList& list, const Mat4& projection, float grey)
   glUseProgram(program);
   float m[16];
   for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) m[c * 4 + r] = float(projection.M[size_t(r)][size_t(c)]);
+    for (int r = 0; r < 4; ++r) m[c * 4 + r] = r == 2 ? 0.f : float(projection.M[size_t(r)][size_t(c)]);
+  // Depth is settled by sorting, so clip z is always 0 and no camera distance can clip a sprite.
   glUniformMatrix4fv(projectionLocation, 1, GL_FALSE, m);
   glUniform1f(greyLocation, grey);
   glUniform1i(textureLocation, 0);

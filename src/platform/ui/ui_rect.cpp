@@ -20,6 +20,7 @@ Rect UiRect::ParentRect() const {
     return {};
   }
   if (auto* rect = parent->Find<UiRect>()) return rect->LocalRect();
+  if (auto* canvas = parent->Find<Canvas>(); canvas && canvas->IsRoot()) return canvas->RootRect();
   return {};
 }
 

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite_view.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_group.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Platform {
+namespace {
+
+using Testing::TestApp;
+using Rgb = std::array<int, 3>;
+
+struct RenderTest : ::testing::Test {
+  TestApp app{{.Width = 320, .Height = 240, .Resources = {ORRINDEL_PLATFORM_FIXTURES}}};
+  Scene& scene = app.GetScene();
+  Camera& camera = scene.CreateNode("Camera").AddComponent<Camera>();
+
+  void SetUp() override {
+    camera.HalfHeight = 120;  // one world unit a pixel
+    camera.Background = {0, 0, 0, 1};
+  }
+  SpriteView& Place(const char* picture, Vec3 at, Vec2 size = {64, 64}) {
+    auto& view = scene.CreateNode(picture).AddComponent<SpriteView>();
+    view.Picture = app.GetAssets().LoadSprite(std::string("test/") + picture);
+    view.Size = size;
+    view.GetNode().SetLocalPosition(at);
+    return view;
+  }
+  // The pixel at screen point (x, y), y up from the lower left.
+  Rgb Pixel(int x, int y) {
+    auto pixels = app.App().GetDisplay().ReadPixels();
+    size_t i = (size_t(239 - y) * 320 + size_t(x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  static bool Near(const Rgb& a, const Rgb& b, int tolerance = 6) {
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(a[size_t(i)] - b[size_t(i)]) > tolerance) return false;
+    return true;
+  }
+};
+
+#define EXPECT_PIXEL(x, y, ...)                                                                                      \
+  do {                                                                                                               \
+    Rgb got = Pixel(x, y), want = __VA_ARGS__;                                                                       \
+    EXPECT_TRUE(Near(got, want)) << "at (" << x << ", " << y << ") got " << got[0] << "," << got[1] << "," << got[2] \
+                                 << " want " << want[0] << "," << want[1] << "," << want[2];                         \
+  } while (0)
+
+TEST_F(RenderTest, SpritesDrawFarToNearAndAMillionthOfDepthDecides) {
+  Place("red", {0, 0, 5});
+  Place("blue", {0, 0, 5 - 1e-6});  // nearer by a hair, so in front although made later... and earlier below
+  Place("green", {100, 0, 0}).DepthBias = 1e-6;  // made first in its pair but pushed back
+  Place("white", {100, 0, 0});
+  auto& mirrored = Place("red", {-100, 0, 0});
+  mirrored.GetNode().SetLocalScale({-1, 1, 1});
+  app.Step();
+  EXPECT_PIXEL(160, 120, {0, 0, 255});
+  EXPECT_PIXEL(260, 120, {255, 255, 255});
+  EXPECT_PIXEL(60, 120, {255, 0, 0});
+  EXPECT_PIXEL(5, 5, {0, 0, 0});
+}
+
+TEST_F(RenderTest, LayerCullingGreyOutAndTint) {
+  auto& hidden = Place("white", {-80, 0, 0});
+  hidden.GetNode().SetLayer(Layers::Named("Hidden"));
+  camera.CullingMask &= ~Layers::Bit(Layers::Named("Hidden"));
+  auto& tinted = Place("white", {80, 0, 0});
+  tinted.Colour = {1, 0.5f, 0, 1};
+  app.Step();
+  EXPECT_PIXEL(80, 120, {0, 0, 0});
+  EXPECT_PIXEL(240, 120, {255, 128, 0});
+  camera.Grey = 1;
+  app.Step();
+  int grey = int(0.299 * 255 + 0.587 * 128 + 0.5);
+  EXPECT_PIXEL(240, 120, {grey, grey, grey});
+}
+
+TEST_F(RenderTest, RenderTexturesKeepAlphaAndSeveralDrawInOneFrame) {
+  auto first = std::make_shared<RenderTexture>(64, 64), second = std::make_shared<RenderTexture>(64, 64);
+  int offscreen = Layers::Named("Offscreen");
+  camera.CullingMask &= ~Layers::Bit(offscreen);
+  auto makeCamera = [&](const char* name, std::shared_ptr<RenderTexture> target, const char* picture, double x) {
+    auto& c = scene.CreateNode(name).AddComponent<Camera>();
+    c.HalfHeight = 32;
+    c.Background = Color::Clear();
+    c.CullingMask = Layers::Bit(offscreen);
+    c.Target = std::move(target);
+    c.GetNode().SetLocalPosition({x, 1000, 0});
+    auto& s = Place(picture, {x, 1000, 0}, {32, 64});  // covers the left half of its texture
+    s.GetNode().SetLayer(offscreen);
+    s.GetNode().SetLocalPosition({x - 16, 1000, 0});
+  };
+  makeCamera("A", first, "half", 0);
+  makeCamera("B", second, "green", 500);
+  Node& canvasNode = scene.CreateNode("Canvas");
+  auto& canvas = canvasNode.AddComponent<Canvas>();
+  canvas.ReferenceSize = {320, 240};
+  for (auto [texture, x] : {std::pair{first, -80.0}, std::pair{second, 80.0}}) {
+    Node& n = scene.CreateNode("Raw", &canvasNode);
+    auto& rect = n.AddComponent<UiRect>();
+    rect.Size = {128, 128};
+    rect.Offset = {x, 0};
+    n.AddComponent<RawImage>().Source = texture;
+  }
+  Place("white", {0, 0, 10}, {320, 240});  // the world behind the canvas
+  app.Step();
+  // Half-transparent red over white; the texture's transparent half shows the white world.
+  EXPECT_PIXEL(56, 120, {255, 128, 128});
+  EXPECT_PIXEL(120, 120, {255, 255, 255});
+  EXPECT_PIXEL(216, 120, {0, 255, 0});
+  EXPECT_PIXEL(280, 120, {255, 255, 255});
+  auto pixels = first->ReadPixels();
+  EXPECT_NEAR(pixels[(32 * 64 + 8) * 4 + 3], 128, 3);  // alpha kept in the texture
+  EXPECT_EQ(pixels[(32 * 64 + 56) * 4 + 3], 0);
+}
+
+TEST_F(RenderTest, CanvasImagesSliceFillMaskAndFadeWithTheirGroup) {
+  Node& canvasNode = scene.CreateNode("Canvas");
+  canvasNode.AddComponent<Canvas>().ReferenceSize = {320, 240};
+  auto image = [&](Node& parent, Vec2 offset, Vec2 size) -> Image& {
+    Node& n = scene.CreateNode("Image", &parent);
+    auto& rect = n.AddComponent<UiRect>();
+    rect.Size = size;
+    rect.Offset = offset;
+    return n.AddComponent<Image>();
+  };
+  // A sliced frame keeps its 8-unit black border at any size and stretches the white middle.
+  Image& frame = image(canvasNode, {-100, 60}, {100, 80});
+  frame.Picture = app.GetAssets().LoadSprite("test/frame");
+  auto bordered = std::make_shared<Sprite>(*frame.Picture);
+  bordered->Border = {8, 8, 8, 8};
+  frame.Picture = bordered;
+  frame.Mode = ImageMode::Sliced;
+  // A clock sweep half way shows the right half only.
+  Image& sweep = image(canvasNode, {60, 60}, {80, 80});
+  sweep.Picture = app.GetAssets().LoadSprite("test/green");
+  sweep.Mode = ImageMode::Filled;
+  sweep.Fill = FillMethod::Radial;
+  sweep.FillAmount = 0.5;
+  // A mask clips its child; a group at half alpha fades what is under it.
+  Image& maskImage = image(canvasNode, {-100, -60}, {40, 40});
+  maskImage.GetNode().AddComponent<Mask>().ShowGraphic = false;
+  image(maskImage.GetNode(), {0, 0}, {120, 120}).Colour = {1, 0, 0, 1};
+  Image& faded = image(canvasNode, {60, -60}, {60, 60});
+  faded.GetNode().AddComponent<UiGroup>().Alpha = 0.5f;
+  app.Step();
+  EXPECT_PIXEL(160 - 100 - 46, 120 + 60, {0, 0, 0});  // inside the left border
+  EXPECT_PIXEL(160 - 100 - 30, 120 + 60, {255, 255, 255});
+  EXPECT_PIXEL(160 + 60 + 20, 120 + 60, {0, 255, 0});
+  EXPECT_PIXEL(160 + 60 - 20, 120 + 60, {0, 0, 0});
+  EXPECT_PIXEL(160 - 100, 120 - 60, {255, 0, 0});
+  EXPECT_PIXEL(160 - 100 - 30, 120 - 60, {0, 0, 0});  // outside the mask
+  EXPECT_PIXEL(160 + 60, 120 - 60, {128, 128, 128});
+}
+
+TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {
+  Place("green", {0, 0, 0});
+  app.Step();
+  auto file = app.SaveScreenshot("platform_render_test");
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_GT(std::filesystem::file_size(file), 100u);
+}
+
+}  // namespace
+}  // namespace Orrindel::Platform

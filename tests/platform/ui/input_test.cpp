@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/graphics/camera.h"
+#include "platform/input/hit_area.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_group.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Platform {
+namespace {
+
+using Testing::TestApp;
+
+// Notes every pointer event it takes.
+class Probe : public Component, public PressTarget, public TapTarget, public DragTarget {
+ public:
+  std::vector<std::string> events;
+  void OnPress(const Pointer&) override { events.push_back("press"); }
+  void OnRelease(const Pointer&) override { events.push_back("release"); }
+  void OnTap(const Pointer&) override { events.push_back("tap"); }
+  void OnDragStart(const Pointer&) override { events.push_back("drag start"); }
+  void OnDragEnd(const Pointer&) override { events.push_back("drag end"); }
+};
+
+struct InputTest : ::testing::Test {
+  TestApp app{{.Width = 400, .Height = 300}};
+  Scene& scene = app.GetScene();
+  Node& canvasNode = scene.CreateNode("Canvas");
+  Node& world = scene.CreateNode("Crate");
+  Probe& crate = world.AddComponent<Probe>();
+  int taps = 0;
+
+  void SetUp() override {
+    canvasNode.AddComponent<Canvas>().ReferenceSize = {400, 300};
+    auto& camera = scene.CreateNode("Camera").AddComponent<Camera>();
+    camera.HalfHeight = 150;
+    world.SetLayer(Layers::Named("Interactable"));
+    world.AddComponent<HitArea>().Size = {400, 300};  // under everything
+  }
+  Button& MakeButton(const char* name, Vec2 offset, Node* parent = nullptr) {
+    Node& n = scene.CreateNode(name, parent ? parent : &canvasNode);
+    auto& rect = n.AddComponent<UiRect>();
+    rect.Size = {100, 60};
+    rect.Offset = offset;
+    n.AddComponent<Image>();
+    auto& button = n.AddComponent<Button>();
+    button.Tapped.Add(Delegate<>::Of(this, [this] { ++taps; }));
+    return button;
+  }
+};
+
+TEST_F(InputTest, UiIsInFrontOfWorldCollidersAndTapsReachTheButtonAlone) {
+  MakeButton("Play", {0, 0});
+  app.Tap("Play");
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(crate.events.empty());
+  app.TapAt({20, 20});  // beside the button: the world behind takes it
+  EXPECT_EQ(crate.events, (std::vector<std::string>{"press", "release", "tap"}));
+}
+
+TEST_F(InputTest, ReleaseGoesToThePressedObjectAndADragIsNoTap) {
+  Button& play = MakeButton("Play", {-100, 0});
+  MakeButton("Other", {100, 0});
+  Vec2 from = app.ScreenPointOf(play.GetNode()), to = app.ScreenPointOf(*app.FindControl("Other"));
+  app.Drag(from, to);
+  EXPECT_EQ(taps, 0);
+  EXPECT_FALSE(play.Held());
+  app.Drag({20, 20}, {300, 20});
+  EXPECT_EQ(crate.events, (std::vector<std::string>{"press", "drag start", "release", "drag end"}));
+}
+
+TEST_F(InputTest, InteractableDisabledGroupsAndSuspensionEachStopTaps) {
+  Button& play = MakeButton("Play", {0, 0});
+  play.SetInteractable(false);
+  app.Tap("Play");
+  EXPECT_EQ(taps, 0);
+  play.SetInteractable(true);
+  play.SetEnabled(false);  // takes no input, yet still hides the world behind it
+  app.Tap("Play");
+  EXPECT_EQ(taps, 0);
+  EXPECT_TRUE(crate.events.empty());
+  play.SetEnabled(true);
+  canvasNode.AddComponent<UiGroup>().Interactable = false;
+  app.Tap("Play");
+  EXPECT_EQ(taps, 0);
+  canvasNode.Find<UiGroup>()->Interactable = true;
+  app.App().GetInput().Suspend();
+  app.Tap("Play");
+  EXPECT_EQ(taps, 0);
+  app.App().GetInput().Restore();
+  app.Tap("Play");
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(InputTest, APressShrinksTheButtonALittleAndItSpringsBack) {
+  Button& play = MakeButton("Play", {0, 0});
+  app.App().GetDisplay();
+  SDL_Event down{};
+  Vec2 at = app.ScreenPointOf(play.GetNode());
+  app.TapAt(at);  // warms up the pointer
+  // Hold: press without releasing, then watch the scale over a few frames.
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = int(at.X);
+  down.button.y = int(300 - at.Y);
+  SDL_PushEvent(&down);
+  app.Step(10);
+  EXPECT_TRUE(play.Held());
+  EXPECT_LT(play.GetNode().LocalScale().X, 0.97);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&up);
+  EXPECT_TRUE(app.WaitUntil([&] { return play.GetNode().LocalScale().X == 1; }, 60));
+}
+
+TEST_F(InputTest, PointQueriesHitOnlyTheAskedLayersNearestFirst) {
+  Node& near = scene.CreateNode("Near");
+  near.SetLayer(Layers::Named("Interactable"));
+  near.SetLocalPosition({0, 0, -1});
+  near.AddComponent<HitArea>().Radius = 10;
+  Node& other = scene.CreateNode("Other");
+  other.SetLayer(Layers::Named("Ground"));
+  other.AddComponent<HitArea>();
+  std::array<HitArea*, 4> hits{};
+  ASSERT_EQ(QueryPoint(scene, {0, 0}, Layers::Mask({"Interactable"}), hits), 2u);
+  EXPECT_EQ(&hits[0]->GetNode(), &near);
+  EXPECT_EQ(&hits[1]->GetNode(), &world);
+  EXPECT_EQ(QueryPoint(scene, {50, 0}, Layers::Mask({"Interactable"}), hits), 1u);
+  EXPECT_EQ(QueryPoint(scene, {0, 0}, Layers::Mask({"Ground", "Interactable"}), std::span(hits).first(1)), 1u);
+}
+
+TEST_F(InputTest, EscapeIsTheBackKeyAndTypedTextIsPolled) {
+  bool back = false;
+  std::string typed;
+  class Watcher : public Component {
+   public:
+    bool* back;
+    std::string* typed;
+    Input* input;
+    void OnFrame() override {
+      *back = *back || input->BackPressed();
+      *typed += input->TypedText();
+    }
+  };
+  auto& watcher = scene.CreateNode("Watcher").AddComponent<Watcher>();
+  watcher.back = &back;
+  watcher.typed = &typed;
+  watcher.input = &app.App().GetInput();
+  app.Step();
+  app.PressKey(SDLK_ESCAPE);
+  app.Type("Grüße");
+  EXPECT_TRUE(back);
+  EXPECT_EQ(typed, "Grüße");
+}
+
+}  // namespace
+}  // namespace Orrindel::Platform
