@@ -12,6 +12,7 @@
 #include "base/fields.h"
 #include "common/data/inventory_slot.h"
 #include "common/data/item_evolution_definition.h"
+#include "common/data/range_type.h"
 #include "common/simulation/stat_range.h"
 
 namespace Orrindel::Common {
@@ -23,7 +24,6 @@ class PerkDefinition;
 class ItemType;
 class ItemProgressionTable;
 class ResourceAmount;
-enum class RangeType : int;
 
 class ItemDefinition : public std::enable_shared_from_this<ItemDefinition> {
  public:

@@ -48,6 +48,7 @@ TEST_F(EconomyTest, ProductSubtitleQuantityAndRewardAnimation) {
   EXPECT_EQ(Product("p_chest")->Chest()->Id, "chest_wood");
   EXPECT_EQ(cards->Chest(), nullptr);
   EXPECT_EQ(cards->Item()->Id, "sword_1");  // the id names an item, so it gives item cards
+  EXPECT_EQ(cards->Skill(), nullptr);
 }
 
 TEST_F(EconomyTest, StoreIdsByPlatformAndDealContents) {

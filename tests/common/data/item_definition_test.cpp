@@ -48,7 +48,8 @@ TEST_F(ItemDefinitionTest, RarityTypeTablesAndPerks) {
   EXPECT_THROW(unranked.Rarity(), ArgumentNullError);
 
   EXPECT_TRUE(Item("sword_1")->Perks().empty());
-  EXPECT_THROW(Item("sword_2")->Perks(), VarnException);      // an id that no perk sheet holds
+  EXPECT_THROW(Item("sword_2")->Perks(), KeyNotFoundError);  // an id that the perk sheet lacks
+  EXPECT_EQ(Item("sword_1")->Skill(), nullptr);
   EXPECT_EQ(Item("sword_2")->Slot, InventorySlot::MainHand);  // a name reads too
   EXPECT_EQ(static_cast<int>(Item("sword_1")->Range), 1);
   EXPECT_EQ(Item("sword_1")->ToString(), "ItemDefinition: Id: sword_1");
@@ -68,7 +69,7 @@ TEST_F(ItemDefinitionTest, VisualsAndPatterns) {
   auto plain = Tuning::GetDefById(Current()->ItemVisuals, "vis_plain");
   EXPECT_EQ(plain->Animations(), nullptr);
   EXPECT_EQ(plain->Projectile(), nullptr);
-  EXPECT_THROW(Tuning::GetDefById(Current()->ItemVisuals, "vis_sword")->Animations(), VarnException);
+  EXPECT_THROW(Tuning::GetDefById(Current()->ItemVisuals, "vis_sword")->Animations(), KeyNotFoundError);
 
   auto pattern = FromJsonText<ItemPattern>(R"({"id": "vis_plain", "CreatedAt": "2026-01-02T03:04:05Z"})");
   EXPECT_EQ(pattern.ItemVisuals(), plain);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data/character_definition.h"
 #include "common/data/general_tuning.h"
 #include "common/data/ranged_value.h"
 #include "common/data/resource_definition.h"
@@ -107,6 +108,26 @@ TEST_F(TuningTest, GeneralIsTheFirstRowWithZeroForAbsentMembers) {
   EXPECT_EQ(general->CreateGuildResources[0].Quantity, 500);
   EXPECT_EQ(general->CreateGuildResources[0].Definition()->Name, "Gold");
   EXPECT_EQ(general->PolymorphIds()->size(), 3u);
+}
+
+TEST_F(TuningTest, GeneralLinksResolveInTheCurrentDocument) {
+  auto general = Tuning::Current()->General();
+  const auto& shapes = general->PolymorphDefinitions();
+  ASSERT_EQ(shapes.size(), 2u);  // "not_an_ally" is skipped
+  EXPECT_EQ(shapes[0]->Id, "ally_frog");
+  EXPECT_EQ(shapes[1]->Id, "ally_sheep");
+  EXPECT_EQ(&general->PolymorphDefinitions(), &shapes);
+  EXPECT_EQ(general->DefaultAnimations(), nullptr);  // not an animation set
+  EXPECT_THROW(general->DefenderBuff(), KeyNotFoundError);
+
+  auto linked = Tuning::Parse(R"({"General Tuning": [{"DefenderBuff": "buff", "DefaultAnimations": "set"}],
+                                  "Status Effects": {"buff": {"Id": "buff"}}, "Animation Sets": {"set": {"Id": "set"}}})");
+  Tuning::SetCurrentTuning(linked);
+  EXPECT_NE(linked->General()->DefenderBuff(), nullptr);
+  EXPECT_NE(linked->General()->DefaultAnimations(), nullptr);
+  GeneralTuning bare;
+  EXPECT_EQ(bare.DefenderBuff(), nullptr);
+  EXPECT_EQ(bare.DefaultAnimations(), nullptr);
 }
 
 TEST_F(TuningTest, PolymorphListWithoutIdsIsEmptyAndKept) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/data/character_definition.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/encounter_definition.h"
 #include "common/data/map_area.h"
@@ -39,8 +40,10 @@ TEST_F(WorldTest, DungeonsReadTheirKindBoundsAndLinks) {
   EXPECT_EQ(forest->EncounterTable()->Id, "table_enc");
   EXPECT_EQ(town->Area()->Name, "Forest");
   EXPECT_THROW(forest->Area(), KeyNotFoundError);
-  EXPECT_EQ(town->MainMonster(), nullptr);
-  EXPECT_THROW(forest->CameraParameters(), NullReferenceError);  // no camera sheet in the sample
+  EXPECT_EQ(town->MainMonster(), nullptr);  // an id that is not a monster
+  EXPECT_EQ(forest->MainMonster()->Id, "boss_a");
+  EXPECT_EQ(forest->CameraParameters(), nullptr);
+  EXPECT_EQ(town->CameraParameters(), nullptr);
 }
 
 TEST_F(WorldTest, FixedWavesGoByIndexAndRandomOnesByDifficulty) {
@@ -62,7 +65,23 @@ TEST_F(WorldTest, FixedWavesGoByIndexAndRandomOnesByDifficulty) {
   auto slot = Tuning::GetDefById(Current()->WaveTemplates, "wave_easy")->Slots.at(0);
   EXPECT_EQ(slot.Position, SpawnPosition::Center);
   EXPECT_EQ(slot.SpawnDelay, 0.5);
-  EXPECT_THROW(slot.Monster(), NullReferenceError);  // no monster sheet in the sample
+  EXPECT_EQ(slot.Monster()->Id, "goblin");
+  WaveSlot unknown;
+  unknown.MonsterId = "dragon";
+  EXPECT_THROW(unknown.Monster(), KeyNotFoundError);
+}
+
+TEST_F(WorldTest, BossesSkipUnknownIdsAndAreKeptAcrossReplacements) {
+  auto encounter = Encounter("enc_fixed");
+  const auto& bosses = encounter->Bosses();
+  ASSERT_EQ(bosses.size(), 2u);  // boss_b is no monster
+  EXPECT_EQ(bosses[0]->Id, "boss_a");
+  EXPECT_EQ(bosses[1]->Id, "boss_c");
+  Tuning::SetCurrentTuning(Tuning::Parse(R"({"Monster Definitions": {}})"));
+  EXPECT_EQ(&encounter->Bosses(), &bosses);
+  EXPECT_EQ(encounter->Bosses().size(), 2u);
+  EncounterDefinition none;
+  EXPECT_TRUE(none.Bosses().empty());
 }
 
 TEST_F(WorldTest, EncounterTablesDrawByWeight) {
