@@ -47,7 +47,8 @@ std::string GenerateDocument(size_t targetBytes) {
   doc.Set("Curves", curves);
   Json items = Json::MakeObject(), dungeons = Json::MakeObject(), encounters = Json::MakeObject(),
        waves = Json::MakeObject(), quests = Json::MakeObject(), chests = Json::MakeObject(),
-       products = Json::MakeObject(), levels = Json::MakeArray();
+       products = Json::MakeObject(), levels = Json::MakeArray(), monsters = Json::MakeObject(),
+       skills = Json::MakeObject(), actions = Json::MakeObject(), statuses = Json::MakeObject();
   for (int i = 0;; ++i) {
     items.Set(Id("item", i),
               Json(Json::Object{
@@ -114,6 +115,38 @@ std::string GenerateDocument(size_t targetBytes) {
                                                        {"GemCost", Json(60)},
                                                        {"chestTables", Json(Json::Array{Json("t0"), Json("t1")})},
                                                        {"subtitle", Json("For arena [arena]")}}));
+      monsters.Set(Id("monster", i), Json(Json::Object{
+                                         {"Id", Json(Id("monster", i))},
+                                         {"Name", Json("Goblin Raider")},
+                                         {"Rig", Json("rigs/goblin")},
+                                         {"Footprint", Json(0.75)},
+                                         {"Tags", Json(Json::Array{Json("goblin"), Json("melee")})},
+                                         {"StatRanges", StatRanges(i)},
+                                         {"StatusResistances", Json(Json::Object{{"Stun", Json(0.5)}})},
+                                         {"Targeting", Json("Nearest")},
+                                         {"AttackRange", Json("Melee")},
+                                         {"skills", Json(Json::Array{Json(Id("skill", i))})},
+                                     }));
+      skills.Set(Id("skill", i), Json(Json::Object{{"Id", Json(Id("skill", i))},
+                                                   {"BaseId", Json(Id("skill", i))},
+                                                   {"rarity", Json("common")},
+                                                   {"Name", Json("Cleave")},
+                                                   {"Icon", Json("skills/cleave")},
+                                                   {"Cooldown", Json(8.5)},
+                                                   {"InitialCooldown", Json(2.0)},
+                                                   {"Tags", Json(Json::Array{Json("attack")})}}));
+      actions.Set(Id("action", i), Json(Json::Object{{"Id", Json(Id("action", i))},
+                                                     {"TargetType", Json("Enemy, AOE")},
+                                                     {"AOERange", Json(2.5)},
+                                                     {"Potency", Json(1.25)},
+                                                     {"Duration", Json(3.0)},
+                                                     {"statusEffects", Json(Json::Array{Json(Id("status", i))})},
+                                                     {"CasterAnimation", Json("attack_swing")}}));
+      Json multipliers = Json::MakeArray();
+      multipliers.Push(Json(Json::Object{{"stat", Json(9)}, {"value", Json(-0.25)}}));
+      statuses.Set(Id("status", i), Json(Json::Object{{"Id", Json(Id("status", i))},
+                                                      {"Conditions", Json(Json::Array{Json(2)})},
+                                                      {"Stats", multipliers}}));
       Json stats = Json::MakeArray();
       stats.Push(Json(Json::Object{{"stat", Json(3)}, {"value", Json(100.0 + i)}}));
       levels.Push(
@@ -129,6 +162,10 @@ std::string GenerateDocument(size_t targetBytes) {
       probe.Set("Chests", chests);
       probe.Set("Vendor Products", products);
       probe.Set("Player Progression", levels);
+      probe.Set("Monster Definitions", monsters);
+      probe.Set("Skills", skills);
+      probe.Set("Skill Actions", actions);
+      probe.Set("Status Effects", statuses);
       std::string text = probe.Dump();
       if (text.size() >= targetBytes) return text;
     }
