@@ -8,6 +8,7 @@
 #include "apps/content/contact_sheet.h"
 #include "apps/content/rig_sheet.h"
 #include "apps/content/synth_command.h"
+#include "base/text.h"
 
 using namespace Orrindel::ContentTool;
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   rigCommand->add_option("png", rigSheetFile, "The PNG to write (in the build folder)")->required();
   rigCommand->add_option("--skin", rigSheet.Skins, "A skin to wear; repeat to compose them in order");
   rigCommand->add_option("--clip", rigSheet.Clips, "A clip to show; repeat for more (default: every clip)");
+  std::vector<std::string> looks;
+  rigCommand->add_option("--look", looks, "A row: LABEL=skin,skin,...; repeat for more rows");
   rigCommand->add_option("--frames", rigSheet.Frames, "Frames a clip")->check(CLI::PositiveNumber);
   rigCommand->add_option("--cell", rigSheet.Cell, "Cell size in pixels")->check(CLI::PositiveNumber);
   rigCommand->add_option("--font", font, "Font for the labels; empty for none");
@@ -56,6 +59,14 @@ int main(int argc, char** argv) {
       std::printf("%d pictures drawn on %s\n", count, sheetFile.c_str());
     } else if (*rigCommand) {
       rigSheet.Font = font;
+      for (const auto& look : looks) {
+        auto equals = look.find('=');
+        if (equals == std::string::npos) throw std::runtime_error("A look is LABEL=skin,skin,...: " + look);
+        RigLook parsed{look.substr(0, equals), {}};
+        for (const auto& skin : Orrindel::Split(look.substr(equals + 1), ','))
+          if (!skin.empty()) parsed.Skins.push_back(skin);
+        rigSheet.Looks.push_back(std::move(parsed));
+      }
       int count = WriteRigSheet(rigFile, rigSheetFile, rigSheet);
       std::printf("%d frames drawn on %s\n", count, rigSheetFile.c_str());
     }

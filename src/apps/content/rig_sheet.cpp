@@ -80,69 +80,98 @@ void DrawLabel(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int 
 
 }  // namespace
 
-int WriteRigSheet(const std::filesystem::path& rig, const std::filesystem::path& png, const RigSheetOptions& options) {
-  auto data = Platform::RigData::Load(rig);
-  Platform::RigSkin worn("sheet");
-  for (const auto& name : options.Skins) {
-    const auto* skin = data->FindSkin(name);
+namespace {
+
+Platform::RigSkin Compose(const Platform::RigData& data, const std::filesystem::path& rig, const RigLook& look) {
+  Platform::RigSkin worn(look.Label);
+  for (const auto& name : look.Skins) {
+    const auto* skin = data.FindSkin(name);
     if (!skin) throw std::runtime_error(fmt::format("{}: no skin \"{}\"", rig.string(), name));
     worn.Append(*skin);
   }
+  return worn;
+}
+
+// One frame: the rig posed at `time` of `clip`, drawn into `cell` around the rig's origin.
+void DrawFrame(SDL_Surface* sheet, Platform::RigPose& pose, const std::string& clip, float time, SDL_Rect cell,
+               float scale, float middle, PictureCache& cache) {
+  const auto& data = pose.DataPointer();
+  float originX = cell.x + cell.w / 2.0f, originY = cell.y + cell.h / 2.0f + middle;
+  SDL_Rect ground{cell.x, static_cast<int>(originY), cell.w, 1};
+  SDL_FillRect(sheet, &ground, SDL_MapRGB(sheet->format, 0x60, 0x70, 0x60));
+  Platform::RigTracks tracks(data);
+  tracks.Set(0, clip, false);
+  tracks.Update(time);
+  pose.ResetForClips();
+  tracks.Apply(pose);
+  pose.UpdateWorld();
+  for (const auto& item : pose.DrawItems()) {
+    auto toSheet = [&](int corner, float out[2]) {
+      out[0] = originX + item.Corners[corner][0] * scale;
+      out[1] = originY - item.Corners[corner][1] * scale;
+    };
+    float ll[2], ur[2], ul[2];
+    toSheet(0, ll), toSheet(2, ur), toSheet(3, ul);
+    int w = std::max(1, static_cast<int>(std::lround(std::hypot(ur[0] - ul[0], ur[1] - ul[1]))));
+    int h = std::max(1, static_cast<int>(std::lround(std::hypot(ll[0] - ul[0], ll[1] - ul[1]))));
+    auto* picture = cache.Get(data->Folder() / item.Picture->Image, w, h);
+    DrawAffine(sheet, picture, ul, ur, ll, item.Color, cell);
+  }
+}
+
+}  // namespace
+
+int WriteRigSheet(const std::filesystem::path& rig, const std::filesystem::path& png, const RigSheetOptions& options) {
+  auto data = Platform::RigData::Load(rig);
+  std::vector<RigLook> looks = options.Looks;
+  bool rowPerLook = !looks.empty();
+  if (!rowPerLook) looks.push_back({"", options.Skins});
   std::vector<std::string> clips = options.Clips;
   if (clips.empty())
     for (const auto& [name, clip] : data->Clips()) clips.push_back(name);
+  for (const auto& clip : clips)
+    if (!data->FindClip(clip)) throw std::runtime_error(fmt::format("{}: no clip \"{}\"", rig.string(), clip));
   if (clips.empty()) throw std::runtime_error(rig.string() + ": no clips");
 
   Platform::RigPose pose(data);
-  pose.SetSkin(&worn);
-  // One scale for every frame: the setup pose's height fills half a cell.
+  // One scale for every frame: the setup pose fills about two thirds of a cell.
+  auto first = Compose(*data, rig, looks.front());
+  pose.SetSkin(&first);
   pose.SetBonesToSetupPose();
   pose.UpdateWorld();
   auto bounds = pose.Bounds();
-  float height = bounds ? std::max(bounds->MaxY - bounds->MinY, bounds->MaxX - bounds->MinX) : 100.0f;
-  float scale = options.Cell * 0.62f / height;
+  float extent = bounds ? std::max(bounds->MaxY - bounds->MinY, bounds->MaxX - bounds->MinX) : 100.0f;
+  float scale = options.Cell * 0.62f / extent;
   // The setup pose sits in the middle of a cell, so that fliers and tall bosses fit as well as walkers.
   float middle = bounds ? (bounds->MinY + bounds->MaxY) / 2 * scale : 0;
 
-  int columns = options.Frames, rows = static_cast<int>(clips.size());
+  int frames = options.Frames;
+  int columns = rowPerLook ? static_cast<int>(clips.size()) * frames : frames;
+  int rows = rowPerLook ? static_cast<int>(looks.size()) : static_cast<int>(clips.size());
   int pitch = options.Cell + kLabelHeight;
   Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, columns * options.Cell, rows * pitch, 32, SDL_PIXELFORMAT_RGBA32),
                 SDL_FreeSurface);
   if (!sheet) throw std::runtime_error(SDL_GetError());
+  SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 0x2a, 0x2c, 0x34));
   if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
   TTF_Font* font = options.Font.empty() ? nullptr : TTF_OpenFont(options.Font.c_str(), 11);
   PictureCache cache;
   int drawn = 0;
   for (int row = 0; row < rows; ++row) {
-    const auto* clip = data->FindClip(clips[row]);
-    if (!clip) throw std::runtime_error(fmt::format("{}: no clip \"{}\"", rig.string(), clips[row]));
+    const auto& look = looks[rowPerLook ? row : 0];
+    auto worn = Compose(*data, rig, look);
+    pose.SetSkin(&worn);
     for (int column = 0; column < columns; ++column) {
-      float time = columns > 1 ? clip->Duration * static_cast<float>(column) / static_cast<float>(columns - 1) : 0;
+      const auto& clip = clips[rowPerLook ? column / frames : row];
+      int frame = column % frames;
+      float duration = data->FindClip(clip)->Duration;
+      float time = frames > 1 ? duration * static_cast<float>(frame) / static_cast<float>(frames - 1) : 0;
       SDL_Rect cell{column * options.Cell, row * pitch, options.Cell, options.Cell};
       Uint8 shade = (row + column) % 2 ? 0xa8 : 0xb8;
       SDL_FillRect(sheet.get(), &cell, SDL_MapRGB(sheet->format, shade, static_cast<Uint8>(shade + 6), 0xc8));
-      float originX = cell.x + cell.w / 2.0f, originY = cell.y + cell.h / 2.0f + middle;
-      SDL_Rect ground{cell.x, static_cast<int>(originY), cell.w, 1};
-      SDL_FillRect(sheet.get(), &ground, SDL_MapRGB(sheet->format, 0x60, 0x70, 0x60));
-      Platform::RigTracks tracks(data);
-      tracks.Set(0, clips[row], false);
-      tracks.Update(time);
-      pose.ResetForClips();
-      tracks.Apply(pose);
-      pose.UpdateWorld();
-      for (const auto& item : pose.DrawItems()) {
-        auto toSheet = [&](int corner, float out[2]) {
-          out[0] = originX + item.Corners[corner][0] * scale;
-          out[1] = originY - item.Corners[corner][1] * scale;
-        };
-        float ll[2], ur[2], ul[2];
-        toSheet(0, ll), toSheet(2, ur), toSheet(3, ul);
-        int w = std::max(1, static_cast<int>(std::lround(std::hypot(ur[0] - ul[0], ur[1] - ul[1]))));
-        int h = std::max(1, static_cast<int>(std::lround(std::hypot(ll[0] - ul[0], ll[1] - ul[1]))));
-        auto* picture = cache.Get(data->Folder() / item.Picture->Image, w, h);
-        DrawAffine(sheet.get(), picture, ul, ur, ll, item.Color, cell);
-      }
-      DrawLabel(sheet.get(), font, fmt::format("{} {:.2f}s", clips[row], time), cell.x, cell.y + cell.h);
+      DrawFrame(sheet.get(), pose, clip, time, cell, scale, middle, cache);
+      auto label = fmt::format("{}{}{} {:.2f}s", look.Label, look.Label.empty() ? "" : " ", clip, time);
+      DrawLabel(sheet.get(), font, label, cell.x, cell.y + cell.h);
       ++drawn;
     }
   }
