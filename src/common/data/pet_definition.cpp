@@ -1,6 +1,7 @@
 #include "common/data/pet_definition.h"
 
 #include "common/data/character_definition.h"
+#include "common/data/item_definition.h"
 #include "common/data/tuning.h"
 
 namespace Orrindel::Common {

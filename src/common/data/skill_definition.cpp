@@ -3,6 +3,7 @@
 #include "common/data/definition_lists.h"
 #include "common/data/description_text.h"
 #include "common/data/perk_definition.h"
+#include "common/data/rarity.h"
 #include "common/data/skill_class.h"
 
 namespace Orrindel::Common {

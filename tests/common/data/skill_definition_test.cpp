@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/data/perk_definition.h"
+#include "common/data/rarity.h"
 #include "common/data/skill_class.h"
 #include "common/data/status_effect_definition.h"
 #include "common/data/trainer_definition.h"
@@ -16,10 +17,10 @@ using Testing::TuningTest;
 
 constexpr std::string_view kDocument = R"({
   "Skills": {
-    "bash": {"Id": "bash", "BaseId": "bash", "classId": "warrior", "evolutionId": "bash_2", "arenaUnlock": 2},
+    "bash": {"Id": "bash", "BaseId": "bash", "rarity": "rare", "classId": "warrior", "evolutionId": "bash_2", "arenaUnlock": 2},
     "bash_2": {"Id": "bash_2", "BaseId": "bash", "classId": "nobody", "evolutionId": "gone",
                "replacedBy": "bash"},
-    "orphan": {"Id": "orphan", "BaseId": "gone", "replacedBy": "gone"},
+    "orphan": {"Id": "orphan", "BaseId": "gone", "rarity": "mythic", "replacedBy": "gone"},
     "loose": {"Id": "loose"},
     "aura": {"Id": "aura", "perks": ["tough", "swift"]},
     "broken_aura": {"Id": "broken_aura", "perks": ["tough", "gone"]}
@@ -31,6 +32,7 @@ constexpr std::string_view kDocument = R"({
     "swift": {"Id": "swift", "SkillId": "gone", "statusEffects": ["armored", "gone"]}
   },
   "Status Effects": {"armored": {"Id": "armored"}},
+  "Item Rarities": {"rare": {"Id": "rare"}},
   "Skill Classes": {"warrior": {"Id": "warrior", "trainer": "knight"}, "lost": {"Id": "lost", "trainer": "gone"}},
   "Trainer Definitions": {"knight": {"Id": "knight"}}
 })";
@@ -60,6 +62,13 @@ TEST_F(SkillDefinitionTest, QuietAndThrowingLookups) {
   EXPECT_EQ(bash2->ReplacedBySkill(), bash);
   EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { Row(tuning->SkillDefinitions, "orphan")->ReplacedBySkill(); }),
             "Tuning definition not found. Def Type: Orrindel.Common.SkillDefinition, Def ID: gone");
+}
+
+TEST_F(SkillDefinitionTest, RarityIndexesTheSheetDirectly) {
+  auto tuning = Install(kDocument);
+  EXPECT_EQ(Row(tuning->SkillDefinitions, "bash")->Rarity(), Row(tuning->ItemRarities, "rare"));
+  EXPECT_THROW(Row(tuning->SkillDefinitions, "orphan")->Rarity(), KeyNotFoundError);
+  EXPECT_THROW(Row(tuning->SkillDefinitions, "loose")->Rarity(), ArgumentNullError);
 }
 
 TEST_F(SkillDefinitionTest, ArenaUnlockIsMinusOneWhenAbsent) {

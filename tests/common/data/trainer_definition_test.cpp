@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/data/character_definition.h"
+#include "common/data/item_definition.h"
 #include "common/data/pet_definition.h"
 #include "tuning_test_support.h"
 
@@ -28,7 +29,8 @@ constexpr std::string_view kDocument = R"({
     "ranger": {"Id": "ranger", "Name": "Wren", "skins": ["leaf"], "definitions": ["knight_1", "ghost"]},
     "empty": {"Id": "empty"}
   },
-  "Pets": {"pup": {"Id": "pup", "ally": "wolf", "item": "collar"}}
+  "Item Definitions": {"collar": {"Id": "collar"}},
+  "Pets": {"pup": {"Id": "pup", "ally": "wolf", "item": "collar"}, "stray": {"Id": "stray", "ally": "cat", "item": "bone"}}
 })";
 
 class TrainerDefinitionTest : public TuningTest {};
@@ -99,10 +101,13 @@ TEST_F(TrainerDefinitionTest, IsMyDefinitionKnowsTheLevelDefinitionsOnly) {
   EXPECT_FALSE(knight->IsMyDefinition("Knight_2"));
 }
 
-TEST_F(TrainerDefinitionTest, PetFindsItsAlly) {
+TEST_F(TrainerDefinitionTest, PetFindsItsAllyAndItemQuietly) {
   auto tuning = Install(kDocument);
   auto pup = Row(tuning->Pets, "pup");
   EXPECT_EQ(pup->Ally(), Row(tuning->AllyDefinitions, "wolf"));
+  EXPECT_EQ(pup->Item(), Row(tuning->ItemDefinitions, "collar"));
+  EXPECT_EQ(Row(tuning->Pets, "stray")->Ally(), nullptr);
+  EXPECT_EQ(Row(tuning->Pets, "stray")->Item(), nullptr);
   EXPECT_EQ(PetDefinition{}.Ally(), nullptr);
 }
 
