@@ -13,6 +13,7 @@
 #include "base/fields.h"
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "common/simulation/vector.h"
 
 namespace Orrindel::Common {
 
@@ -23,7 +24,8 @@ class SkillDefinition;
 class TrainerDefinition;
 
 // A parameter's value keeps its kind: trackers compare kind and value. An absent tag list is the empty state.
-using QuestParameterValue = std::variant<std::monostate, int, double, bool, std::string, std::vector<std::string>>;
+using QuestParameterValue =
+    std::variant<std::monostate, int, double, bool, std::string, std::vector<std::string>, Vector>;
 using QuestParameters = OrderedMap<std::string, QuestParameterValue>;
 
 struct QuestEvents {

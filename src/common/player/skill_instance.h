@@ -29,7 +29,7 @@ class SkillInstance : public StackableBase {
   // Null when the id is absent or not in the skill sheet.
   std::shared_ptr<SkillDefinition> Skill() const;
   // The base skill by its id, else the skill's base; throws when neither exists.
-  std::shared_ptr<SkillDefinition> BaseSkill() const;
+  std::shared_ptr<const SkillDefinition> BaseSkill() const;
   bool IsEquipped() const { return EquippedSlot != -1; }
   std::shared_ptr<Common::Rarity> Rarity() const override;
   bool CanEvolve() const;
