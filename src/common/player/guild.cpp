@@ -29,7 +29,7 @@ void Guild::SetBanner(const std::shared_ptr<GuildBannerDefinition>& banner) {
   bannerDefId = banner ? std::optional<std::string>(banner->Id) : std::nullopt;
 }
 
-bool Guild::Equal(const std::shared_ptr<Guild>& a, const std::shared_ptr<Guild>& b) {
+bool Guild::Equals(const std::shared_ptr<Guild>& a, const std::shared_ptr<Guild>& b) {
   if (!a || !b) return !a && !b;
   return *a == *b;
 }

@@ -62,7 +62,7 @@ class Guild {
   // Guilds are the same guild when the server's ids agree.
   bool operator==(const Guild& other) const { return this == &other || Id == other.Id; }
   // Both null is equal, one null is not, else the ids decide.
-  static bool Equal(const std::shared_ptr<Guild>& a, const std::shared_ptr<Guild>& b);
+  static bool Equals(const std::shared_ptr<Guild>& a, const std::shared_ptr<Guild>& b);
 
   static constexpr auto Fields() {
     using T = Guild;

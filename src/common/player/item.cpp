@@ -136,7 +136,7 @@ bool Item::operator==(const Item& other) const {
   return Id && other.Id && *Id == *other.Id;
 }
 
-bool Item::Equal(const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+bool Item::Equals(const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
   if (!a || !b) return !a && !b;
   return *a == *b;
 }

@@ -68,7 +68,7 @@ class Item : public StackableBase {
 
   // Equal when both ids are present and the same; a card is always equal to itself.
   bool operator==(const Item& other) const;
-  static bool Equal(const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b);
+  static bool Equals(const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b);
   size_t Hash() const;
 
   static constexpr auto Fields() {

@@ -17,7 +17,7 @@ namespace Orrindel::Common {
 
 Player::Player() : eventManager(std::make_shared<Common::EventManager>()) {}
 
-bool Player::Equal(const std::shared_ptr<Player>& a, const std::shared_ptr<Player>& b) {
+bool Player::Equals(const std::shared_ptr<Player>& a, const std::shared_ptr<Player>& b) {
   if (!a || !b) return !a && !b;
   return *a == *b;
 }

@@ -110,7 +110,7 @@ class Player : public Object, public std::enable_shared_from_this<Player> {
 
   // Identity and text
   bool operator==(const Player& other) const { return this == &other || Id == other.Id; }
-  static bool Equal(const std::shared_ptr<Player>& a, const std::shared_ptr<Player>& b);
+  static bool Equals(const std::shared_ptr<Player>& a, const std::shared_ptr<Player>& b);
   std::string ToString() const;
 
   // Properties whose setters announce a change (see player_mutators.cpp)

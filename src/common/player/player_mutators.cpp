@@ -144,7 +144,7 @@ void Player::UpdateItemQuantities(std::span<const std::shared_ptr<Item>> items) 
 void Player::TryAddPattern(const std::shared_ptr<ItemPattern>& pattern) {
   if (!ItemPatterns) ItemPatterns.emplace();
   bool owned = std::any_of(ItemPatterns->begin(), ItemPatterns->end(),
-                           [&](const auto& p) { return ItemPattern::Equal(p, pattern); });
+                           [&](const auto& p) { return ItemPattern::Equals(p, pattern); });
   if (!owned) ItemPatterns->push_back(pattern);
 }
 

@@ -10,7 +10,7 @@ std::shared_ptr<ResourceDefinition> PlayerResource::Definition() const {
   return Tuning::GetDefById(Tuning::Current()->ResourceDefinitions, definitionId);
 }
 
-bool PlayerResource::Equal(const std::shared_ptr<PlayerResource>& a, const std::shared_ptr<PlayerResource>& b) {
+bool PlayerResource::Equals(const std::shared_ptr<PlayerResource>& a, const std::shared_ptr<PlayerResource>& b) {
   if (!a || !b) return !a && !b;
   return *a == *b;
 }

@@ -33,7 +33,7 @@ class PlayerResource {
 
   // Rows are the same row when the server's ids agree.
   bool operator==(const PlayerResource& other) const { return this == &other || Id == other.Id; }
-  static bool Equal(const std::shared_ptr<PlayerResource>& a, const std::shared_ptr<PlayerResource>& b);
+  static bool Equals(const std::shared_ptr<PlayerResource>& a, const std::shared_ptr<PlayerResource>& b);
 
   // The quantity grouped in thousands: "123,456".
   std::string ToString() const;

@@ -86,7 +86,7 @@ bool SkillInstance::operator==(const SkillInstance& other) const {
   return Id == other.Id && DefinitionId && other.DefinitionId && *DefinitionId == *other.DefinitionId;
 }
 
-bool SkillInstance::Equal(const std::shared_ptr<SkillInstance>& a, const std::shared_ptr<SkillInstance>& b) {
+bool SkillInstance::Equals(const std::shared_ptr<SkillInstance>& a, const std::shared_ptr<SkillInstance>& b) {
   if (!a || !b) return !a && !b;
   return *a == *b;
 }

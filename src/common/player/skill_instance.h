@@ -42,7 +42,7 @@ class SkillInstance : public StackableBase {
   std::string ToString() const;
 
   bool operator==(const SkillInstance& other) const;
-  static bool Equal(const std::shared_ptr<SkillInstance>& a, const std::shared_ptr<SkillInstance>& b);
+  static bool Equals(const std::shared_ptr<SkillInstance>& a, const std::shared_ptr<SkillInstance>& b);
   size_t Hash() const;
 
   // "quantity" and the server's "Quantity" both store the count directly: parsing runs before any tuning

@@ -98,18 +98,18 @@ TEST(Cards, EqualityFollowsServerIds) {
   auto b = FromJsonText<std::shared_ptr<Item>>(R"({"Id": "x", "Level": 9})");
   auto unowned = std::make_shared<Item>();
   auto unowned2 = std::make_shared<Item>();
-  EXPECT_TRUE(Item::Equal(a, b));
+  EXPECT_TRUE(Item::Equals(a, b));
   EXPECT_TRUE(*unowned == *unowned);
   EXPECT_FALSE(*unowned == *unowned2);  // a card without an id equals only itself
-  EXPECT_FALSE(Item::Equal(a, nullptr));
-  EXPECT_TRUE(Item::Equal(nullptr, nullptr));
+  EXPECT_FALSE(Item::Equals(a, nullptr));
+  EXPECT_TRUE(Item::Equals(nullptr, nullptr));
   EXPECT_EQ(a->Hash(), b->Hash());
 
   auto s1 = FromJsonText<std::shared_ptr<SkillInstance>>(R"({"Id": 3, "DefinitionId": "fire_1"})");
   auto s2 = FromJsonText<std::shared_ptr<SkillInstance>>(R"({"Id": 3, "DefinitionId": "fire_2"})");
   auto s3 = FromJsonText<std::shared_ptr<SkillInstance>>(R"({"Id": 3, "DefinitionId": "fire_1", "Level": 4})");
-  EXPECT_FALSE(SkillInstance::Equal(s1, s2));
-  EXPECT_TRUE(SkillInstance::Equal(s1, s3));
+  EXPECT_FALSE(SkillInstance::Equals(s1, s2));
+  EXPECT_TRUE(SkillInstance::Equals(s1, s3));
 }
 
 TEST(Cards, UpdateSkillTakesTheServerCopyOfTheSameCardOnly) {

@@ -103,12 +103,12 @@ TEST(PlayerQueries, StatComparisonText) {
 TEST(PlayerQueries, PlayersAndGuildsAreEqualByServerId) {
   auto a = ReadPlayer(R"({"Id": 5, "Name": "A"})");
   auto b = ReadPlayer(R"({"Id": 5, "Name": "B"})");
-  EXPECT_TRUE(Player::Equal(a, b));
-  EXPECT_FALSE(Player::Equal(a, nullptr));
+  EXPECT_TRUE(Player::Equals(a, b));
+  EXPECT_FALSE(Player::Equals(a, nullptr));
   EXPECT_EQ(a->ToString(), "Player (5): A");
 
   auto guild = FromJsonText<std::shared_ptr<Guild>>(R"({"Id": 0, "Name": "Other"})");
-  EXPECT_TRUE(Guild::Equal(Guild::Empty(), guild));
+  EXPECT_TRUE(Guild::Equals(Guild::Empty(), guild));
   EXPECT_EQ(Guild::Empty(), Guild::Empty());
   EXPECT_EQ(Guild::Empty()->Name, "No Guild");
   EXPECT_EQ(guild->Trophies(), -1);
