@@ -42,6 +42,7 @@
 #include "common/data/skill_definition.h"
 #include "common/data/status_effect_definition.h"
 #include "common/data/trainer_definition.h"
+#include "common/player/character_customization.h"
 #include "common/simulation/stat_aggregator.h"
 // ---- end of element headers ----
 
@@ -139,6 +140,7 @@ const TuningReader::SheetReader TuningReader::kSheets[] = {
     SheetAt<&Tuning::Interactions>("Interactions"),
     SheetAt<&Tuning::CameraParameters>("Camera Parameters"),
     SheetAt<&Tuning::DialogSequences>("Dialog Sequences"),
+    SheetAt<&Tuning::CharacterCustomizations>("Character Customizations"),
     // ---- end of the sheet table ----
 };
 // clang-format on

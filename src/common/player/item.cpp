@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "common/data/item_definition.h"
+#include "common/data/perk_definition.h"
 #include "common/data/rarity.h"
 #include "common/data/tuning.h"
 #include "common/simulation/stat.h"

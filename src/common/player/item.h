@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "common/data/inventory_slot.h"
 #include "common/player/stackable_base.h"
 
 namespace Orrindel::Common {
@@ -19,7 +20,6 @@ class ItemDefinition;
 class ItemVisuals;
 class PerkDefinition;
 class IStatModifier;
-enum class InventorySlot : uint8_t;
 enum class Stat : uint8_t;
 
 class Item : public StackableBase {

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "common/data/item_definition.h"
+#include "common/data/item_visuals.h"
 #include "common/data/rarity.h"
 #include "common/data/resource_definition.h"
 #include "common/data/skill_definition.h"

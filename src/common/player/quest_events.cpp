@@ -3,6 +3,7 @@
 #include "common/data/dungeon_definition.h"
 #include "common/data/encounter_definition.h"
 #include "common/data/item_definition.h"
+#include "common/data/item_visuals.h"
 #include "common/data/resource_definition.h"
 #include "common/data/skill_definition.h"
 #include "common/data/trainer_definition.h"
