@@ -8,11 +8,10 @@
 #include "base/date_time.h"
 #include "base/enum.h"
 #include "base/fields.h"
-#include "common/data/inventory_slot.h"
 #include "base/ordered_map.h"
+#include "common/data/inventory_slot.h"
 
 namespace Orrindel::Common {
-
 
 enum class NewStateTrackingType : int32_t {
   InventoryMainHand = 0,
