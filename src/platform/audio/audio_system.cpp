@@ -125,8 +125,7 @@ bool AudioSystem::Ended(const AudioPlayer& player) const {
 }
 
 void AudioSystem::Update(double realSeconds) {
-  EnsureOpen();
-  now += std::max(0.0, realSeconds);
+  now += std::max(0.0, realSeconds);  // the device opens with the first player, not before
   for (AudioPlayer* player : std::vector<AudioPlayer*>(players)) {
     switch (player->phase) {
       case AudioPlayer::Phase::Waiting:

@@ -1,0 +1,29 @@
+// The glyph atlas's pages as GPU textures: coverage turned into white with that alpha, uploaded again whenever
+// a page has gained glyphs since. Labels draw through it; it belongs to the font library's lifetime.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/texture.h"
+#include "platform/text/glyph_atlas.h"
+
+namespace Orrindel::Platform {
+
+class GlyphTextures {
+ public:
+  // The texture of `page`, current with the atlas.
+  const Texture& Page(const GlyphAtlas& atlas, int page);
+  static GlyphTextures& Default();
+
+ private:
+  struct Entry {
+    std::unique_ptr<Texture> Pixels;
+    uint64_t Revision = 0;
+  };
+  std::vector<Entry> pages;
+  std::vector<uint8_t> scratch;
+};
+
+}  // namespace Orrindel::Platform

@@ -1,0 +1,105 @@
+#include "platform/ui/text/label.h"
+
+#include <cmath>
+
+#include "platform/graphics/sprite_mesh.h"
+#include "platform/text/font_library.h"
+#include "platform/text/text_material.h"
+#include "platform/ui/text/glyph_textures.h"
+
+namespace Orrindel::Platform {
+namespace {
+
+TextColor ToText(const Color& c) { return {c.R, c.G, c.B, c.A}; }
+Color FromText(const TextColor& c) { return {c.R, c.G, c.B, c.A}; }
+
+// Glyphs are rasterised for the scale they are drawn at, in steps of an eighth, so that a label that pulses or
+// zooms does not fill the atlas with a raster per frame.
+double QuantisedScale(double scale) { return std::max(0.125, std::round(scale * 8) / 8); }
+
+}  // namespace
+
+std::function<std::shared_ptr<const Sprite>(const std::string&)> Label::SpriteFinder;
+
+Label::Label() { BlocksInput = false; }
+
+TextLayoutSettings Label::CurrentSettings(double pixelScale) const {
+  TextLayoutSettings s;
+  Rect r = GetRect() ? GetRect()->LocalRect() : Rect{};
+  s.Width = static_cast<float>(r.Width);
+  s.Height = static_cast<float>(r.Height);
+  s.FontSize = FontSize;
+  s.Wrap = Wrap;
+  s.BestFit = BestFit;
+  s.MinFontSize = MinFontSize;
+  s.LineSpacing = LineSpacing;
+  s.Align = Align;
+  s.VerticalAlign = VerticalAlign;
+  s.VisibleCharacters = VisibleCharacters;
+  s.Font = Font;
+  s.Material = Material;
+  s.Color = ToText(Colour);  // inline colours replace it; the fading tint multiplies at drawing
+  if (Outline) s.Outline = ToText(*Outline);
+  s.OutlineWidth = OutlineWidth;
+  s.PixelScale = static_cast<float>(pixelScale);
+  return s;
+}
+
+void Label::Refresh(double pixelScale) {
+  TextLayoutSettings settings = CurrentSettings(pixelScale);
+  if (laidSettings && *laidSettings == settings && laidText == Text) return;
+  if (laidText != Text || !laidSettings) markup = Markup::Parse(Text);
+  laidText = Text;
+  laidSettings = settings;
+  SpriteAspect aspect = [](const std::string& name) -> std::optional<float> {
+    if (!SpriteFinder) return std::nullopt;
+    auto sprite = SpriteFinder(name);
+    if (!sprite || sprite->Size.Y <= 0) return std::nullopt;
+    return static_cast<float>(sprite->Size.X / sprite->Size.Y);
+  };
+  layout = LayOutText(markup, settings, FontLibrary::Default(), TextMaterials::Default(), aspect);
+}
+
+const TextLayout& Label::Layout() {
+  Refresh(laidSettings ? laidSettings->PixelScale : 1);
+  return layout;
+}
+
+int Label::CharacterCount() { return Layout().CharacterCount; }
+
+std::string Label::ShownText() const {
+  std::string shown;
+  for (const MarkupItem& item : Markup::Parse(Text).Items)
+    if (!item.IsSprite()) AppendUtf8(shown, item.CodePoint);
+  return shown;
+}
+
+void Label::Draw(DrawList& list) {
+  UiRect* rect = GetRect();
+  if (!rect || Text.empty()) return;
+  const Mat4& m = GetNode().WorldMatrix();
+  Vec3 axis = m.TransformVector({1, 0, 0});
+  Refresh(QuantisedScale(std::hypot(axis.X, axis.Y) * list.PixelsPerUnit()));
+  Rect r = rect->LocalRect();
+  Color tint = Tint();
+  FontLibrary& fonts = FontLibrary::Default();
+  for (const TextQuad& q : layout.Quads) {
+    Color colour = FromText(q.Color) * tint;
+    Rect at{r.X + q.X, r.Y + q.Y, q.Width, q.Height};
+    if (q.Type == TextQuad::Kind::Sprite) {
+      if (auto sprite = SpriteFinder ? SpriteFinder(q.Sprite) : nullptr)
+        DrawSimple(list, *sprite, m, at, SpriteLook{Color{1, 1, 1, colour.A}, false, false});
+      continue;
+    }
+    const Texture& page = GlyphTextures::Default().Page(fonts.Atlas(), q.Page);
+    constexpr double size = GlyphAtlas::kPageSize;
+    double u0 = q.AtlasX / size, v0 = q.AtlasY / size;
+    double u1 = (q.AtlasX + q.AtlasWidth) / size, v1 = (q.AtlasY + q.AtlasHeight) / size;
+    auto corner = [&m](double x, double y) { return m.TransformPoint({x, y, 0}).XY(); };
+    list.AddQuad(page,
+                 {corner(at.X, at.Y), corner(at.Right(), at.Y), corner(at.Right(), at.Top()), corner(at.X, at.Top())},
+                 {Vec2{u0, v1}, Vec2{u1, v1}, Vec2{u1, v0}, Vec2{u0, v0}}, colour);
+  }
+}
+
+}  // namespace Orrindel::Platform

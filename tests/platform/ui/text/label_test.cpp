@@ -1,0 +1,105 @@
+#include "platform/ui/text/label.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/assets.h"
+#include "platform/scene/scene.h"
+#include "platform/text/markup.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Platform {
+namespace {
+
+struct LabelFixture : ::testing::Test {
+  LabelFixture() : app(Testing::TestApp::Options{.Resources = {ORRINDEL_CONTENT_DIR}}) {
+    Label::SpriteFinder = [this](const std::string& name) { return app.GetAssets().TryLoadSprite(name); };
+    canvasNode = &app.GetScene().CreateNode("Canvas");
+    canvasNode->SetLayer(Layers::kUi);
+    canvasNode->AddComponent<Canvas>().ReferenceSize = {1280, 720};
+  }
+  ~LabelFixture() override { Label::SpriteFinder = {}; }
+
+  Node& Panel(const std::string& sprite, Rect rect) {
+    Node& node = app.GetScene().CreateNode(sprite, canvasNode);
+    node.SetLayer(Layers::kUi);
+    auto& r = node.AddComponent<UiRect>();
+    r.AnchorMin = r.AnchorMax = {0, 0};
+    r.Pivot = {0, 0};
+    r.Offset = {rect.X, rect.Y};
+    r.Size = {rect.Width, rect.Height};
+    auto& image = node.AddComponent<Image>();
+    image.Picture = app.GetAssets().TryLoadSprite(sprite);
+    image.Mode = ImageMode::Sliced;
+    return node;
+  }
+
+  Label& AddLabel(Node& parent, const std::string& name, const std::string& text, double inset = 24) {
+    Node& node = app.GetScene().CreateNode(name, &parent);
+    node.SetLayer(Layers::kUi);
+    auto& r = node.AddComponent<UiRect>();
+    r.Stretch();
+    r.Size = {-2 * inset, -2 * inset};
+    auto& label = node.AddComponent<Label>();
+    label.Text = text;
+    return label;
+  }
+
+  Testing::TestApp app;
+  Node* canvasNode = nullptr;
+};
+
+TEST_F(LabelFixture, DrawsOutlinedTitlesRunningTextSpritesAndFittedNames) {
+  Node& wood = Panel("ui_panel_wood", {40, 420, 1200, 260});
+  Label& title = AddLabel(wood, "Title", "VICTORY!");
+  title.FontSize = 110;
+  title.Material = "Display Brown Outline";
+  title.Align = TextAlign::Center;
+  title.VerticalAlign = TextVerticalAlign::Middle;
+
+  Node& parchment = Panel("ui_panel_parchment", {40, 40, 700, 350});
+  Label& body =
+      AddLabel(parchment, "Body",
+               "The servers are currently in maintenance mode. They are expected to be available "
+               "<font=\"Mixed Breed Bold SDF\" material=\"Mixed Breed Bold SDF - Brown Outline\"><color=white>"
+               "<b>" +
+                   Markup::Escape("12/29 <3:00 PM>") +
+                   "</b></color></font> your local time.\n\n"
+                   "Reward: <sprite name=\"gem\"> 1,250 and <sprite name=\"gold\"> 80<size=-8>x</size>",
+               48);
+  body.FontSize = 30;
+  body.Colour = Color{0.36f, 0.22f, 0.1f, 1};
+
+  Node& button = Panel("ui_button_green", {780, 240, 460, 150});
+  Label& name = AddLabel(button, "Name",
+                         "<color=#FFCC00><material=Mixed Breed Bold SDF - Purple Outline>"
+                         "Sir Reginald the Unbelievably Long-Named</material></color>",
+                         18);
+  name.FontSize = 60;
+  name.BestFit = true;
+  name.MinFontSize = 16;
+  name.Align = TextAlign::Center;
+  name.VerticalAlign = TextVerticalAlign::Middle;
+
+  Node& dark = Panel("ui_panel_dark", {780, 40, 460, 170});
+  Label& broken = AddLabel(dark, "Broken", "Broken <color=nope>markup <b shows as it is & typing: stops here", 20);
+  broken.FontSize = 26;
+  broken.VisibleCharacters = 46;
+
+  app.Step(2);
+  EXPECT_FALSE(title.Layout().Overflows);
+  EXPECT_EQ(title.Layout().LineCount, 1);
+  EXPECT_FALSE(body.Layout().Overflows);
+  EXPECT_FALSE(name.Layout().Overflows);
+  EXPECT_LT(name.Layout().FontSize, 60);
+  EXPECT_GE(name.Layout().FontSize, 16);
+  // Controls are found by what they say, without their markup; escaped text reads as it was.
+  EXPECT_EQ(app.FindControl("VICTORY!"), &title.GetNode());
+  EXPECT_NE(body.ShownText().find("12/29 <3:00 PM>"), std::string::npos);
+  EXPECT_EQ(broken.ShownText(), "Broken <color=nope>markup <b shows as it is & typing: stops here");
+  app.SaveScreenshot("label_showcase");
+}
+
+}  // namespace
+}  // namespace Orrindel::Platform

@@ -1,0 +1,92 @@
+#include "platform/ui/text/text_field.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/component_types.h"
+#include "platform/scene/scene.h"
+#include "platform/text/screen_keyboard.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Platform {
+namespace {
+
+struct FieldFixture : ::testing::Test {
+  FieldFixture() {
+    Node& canvas = app.GetScene().CreateNode("Canvas");
+    canvas.SetLayer(Layers::kUi);
+    canvas.AddComponent<Canvas>();
+    field = &MakeField(canvas, "NameField", {0, 100});
+    other = &MakeField(canvas, "OtherField", {0, -100});
+    app.Step();
+  }
+
+  TextField& MakeField(Node& parent, const std::string& name, Vec2 at) {
+    Node& node = app.GetScene().CreateNode(name, &parent);
+    node.SetLayer(Layers::kUi);
+    node.AddComponent<UiRect>().Size = {400, 80};
+    node.Find<UiRect>()->Offset = at;
+    node.AddComponent<Image>();
+    Node& text = app.GetScene().CreateNode("Text", &node);
+    text.SetLayer(Layers::kUi);
+    text.AddComponent<UiRect>().Stretch();
+    auto& label = text.AddComponent<Label>();
+    label.Colour = Color::Black();
+    auto& f = node.AddComponent<TextField>();
+    f.TextLabel = HandleOf(&label);
+    return f;
+  }
+
+  Testing::TestApp app;
+  TextField* field = nullptr;
+  TextField* other = nullptr;
+};
+
+TEST_F(FieldFixture, TypingThroughTheDeviceEditsTheFocusedFieldAndEnterEndsIt) {
+  std::vector<std::string> changes, ends;
+  field->ValueChanged.Add(Delegate<const std::string&>::Of(this, [&](const std::string& t) { changes.push_back(t); }));
+  field->EditEnded.Add(Delegate<const std::string&>::Of(this, [&](const std::string& t) { ends.push_back(t); }));
+  app.Tap("NameField");
+  EXPECT_TRUE(field->Focused());
+  app.Type("<b>Åsa</b>");
+  app.PressKey(SDLK_BACKSPACE);
+  app.Step();
+  EXPECT_EQ(field->Text(), "<b>Åsa</b");
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.back(), "<b>Åsa</b");
+  // The label shows the typed text as it is, never as markup.
+  EXPECT_EQ(field->TextLabel->ShownText().find("<b>Åsa"), 0u);
+  app.PressKey(SDLK_RETURN);
+  app.Step();
+  EXPECT_FALSE(field->Focused());
+  EXPECT_EQ(ends, std::vector<std::string>{"<b>Åsa</b"});
+  EXPECT_EQ(field->TextLabel->ShownText(), "<b>Åsa</b");
+}
+
+TEST_F(FieldFixture, APressElsewhereMovesTheFocusAndTypingGoesThere) {
+  app.Tap("NameField");
+  app.Type("one");
+  app.Tap("OtherField");
+  EXPECT_FALSE(field->Focused());
+  EXPECT_TRUE(other->Focused());
+  app.Type("two");
+  app.Step();
+  EXPECT_EQ(field->Text(), "one");
+  EXPECT_EQ(other->Text(), "two");
+  field->SetText("set from code");
+  EXPECT_EQ(field->TextLabel->ShownText(), "set from code");
+}
+
+TEST_F(FieldFixture, WithNoFieldFocusedTheScreenKeyboardTakesTheTyping) {
+  auto keyboard = ScreenKeyboard::Open("", {});
+  app.Type("  hello ");
+  app.PressKey(SDLK_RETURN);
+  app.Step();
+  EXPECT_TRUE(keyboard->Done());
+  EXPECT_EQ(keyboard->Text(), "  hello ");
+  EXPECT_EQ(field->Text(), "");
+}
+
+}  // namespace
+}  // namespace Orrindel::Platform
