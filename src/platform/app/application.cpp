@@ -1,7 +1,9 @@
 #include "platform/app/application.h"
 
 #include "base/log.h"
+#include "platform/audio/audio_system.h"
 #include "platform/graphics/screen.h"
+#include "platform/ui/text/keyboard_input.h"
 
 namespace Orrindel::Platform {
 namespace {
@@ -57,11 +59,13 @@ void Application::PumpEvents() {
 
 void Application::Frame(double seconds) {
   PumpEvents();
+  FeedTextInput(input);
   events->Process();
   scene->Step(seconds);
   assets->Step();
   renderer->Render(*scene);
   display->Present();
+  AudioSystem::Instance().Update(seconds);
 }
 
 int Application::Run() {

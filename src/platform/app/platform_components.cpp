@@ -1,3 +1,6 @@
+#include "base/log.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/rig_view.h"
 #include "platform/app/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particles.h"
@@ -7,6 +10,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text/label.h"
+#include "platform/ui/text/text_field.h"
 #include "platform/ui/ui_group.h"
 
 namespace Orrindel::Platform {
@@ -23,6 +28,21 @@ void RegisterPlatformComponents() {
   ComponentTypes::Add<UiGroup>("UiGroup");
   ComponentTypes::Add<Mask>("Mask");
   ComponentTypes::Add<Button>("Button").Method("Tap", &Button::Tap);
+  ComponentTypes::Add<Label>("Label");
+  if (!Label::SpriteFinder)
+    Label::SpriteFinder = [](const std::string& name) -> std::shared_ptr<const Sprite> {
+      Application* app = Application::Current();
+      if (!app) return nullptr;
+      try {
+        return app->GetAssets().TryLoadSprite(name);
+      } catch (const std::exception& error) {
+        Log::Warning("The sprite {} of a text is broken: {}", name, error.what());
+        return nullptr;
+      }
+    };
+  ComponentTypes::Add<TextField>("TextField").Method("Focus", &TextField::Focus).Method("EndEdit", &TextField::EndEdit);
+  ComponentTypes::Add<RigView>("RigView");
+  ComponentTypes::Add<Animator>("Animator").Method("Rebind", &Animator::Rebind);
 }
 
 }  // namespace Orrindel::Platform
