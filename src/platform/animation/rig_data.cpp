@@ -38,7 +38,7 @@ std::optional<std::string> Text(const Json& object, std::string_view key) {
 TextColor ColorOf(const Json& object, std::string_view key, TextColor fallback) {
   auto text = Text(object, key);
   if (!text) return fallback;
-  auto color = TextColor::Parse(*text);
+  auto color = ParseColorText(*text);
   if (!color) throw JsonError("\"" + *text + "\" is not a colour", std::string(key));
   return *color;
 }

@@ -8,13 +8,6 @@
 #include "platform/scene/scene.h"
 
 namespace Orrindel::Platform {
-namespace {
-
-TextColor ToText(const Color& c) { return {c.R, c.G, c.B, c.A}; }
-Color FromText(const TextColor& c) { return {c.R, c.G, c.B, c.A}; }
-
-}  // namespace
-
 void RigView::OnCreated() {
   auto rig = Rig;
   SetRig(rig);
@@ -71,7 +64,7 @@ void RigView::TintSlots(const std::string& prefix, Color colour) {
   if (!pose) return;
   const auto& slots = pose->Data().Slots();
   for (size_t i = 0; i < slots.size(); ++i)
-    if (slots[i].Name.starts_with(prefix)) pose->SetSlotColor(static_cast<int>(i), ToText(colour));
+    if (slots[i].Name.starts_with(prefix)) pose->SetSlotColor(static_cast<int>(i), colour);
   tracks->Apply(*pose);
 }
 
@@ -137,7 +130,7 @@ void RigView::Draw(DrawList& list) {
       std::swap(uvs[0], uvs[1]);
       std::swap(uvs[2], uvs[3]);
     }
-    list.AddQuad(*region.Page, corners, uvs, FromText(item.Color) * tint);
+    list.AddQuad(*region.Page, corners, uvs, item.Color * tint);
   }
 }
 

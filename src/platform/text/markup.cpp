@@ -155,7 +155,7 @@ class Parser {
   bool Apply(const Tag& tag) {
     if (tag.Closing) return Close(tag.Name);
     if (tag.Name == "color") {
-      auto color = tag.Value ? TextColor::Parse(*tag.Value) : std::nullopt;
+      auto color = tag.Value ? ParseColorText(*tag.Value) : std::nullopt;
       if (!color || !tag.Attributes.empty()) return false;
       colors.push_back(*color);
     } else if (tag.Name == "size") {

@@ -34,13 +34,13 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::optional<TextColor> TextColor::Parse(std::string_view text) {
+std::optional<Color> ParseColorText(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text[0] != '#') {
     for (const auto& named : kNamedColors)
       if (EqualsIgnoreAsciiCase(named.Name, text))
-        return FromBytes(static_cast<int>(named.Rgb >> 16), static_cast<int>((named.Rgb >> 8) & 0xFF),
-                         static_cast<int>(named.Rgb & 0xFF));
+        return ColorFromBytes(static_cast<int>(named.Rgb >> 16), static_cast<int>((named.Rgb >> 8) & 0xFF),
+                              static_cast<int>(named.Rgb & 0xFF));
     return std::nullopt;
   }
   std::string_view digits = text.substr(1);
@@ -52,12 +52,12 @@ std::optional<TextColor> TextColor::Parse(std::string_view text) {
     case 3:
     case 4: {
       int a = digits.size() == 4 ? values[3] * 17 : 255;
-      return FromBytes(values[0] * 17, values[1] * 17, values[2] * 17, a);
+      return ColorFromBytes(values[0] * 17, values[1] * 17, values[2] * 17, a);
     }
     case 6:
     case 8: {
       int a = digits.size() == 8 ? values[6] * 16 + values[7] : 255;
-      return FromBytes(values[0] * 16 + values[1], values[2] * 16 + values[3], values[4] * 16 + values[5], a);
+      return ColorFromBytes(values[0] * 16 + values[1], values[2] * 16 + values[3], values[4] * 16 + values[5], a);
     }
     default: return std::nullopt;
   }

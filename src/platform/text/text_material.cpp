@@ -7,10 +7,10 @@ TextMaterials& TextMaterials::Default() {
     auto* looks = new TextMaterials();
     // Display text is always outlined, so that it reads on any background: wood panels take the brown
     // outline, names of bots the purple one, warnings the dark red one.
-    looks->Add("Display Brown Outline", {"Display", TextColor::FromBytes(74, 40, 18), 0.16f});
-    looks->Add("Display Purple Outline", {"Display", TextColor::FromBytes(70, 28, 96), 0.16f});
-    looks->Add("Display Red Outline", {"Display", TextColor::FromBytes(110, 25, 25), 0.16f});
-    looks->Add("Display Dark Outline", {"Display", TextColor::FromBytes(30, 24, 36), 0.14f});
+    looks->Add("Display Brown Outline", {"Display", ColorFromBytes(74, 40, 18), 0.16f});
+    looks->Add("Display Purple Outline", {"Display", ColorFromBytes(70, 28, 96), 0.16f});
+    looks->Add("Display Red Outline", {"Display", ColorFromBytes(110, 25, 25), 0.16f});
+    looks->Add("Display Dark Outline", {"Display", ColorFromBytes(30, 24, 36), 0.14f});
     looks->Add("Body Plain", {"Body", std::nullopt, 0});
     looks->AddAlias("Mixed Breed Bold SDF", "Display Dark Outline");
     looks->AddAlias("Mixed Breed Bold SDF - Brown Outline", "Display Brown Outline");

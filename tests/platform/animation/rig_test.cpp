@@ -107,7 +107,7 @@ TEST(RigPoseTest, BoundsCoverTheShownPicturesAndColoursMultiply) {
   EXPECT_NEAR(items[2].Color.A, 128 / 255.0f, 1e-6);
   pose.SetSlotColor(2, TextColor::White());
   pose.SetSlotsToSetupPose();
-  EXPECT_EQ(pose.Slots()[2].Color, TextColor::FromBytes(255, 0, 0, 128));
+  EXPECT_EQ(pose.Slots()[2].Color, ColorFromBytes(255, 0, 0, 128));
 }
 
 struct TracksFixture : ::testing::Test {

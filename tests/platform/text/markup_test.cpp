@@ -13,7 +13,7 @@ TEST(MarkupTest, TagsStyleTheCharactersTheyEnclose) {
   MarkupText text = Markup::Parse("a<color=orange><b>b</b></color>c");
   EXPECT_EQ(text.PlainText(), "abc");
   EXPECT_FALSE(StyleAt(text, 0).Color);
-  EXPECT_EQ(StyleAt(text, 1).Color, TextColor::FromBytes(255, 165, 0));
+  EXPECT_EQ(StyleAt(text, 1).Color, ColorFromBytes(255, 165, 0));
   EXPECT_TRUE(StyleAt(text, 1).Bold);
   EXPECT_FALSE(StyleAt(text, 2).Bold);
   EXPECT_FALSE(StyleAt(text, 2).Color);
@@ -24,12 +24,11 @@ TEST(MarkupTest, ReadsColourForms) {
     const char* Markup;
     TextColor Expected;
   };
-  for (const Case& c : {Case{"<color=#FFCC00>x", TextColor::FromBytes(255, 204, 0)},
-                        Case{"<color=\"orange\">x", TextColor::FromBytes(255, 165, 0)},
-                        Case{"<color=#F008>x", TextColor::FromBytes(255, 0, 0, 136)},
-                        Case{"<color=#11223344>x", TextColor::FromBytes(0x11, 0x22, 0x33, 0x44)},
-                        Case{"<color=LIME>x", TextColor::FromBytes(0, 255, 0)},
-                        Case{"<color=green>x", TextColor::FromBytes(0, 128, 0)}}) {
+  for (const Case& c :
+       {Case{"<color=#FFCC00>x", ColorFromBytes(255, 204, 0)}, Case{"<color=\"orange\">x", ColorFromBytes(255, 165, 0)},
+        Case{"<color=#F008>x", ColorFromBytes(255, 0, 0, 136)},
+        Case{"<color=#11223344>x", ColorFromBytes(0x11, 0x22, 0x33, 0x44)},
+        Case{"<color=LIME>x", ColorFromBytes(0, 255, 0)}, Case{"<color=green>x", ColorFromBytes(0, 128, 0)}}) {
     MarkupText text = Markup::Parse(c.Markup);
     ASSERT_EQ(text.PlainText(), "x") << c.Markup;
     EXPECT_EQ(StyleAt(text, 0).Color, c.Expected) << c.Markup;

@@ -139,13 +139,13 @@ TEST_F(LayoutFixture, MarkupSizesColoursAndSpritesReachTheQuads) {
 }
 
 TEST_F(LayoutFixture, LooksGiveFontAndOutlineAndOutlinesDrawFirst) {
-  looks.Add("Brown", {"Display", TextColor::FromBytes(74, 40, 18), 0.2f});
+  looks.Add("Brown", {"Display", ColorFromBytes(74, 40, 18), 0.2f});
   looks.AddAlias("Legacy Brown", "Brown");
   TextLayout layout = Run("a<material=Legacy Brown>b</material>c");
   ASSERT_EQ(layout.Quads.size(), 4u);
   EXPECT_EQ(layout.Quads[0].Type, TextQuad::Kind::Outline);
   EXPECT_EQ(layout.Quads[0].Character, 1);
-  EXPECT_EQ(layout.Quads[0].Color, TextColor::FromBytes(74, 40, 18));
+  EXPECT_EQ(layout.Quads[0].Color, ColorFromBytes(74, 40, 18));
   std::set<std::string> fonts;
   for (const auto& r : glyphs.requests)
     if (r.CodePoint == 'b') fonts.insert(r.Font);
@@ -159,9 +159,9 @@ TEST_F(LayoutFixture, LooksGiveFontAndOutlineAndOutlinesDrawFirst) {
   settings.Material = "Brown";
   layout = Run("a<material=Other>b</material>");
   EXPECT_EQ(layout.Quads[0].Color, TextColor::Black());
-  looks.Add("Other", {"", TextColor::FromBytes(0, 0, 255), 0.1f});
+  looks.Add("Other", {"", ColorFromBytes(0, 0, 255), 0.1f});
   layout = Run("a<material=Other>b</material>");
-  EXPECT_EQ(layout.Quads[1].Color, TextColor::FromBytes(0, 0, 255));
+  EXPECT_EQ(layout.Quads[1].Color, ColorFromBytes(0, 0, 255));
 }
 
 TEST_F(LayoutFixture, PixelScaleRasterisesLargerButPlacesInLabelUnits) {

@@ -10,9 +10,6 @@
 namespace Orrindel::Platform {
 namespace {
 
-TextColor ToText(const Color& c) { return {c.R, c.G, c.B, c.A}; }
-Color FromText(const TextColor& c) { return {c.R, c.G, c.B, c.A}; }
-
 // Glyphs are rasterised for the scale they are drawn at, in steps of an eighth, so that a label that pulses or
 // zooms does not fill the atlas with a raster per frame.
 double QuantisedScale(double scale) { return std::max(0.125, std::round(scale * 8) / 8); }
@@ -38,8 +35,8 @@ TextLayoutSettings Label::CurrentSettings(double pixelScale) const {
   s.VisibleCharacters = VisibleCharacters;
   s.Font = Font;
   s.Material = Material;
-  s.Color = ToText(Colour);  // inline colours replace it; the fading tint multiplies at drawing
-  if (Outline) s.Outline = ToText(*Outline);
+  s.Color = Colour;  // inline colours replace it; the fading tint multiplies at drawing
+  if (Outline) s.Outline = *Outline;
   s.OutlineWidth = OutlineWidth;
   s.PixelScale = static_cast<float>(pixelScale);
   return s;
@@ -67,6 +64,13 @@ const TextLayout& Label::Layout() {
 
 int Label::CharacterCount() { return Layout().CharacterCount; }
 
+std::optional<Color> Label::OutlineColour() const {
+  if (Outline) return Outline;
+  if (const TextMaterial* look = Material.empty() ? nullptr : TextMaterials::Default().Find(Material))
+    return look->Outline;
+  return std::nullopt;
+}
+
 std::string Label::ShownText() const {
   std::string shown;
   for (const MarkupItem& item : Markup::Parse(Text).Items)
@@ -84,7 +88,7 @@ void Label::Draw(DrawList& list) {
   Color tint = Tint();
   FontLibrary& fonts = FontLibrary::Default();
   for (const TextQuad& q : layout.Quads) {
-    Color colour = FromText(q.Color) * tint;
+    Color colour = q.Color * tint;
     Rect at{r.X + q.X, r.Y + q.Y, q.Width, q.Height};
     if (q.Type == TextQuad::Kind::Sprite) {
       if (auto sprite = SpriteFinder ? SpriteFinder(q.Sprite) : nullptr)

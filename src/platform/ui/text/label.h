@@ -65,6 +65,10 @@ class Label : public UiGraphic, public TextSource {
   }
 
   void SetText(std::string value) { Text = std::move(value); }
+  // The outline colour of the label's own text: its Outline, else its look's; nothing when it has none.
+  std::optional<Color> OutlineColour() const;
+  // Recolours the outline of the label's own text (dimming, a warning look), keeping its width.
+  void SetOutlineColour(Color colour) { Outline = colour; }
   // Characters and sprites of the text, markup left out.
   int CharacterCount();
   // The layout as last drawn (or as it would be now); its FontSize is the size best fit chose.

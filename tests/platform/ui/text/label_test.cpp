@@ -98,6 +98,12 @@ TEST_F(LabelFixture, DrawsOutlinedTitlesRunningTextSpritesAndFittedNames) {
   EXPECT_EQ(app.FindControl("VICTORY!"), &title.GetNode());
   EXPECT_NE(body.ShownText().find("12/29 <3:00 PM>"), std::string::npos);
   EXPECT_EQ(broken.ShownText(), "Broken <color=nope>markup <b shows as it is & typing: stops here");
+  // Dimming recolours the outline of a look and keeps it.
+  ASSERT_TRUE(title.OutlineColour());
+  Color dimmed = *title.OutlineColour() * Color{0.7f, 0.7f, 0.7f, 1};
+  title.SetOutlineColour(dimmed);
+  EXPECT_EQ(title.OutlineColour(), dimmed);
+  EXPECT_FALSE(broken.OutlineColour());
   app.SaveScreenshot("label_showcase");
 }
 
