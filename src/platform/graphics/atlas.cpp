@@ -43,7 +43,7 @@ AtlasRegion SpriteAtlas::Find(const Picture& picture, double pixelWidth, double 
   std::vector<uint8_t> pixels = picture.Rasterise(w, h, rw, rh);
   if (pixels.empty() || rw <= 0 || rh <= 0 || rw > kPageSize - 4 || rh > kPageSize - 4) {
     Log::Warning("The picture \"{}\" could not be rasterised at {}x{}", picture.Name(), w, h);
-    return regions[key] = AtlasRegion{&Texture::White(), 0, 0, 0, 0};
+    return regions[key] = AtlasRegion{&White(), 0, 0, 0, 0};
   }
   size_t page;
   int x, y;
@@ -55,6 +55,12 @@ AtlasRegion SpriteAtlas::Find(const Picture& picture, double pixelWidth, double 
   double s = 1.0 / kPageSize;
   AtlasRegion region{pages[page].Pixels.get(), x * s, y * s, (x + rw) * s, (y + rh) * s};
   return regions[key] = region;
+}
+
+const Texture& SpriteAtlas::White() {
+  static const uint8_t pixel[4] = {255, 255, 255, 255};
+  if (!white) white = std::make_unique<Texture>(1, 1, pixel);
+  return *white;
 }
 
 void SpriteAtlas::BeginFrame() {

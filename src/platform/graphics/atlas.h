@@ -27,6 +27,9 @@ class SpriteAtlas {
   // The region holding `picture` rasterised at about pixelWidth x pixelHeight; a blank one when it fails.
   AtlasRegion Find(const Picture& picture, double pixelWidth, double pixelHeight);
   size_t PageCount() const { return pages.size(); }
+  // One white pixel, for shapes drawn without a picture. Like every texture it belongs to one GL context,
+  // so it lives here and not in a static.
+  const Texture& White();
   // Drops every raster when the pages have grown past their bound; call before a frame is drawn.
   void BeginFrame();
   void Clear();
@@ -40,6 +43,7 @@ class SpriteAtlas {
   bool Pack(int width, int height, size_t& page, int& x, int& y);
 
   std::vector<Page> pages;
+  std::unique_ptr<Texture> white;
   std::map<std::tuple<uint64_t, int, int>, AtlasRegion> regions;
 };
 

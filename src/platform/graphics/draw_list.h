@@ -44,6 +44,7 @@ class DrawList {
   AtlasRegion Resolve(const Picture& picture, double pixelWidth, double pixelHeight) {
     return atlas.Find(picture, pixelWidth, pixelHeight);
   }
+  const Texture& White() { return atlas.White(); }
 
   struct Quad {
     const Texture* Page;

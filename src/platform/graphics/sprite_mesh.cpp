@@ -112,7 +112,7 @@ void DrawTexture(DrawList& list, const Texture& texture, const Mat4& m, const Re
 }
 
 void DrawRect(DrawList& list, const Mat4& m, const Rect& rect, const Color& colour) {
-  DrawTexture(list, Texture::White(), m, rect, {0, 0, 1, 1}, colour);
+  DrawTexture(list, list.White(), m, rect, {0, 0, 1, 1}, colour);
 }
 
 }  // namespace Orrindel::Platform

@@ -29,12 +29,6 @@ void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-const Texture& Texture::White() {
-  static const uint8_t white[4] = {255, 255, 255, 255};
-  static Texture texture(1, 1, white);
-  return texture;
-}
-
 RenderTexture::RenderTexture(int w, int h) : Texture(w, h) {
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -23,9 +23,6 @@ class Texture {
   unsigned GlId() const { return id; }
   virtual bool FlipV() const { return false; }
 
-  // One white pixel, for shapes drawn without a picture.
-  static const Texture& White();
-
  protected:
   unsigned id = 0;
   int width, height;

@@ -158,6 +158,57 @@ TEST_F(RenderTest, CanvasImagesSliceFillMaskAndFadeWithTheirGroup) {
   EXPECT_PIXEL(160 + 60, 120 - 60, {128, 128, 128});
 }
 
+TEST_F(RenderTest, NestedCanvasesThatOverrideSortingDrawInTheirOwnOrderAndFadesTakeTime) {
+  auto layer = [&](const char* name, int order, Node* parent) -> Canvas& {
+    Node& n = scene.CreateNode(name, parent);
+    auto& canvas = n.AddComponent<Canvas>();
+    canvas.ReferenceSize = {320, 240};
+    canvas.SortOrder = order;
+    if (parent) {
+      n.AddComponent<UiRect>().Stretch();
+      canvas.OverrideSorting = true;
+    }
+    return canvas;
+  };
+  auto fill = [&](Canvas& canvas, Color colour) -> Image& {
+    Node& n = scene.CreateNode("Fill", &canvas.GetNode());
+    n.AddComponent<UiRect>().Size = {100, 100};
+    auto& image = n.AddComponent<Image>();
+    image.Colour = colour;
+    return image;
+  };
+  Canvas& back = layer("Back", 0, nullptr);
+  Canvas& popup = layer("Popup", 10, &back.GetNode());  // nested, yet drawn above the canvas made after it
+  Canvas& middle = layer("Middle", 5, nullptr);
+  fill(back, {1, 0, 0, 1});
+  Image& top = fill(popup, {0, 0, 1, 1});
+  fill(middle, {0, 1, 0, 1});
+  app.Step();
+  EXPECT_PIXEL(160, 120, {0, 0, 255});
+  top.CrossFadeAlpha(0, 0.5);
+  app.Step(15);  // a quarter second: half way
+  EXPECT_PIXEL(160, 120, {0, 128, 128});
+  EXPECT_TRUE(app.WaitUntil([&] { return top.Tint().A == 0; }));
+  app.Step();
+  EXPECT_PIXEL(160, 120, {0, 255, 0});
+}
+
+TEST_F(RenderTest, TheCanvasScalerKeepsTheDesignHeightOnEveryLandscapeShape) {
+  Node& n = scene.CreateNode("Canvas");
+  auto& canvas = n.AddComponent<Canvas>();
+  canvas.ReferenceSize = {1920, 1080};
+  struct Shape {
+    int Width, Height;
+  };
+  for (Shape shape : {Shape{1024, 768}, Shape{1280, 720}, Shape{2400, 1080}}) {
+    app.App().GetDisplay().Resize(shape.Width, shape.Height);
+    app.Step();
+    EXPECT_NEAR(canvas.RootRect().Height, 1080, 1e-9);
+    EXPECT_NEAR(canvas.RootRect().Width, 1080.0 * shape.Width / shape.Height, 1e-9);
+    EXPECT_EQ(app.App().GetDisplay().ReadPixels().size(), size_t(shape.Width) * size_t(shape.Height) * 4);
+  }
+}
+
 TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {
   Place("green", {0, 0, 0});
   app.Step();

@@ -133,6 +133,31 @@ TEST_F(InputTest, PointQueriesHitOnlyTheAskedLayersNearestFirst) {
   EXPECT_EQ(QueryPoint(scene, {0, 0}, Layers::Mask({"Ground", "Interactable"}), std::span(hits).first(1)), 1u);
 }
 
+TEST_F(InputTest, TwoFingersPressTogetherAndAThirdIsIgnored) {
+  Button& left = MakeButton("Left", {-100, 0});
+  Button& right = MakeButton("Right", {100, 0});
+  auto finger = [&](Uint32 type, SDL_FingerID id, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = float(at.X / 400);
+    e.tfinger.y = float(1 - at.Y / 300);
+    SDL_PushEvent(&e);
+  };
+  Vec2 a = app.ScreenPointOf(left.GetNode()), b = app.ScreenPointOf(right.GetNode());
+  finger(SDL_FINGERDOWN, 7, a);
+  finger(SDL_FINGERDOWN, 9, b);
+  finger(SDL_FINGERDOWN, 11, {20, 20});
+  app.Step();
+  EXPECT_TRUE(left.Held() && right.Held());
+  EXPECT_TRUE(crate.events.empty());
+  EXPECT_EQ(app.App().GetInput().Pointers().size(), 2u);
+  finger(SDL_FINGERUP, 9, b);
+  finger(SDL_FINGERUP, 7, a);
+  app.Step();
+  EXPECT_EQ(taps, 2);
+}
+
 TEST_F(InputTest, EscapeIsTheBackKeyAndTypedTextIsPolled) {
   bool back = false;
   std::string typed;
