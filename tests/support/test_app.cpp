@@ -115,6 +115,17 @@ void TestApp::TapAt(Vec2 screen) {
   Step();
 }
 
+void TestApp::Press(Vec2 screen) {
+  PushMouse(SDL_MOUSEMOTION, screen);
+  PushMouse(SDL_MOUSEBUTTONDOWN, screen);
+  Step();
+}
+
+void TestApp::Release(Vec2 screen) {
+  PushMouse(SDL_MOUSEBUTTONUP, screen);
+  Step();
+}
+
 void TestApp::Drag(Vec2 from, Vec2 to, int steps) {
   PushMouse(SDL_MOUSEMOTION, from);
   PushMouse(SDL_MOUSEBUTTONDOWN, from);

@@ -45,6 +45,9 @@ class TestApp {
   void Tap(std::string_view nameOrText);
   void Tap(const Platform::Node& node) { TapAt(ScreenPointOf(node)); }
   void TapAt(Platform::Vec2 screen);
+  // A press held across frames, and its release; each steps one frame.
+  void Press(Platform::Vec2 screen);
+  void Release(Platform::Vec2 screen);
   void Drag(Platform::Vec2 from, Platform::Vec2 to, int steps = 8);
   void Type(std::string_view text);
   void PressKey(SDL_Keycode key);

@@ -4,6 +4,7 @@
 
 #include "platform/scene/clock.h"
 #include "platform/scene/node.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_group.h"
 
@@ -33,10 +34,16 @@ void Button::SetInteractable(bool value) {
 bool Button::IsUsable() const { return interactable && IsLive() && UiGroup::AllowsInteraction(GetNode()); }
 
 void Button::ShowState() {
-  if (UiGraphic* target = GetTarget()) {
-    const Color& tint = !IsUsable() ? DisabledTint : held ? PressedTint : NormalTint;
-    target->CrossFadeColour(tint, 0.08, true);
+  UiGraphic* target = GetTarget();
+  if (!target) return;
+  auto* image = dynamic_cast<Image*>(target);
+  bool swaps = image && PressedPicture;
+  if (swaps) {
+    if (image->Picture != PressedPicture) restPicture = image->Picture;
+    image->Picture = held && IsUsable() ? PressedPicture : restPicture;
   }
+  const Color& tint = !IsUsable() ? DisabledTint : held && !swaps ? PressedTint : NormalTint;
+  target->CrossFadeColour(tint, 0.08, true);
 }
 
 void Button::OnPress(const Pointer&) {

@@ -23,6 +23,8 @@ class Button : public Component, public PressTarget, public TapTarget {
   Color DisabledTint{0.6f, 0.6f, 0.6f, 0.7f};
   double PressScale = 0.94;
   Handle<UiGraphic> Target;  // tinted by state; the graphic on this node when not set
+  // Shown by an image target while held, in place of tinting it (the theme's "_pressed" frames).
+  std::shared_ptr<const Sprite> PressedPicture;
 
   static constexpr auto Fields() {
     using T = Button;
@@ -32,7 +34,8 @@ class Button : public Component, public PressTarget, public TapTarget {
                       Field{"pressedTint", &T::PressedTint},
                       Field{"disabledTint", &T::DisabledTint},
                       Field{"pressScale", &T::PressScale},
-                      Field{"target", &T::Target}};
+                      Field{"target", &T::Target},
+                      Field{"pressedSprite", &T::PressedPicture}};
   }
 
   bool Interactable() const { return interactable; }
@@ -60,6 +63,7 @@ class Button : public Component, public PressTarget, public TapTarget {
   bool held = false;
   double motion = 0;  // 0 at rest, 1 fully pressed
   Vec3 restScale{1, 1, 1};
+  std::shared_ptr<const Sprite> restPicture;
 };
 
 }  // namespace Orrindel::Platform

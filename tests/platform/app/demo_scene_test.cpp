@@ -5,6 +5,7 @@
 #include "platform/graphics/particles.h"
 #include "platform/graphics/sprite_view.h"
 #include "platform/scene/component_types.h"
+#include "platform/ui/image.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Platform {
@@ -31,15 +32,24 @@ TEST(DemoScene, MenuAndWorldDrawFromTemplatesAndTheMenuOpensTheChest) {
                .Height = 720,
                .Resources = {ORRINDEL_PLATFORM_FIXTURES, std::filesystem::path(ORRINDEL_PROJECT_CONTENT)}});
   ComponentTypes::Add<DemoMenu>("DemoMenu").Method("OpenChest", &DemoMenu::OpenChest);
-  app.GetAssets().SetTheme("demo");
+  app.GetAssets().SetTheme("default");
   app.GetAssets().Spawn(app.GetScene(), "demo/world");
   Node& menu = app.GetAssets().Spawn(app.GetScene(), "demo/menu");
   auto* demo = menu.Find<DemoMenu>();
   ASSERT_TRUE(demo && demo->Panel);
 
   app.Step();
-  app.Tap("PlayButton");
+  // Held, the button shows the theme's pressed frame; released, its own again.
+  Node* play = app.FindControl("PlayButton");
+  auto* face = play->Find<Image>();
+  auto normal = face->Picture;
+  app.Press(app.ScreenPointOf(*play));
+  EXPECT_EQ(face->Picture, app.GetAssets().ThemeFrame("button_green_pressed"));
+  app.Release(app.ScreenPointOf(*play));
+  EXPECT_EQ(face->Picture, normal);
   EXPECT_EQ(demo->opened, 1);
+  app.Tap("PlayButton");
+  EXPECT_EQ(demo->opened, 2);
   auto* sparkles = app.GetScene().FindNode("World/Chests/Epic/Sparkles")->Find<ParticleEmitter>();
   EXPECT_TRUE(app.WaitUntil([&] { return sparkles->Alive() >= 12; }));
   app.SaveScreenshot("platform_demo");

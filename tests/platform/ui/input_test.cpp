@@ -98,22 +98,12 @@ TEST_F(InputTest, InteractableDisabledGroupsAndSuspensionEachStopTaps) {
 
 TEST_F(InputTest, APressShrinksTheButtonALittleAndItSpringsBack) {
   Button& play = MakeButton("Play", {0, 0});
-  app.App().GetDisplay();
-  SDL_Event down{};
   Vec2 at = app.ScreenPointOf(play.GetNode());
-  app.TapAt(at);  // warms up the pointer
-  // Hold: press without releasing, then watch the scale over a few frames.
-  down.type = SDL_MOUSEBUTTONDOWN;
-  down.button.button = SDL_BUTTON_LEFT;
-  down.button.x = int(at.X);
-  down.button.y = int(300 - at.Y);
-  SDL_PushEvent(&down);
-  app.Step(10);
+  app.Press(at);
+  app.Step(9);
   EXPECT_TRUE(play.Held());
   EXPECT_LT(play.GetNode().LocalScale().X, 0.97);
-  SDL_Event up = down;
-  up.type = SDL_MOUSEBUTTONUP;
-  SDL_PushEvent(&up);
+  app.Release(at);
   EXPECT_TRUE(app.WaitUntil([&] { return play.GetNode().LocalScale().X == 1; }, 60));
 }
 
