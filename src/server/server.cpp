@@ -19,6 +19,8 @@
 #include "server/net/network_host.h"
 #include "server/push/push_handshakes.h"
 #include "server/push/socket_channel.h"
+#include "server/rooms/room_servers.h"
+#include "server/storage/player_store.h"
 #include "server/storage/schema.h"
 #include "server/test_control.h"
 
@@ -29,6 +31,7 @@ namespace {
 // How often the server looks after its rooms and its parent; rooms want at least the client's 25 ms rhythm.
 constexpr std::chrono::milliseconds kServiceInterval{10};
 constexpr std::chrono::milliseconds kParentCheckInterval{500};
+constexpr size_t kMaxRoomConnections = 512;
 
 // Lets the standard-input reader post commands only while the server exists.
 struct CommandGate {
@@ -45,6 +48,11 @@ struct Server::Impl {
   std::unique_ptr<Router> router;
   NetworkHost host;
   SocketChannel channel{host};
+  Platform::RealtimeListener masterListener, gameListener;
+  std::unique_ptr<RoomRegistry> rooms;
+  RoomServerSettings roomSettings;
+  std::unique_ptr<MasterServer> master;
+  std::unique_ptr<GameServer> game;
   std::shared_ptr<CommandGate> gate = std::make_shared<CommandGate>();
   pid_t parent = 0;
 };
@@ -86,7 +94,16 @@ void Server::Start() {
   impl->host.SetHttpHandler([this](const HttpExchange& exchange) { return impl->router->Handle(exchange); });
   RegisterPushHandshakes(impl->channel, {});
   context.HttpPort = impl->host.Listen(settings.ListenAddress, settings.Port);
-  impl->host.Every(kServiceInterval, [this] { impl->channel.Tick(); });
+  StartRooms();
+  impl->host.Every(kServiceInterval, [this, last = std::chrono::steady_clock::now()]() mutable {
+    auto now = std::chrono::steady_clock::now();
+    double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    impl->channel.Tick();
+    impl->masterListener.Service();
+    impl->gameListener.Service();
+    impl->game->Tick(seconds);
+  });
 
   impl->host.OnStopSignal([this](int signal) {
     Log::Info("Stopping on signal {}", signal);
@@ -125,6 +142,24 @@ void Server::Start() {
     }).detach();
   }
   Log::Info("Random seed {}", context.Seed);
+}
+
+void Server::StartRooms() {
+  ServerContext& context = impl->context;
+  const auto& settings = context.Settings;
+  // The room protocol runs on IPv4; a wildcard address is announced as loopback.
+  std::string udpAddress = settings.ListenAddress;
+  uint16_t masterPort = settings.Port == 0 ? 0 : static_cast<uint16_t>(settings.Port);
+  uint16_t gamePort = settings.Port == 0 ? 0 : static_cast<uint16_t>(settings.Port + 1);
+  context.MasterPort = impl->masterListener.Listen(udpAddress, masterPort, kMaxRoomConnections);
+  context.GamePort = impl->gameListener.Listen(udpAddress, gamePort, kMaxRoomConnections);
+  impl->rooms = std::make_unique<RoomRegistry>(context.Random);
+  impl->roomSettings.GameServerAddress = context.UrlHost() + ":" + std::to_string(context.GamePort);
+  impl->roomSettings.VerifyDevice = [this](int64_t playerId, std::string_view deviceId) {
+    return PlayerStore(*impl->database).Owns(playerId, deviceId);
+  };
+  impl->master = std::make_unique<MasterServer>(impl->roomSettings, *impl->rooms, impl->masterListener);
+  impl->game = std::make_unique<GameServer>(impl->roomSettings, *impl->rooms, impl->gameListener);
 }
 
 void Server::Run() { impl->host.Run(); }

@@ -35,6 +35,8 @@ class Server {
   std::string Command(std::string_view line);
 
  private:
+  void StartRooms();
+
   struct Impl;
   std::unique_ptr<Impl> impl;
 };

@@ -32,6 +32,12 @@ void PlayerStore::Save(const StoredPlayer& player) {
   if (database.Changes() != 1) throw StorageError("No player " + std::to_string(player.Id) + " to save");
 }
 
+bool PlayerStore::Owns(int64_t id, std::string_view deviceId) {
+  Statement query(database, "SELECT 1 FROM players WHERE id = ? AND device_id = ?");
+  query.Bind(id).Bind(deviceId);
+  return query.Step();
+}
+
 Json PlayerStore::PublicState(const Json& state) {
   Json copy = state;
   if (copy.IsObject()) {

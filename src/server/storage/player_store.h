@@ -26,6 +26,8 @@ class PlayerStore {
   // A new account with a fresh id; `state` gets its "Id" and "DeviceId" set here.
   StoredPlayer Create(std::string_view deviceId, Json state, int64_t createdAtTicks);
   void Save(const StoredPlayer& player);
+  // Whether `deviceId` signs in as player `id`.
+  bool Owns(int64_t id, std::string_view deviceId);
 
   // The record as another player may see it: without the device id.
   static Json PublicState(const Json& state);
