@@ -48,7 +48,7 @@ TEST(DemoScene, MenuAndWorldDrawFromTemplatesAndTheMenuOpensTheChest) {
   app.Release(app.ScreenPointOf(*play));
   EXPECT_EQ(face->Picture, normal);
   EXPECT_EQ(demo->opened, 1);
-  app.Tap("PlayButton");
+  app.Tap("OPEN");  // found by what its label shows; the label passes the tap to its button
   EXPECT_EQ(demo->opened, 2);
   auto* sparkles = app.GetScene().FindNode("World/Chests/Epic/Sparkles")->Find<ParticleEmitter>();
   EXPECT_TRUE(app.WaitUntil([&] { return sparkles->Alive() >= 12; }));
