@@ -12,6 +12,12 @@ SessionCipher::SessionCipher() : publicKey(crypto_kx_PUBLICKEYBYTES) {
   crypto_kx_keypair(publicKey.data(), secretKey.data());
 }
 
+SessionCipher::~SessionCipher() {
+  sodium_memzero(secretKey.data(), secretKey.size());
+  sodium_memzero(receiveKey.data(), receiveKey.size());
+  sodium_memzero(sendKey.data(), sendKey.size());
+}
+
 bool SessionCipher::DeriveAsClient(std::span<const uint8_t> serverKey) {
   if (serverKey.size() != crypto_kx_PUBLICKEYBYTES) return false;
   ready = crypto_kx_client_session_keys(receiveKey.data(), sendKey.data(), publicKey.data(), secretKey.data(),

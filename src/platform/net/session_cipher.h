@@ -13,7 +13,10 @@ namespace Orrindel::Platform {
 
 class SessionCipher {
  public:
-  SessionCipher();  // a fresh key pair; throws when the cryptography library cannot start
+  SessionCipher();   // a fresh key pair; throws when the cryptography library cannot start
+  ~SessionCipher();  // wipes the keys
+  SessionCipher(const SessionCipher&) = delete;
+  SessionCipher& operator=(const SessionCipher&) = delete;
 
   const std::vector<uint8_t>& PublicKey() const { return publicKey; }
   // Derives the session keys from the other side's public key; false for a key that is no key.

@@ -109,6 +109,46 @@ TEST_F(HttpClientTest, ARetiredBuildIsToldItIsNoLongerActive) {
   EXPECT_TRUE(Json::Parse(Get("utils/versions/new-build").Body)["data"]["isActive"].AsBool());
 }
 
+// Sends raw bytes to the server and returns what it answers before closing.
+std::string RawExchange(uint16_t port, const std::string& bytes) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return "no connection";
+  timeval timeout{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  for (size_t sent = 0; sent < bytes.size();) {
+    ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) break;
+    sent += static_cast<size_t>(n);
+  }
+  std::string answer;
+  char buffer[4096];
+  for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+  close(fd);
+  return answer;
+}
+
+TEST_F(HttpClientTest, MalformedOrOversizedRequestsAreRefusedAndHarmNoOneElse) {
+  uint16_t port = server.Context().HttpPort;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* status;
+  };
+  Case cases[] = {
+      {"not HTTP", "GARBAGE GARBAGE\r\n\r\n", "HTTP/1.1 400"},
+      {"broken header", "GET / HTTP/1.1\r\nHost\r\n\r\n", "HTTP/1.1 400"},
+      {"body over the limit",
+       "POST /handshake HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n" + std::string(1024, 'x'),
+       "HTTP/1.1 413"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(RawExchange(port, c.bytes).starts_with(c.status)) << c.name;
+  EXPECT_EQ(Post("handshake", R"({"deviceId":"device-a"})").Code, 200);
+}
+
 // A port that accepts connections from its backlog and never answers.
 class SilentListener {
  public:
