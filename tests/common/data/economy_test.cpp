@@ -10,6 +10,7 @@
 #include "common/data/vendor.h"
 #include "common/data/vendor_deal_definition.h"
 #include "common/data/vendor_product.h"
+#include "common/player/player.h"
 #include "support/sample_tuning.h"
 
 namespace Orrindel::Common {
@@ -36,6 +37,9 @@ TEST_F(EconomyTest, ProductSubtitleQuantityAndRewardAnimation) {
   EXPECT_EQ(cards->ItemOrSkillQuantity(), 1);  // a stored 0 means 1
   EXPECT_EQ(cards->GetSubtitleForArena(4), "Arena 4: 1 cards (4)");
   EXPECT_EQ(Product("p_chest")->GetSubtitleForArena(4), std::nullopt);
+  Player player;
+  player.SetArena(2);
+  EXPECT_EQ(cards->GetSubtitleForPlayer(player), "Arena 2: 1 cards (2)");
   EXPECT_EQ(Product("p_chest")->ItemOrSkillQuantity(), 3);
   EXPECT_EQ(cards->BannerText, "");  // an empty banner is still a banner
   EXPECT_EQ(Product("p_chest")->BannerText, std::nullopt);

@@ -8,6 +8,7 @@
 #include "common/data/rarity.h"
 #include "common/data/stacking_definition.h"
 #include "common/data/starter_set.h"
+#include "common/player/item.h"
 #include "support/sample_tuning.h"
 
 namespace Orrindel::Common {
@@ -64,6 +65,13 @@ TEST_F(ProgressionTest, StarterSetsKeepDocumentOrder) {
   EXPECT_EQ(sets.begin()->second->Customizations, (std::vector<std::string>{"hair_1", "face_2"}));
   EXPECT_TRUE(sets.At("set_mage")->ItemEntries.empty());
   EXPECT_EQ(sets.At("set_knight")->ItemEntries.at(0).Quantity, 3);
+  // Its cards are new level-1 cards, one each, whatever the entries' quantity and equipped flag.
+  auto items = sets.At("set_knight")->Items();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]->DefinitionId, "sword_1");
+  EXPECT_EQ(items[0]->Level, 1);
+  EXPECT_EQ(items[0]->Quantity(), 1);
+  EXPECT_TRUE(items[0]->IsVisible);
 }
 
 TEST(ArenaDefinition, TrophiesWalkTheNumberedArenasUpToTheFirstGap) {
