@@ -3,10 +3,12 @@
 #include "common/data/animation_set.h"
 #include "common/data/definition_lists.h"
 #include "common/data/interaction_definition.h"
+#include "common/data/item_definition.h"
 #include "common/data/perk_definition.h"
 #include "common/data/projectile_definition.h"
 #include "common/data/skill_definition.h"
 #include "common/player/character_customization.h"
+#include "common/player/item.h"
 
 namespace Orrindel::Common {
 
@@ -31,6 +33,19 @@ std::optional<std::vector<std::shared_ptr<CharacterCustomization>>> CharacterDef
 std::shared_ptr<InteractionDefinition> CharacterDefinition::IntroInteraction() const {
   if (!introInteractionId) return nullptr;
   return Tuning::TryGetDefById(Tuning::Current()->Interactions, introInteractionId);
+}
+
+const CharacterDefinition::ItemList& CharacterDefinition::Inventory() const {
+  if (!inventory) {
+    auto items = std::make_shared<ItemList>();
+    if (inventoryIds) {
+      auto tuning = Tuning::Current();
+      for (const std::string& id : *inventoryIds)
+        if (Tuning::TryGetDefById(tuning->ItemDefinitions, id)) items->push_back(Item::CreateDebugItem(id, 1, nullptr));
+    }
+    inventory = std::move(items);
+  }
+  return *inventory;
 }
 
 const CharacterDefinition::PerkList& CharacterDefinition::Perks() const {

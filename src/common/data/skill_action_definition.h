@@ -19,6 +19,7 @@ namespace Orrindel::Common {
 
 class AnimationDefinition;
 class CharacterDefinition;
+class Item;
 class SkillAreaDefinition;
 class StatusEffectDefinition;
 
@@ -71,6 +72,11 @@ class SkillActionDefinition {
   std::shared_ptr<AnimationDefinition> TargetAnimation() const;
   // Shown on each target at impact, also when the target resists.
   std::shared_ptr<AnimationDefinition> ImpactAnimation() const;
+
+  // The user's animation for the step. A caster animation that borrows the weapon's attack gives a new
+  // combined animation on every call (null without a weapon); a weapon whose visuals have no critical attack
+  // animation throws NullReferenceError. An unknown caster animation throws the tuning's not-found error.
+  std::shared_ptr<AnimationDefinition> GetAnimation(const std::shared_ptr<Item>& weapon) const;
 
   static constexpr auto Fields() {
     using T = SkillActionDefinition;

@@ -8,6 +8,7 @@
 #include "common/data/projectile_definition.h"
 #include "common/data/skill_definition.h"
 #include "common/player/character_customization.h"
+#include "common/player/item.h"
 #include "tuning_test_support.h"
 
 namespace Orrindel::Common {
@@ -21,7 +22,7 @@ constexpr std::string_view kDocument = R"({
                "Targeting": "Weakest", "ThreatThreshold": "Low", "SkinVariants": [], "Footprint": 0.75,
                "StatusResistances": {"Stun": 0.5, "Silence": 1},
                "skills": ["slash", "no_such_skill", "fireball"], "perks": ["no_such_perk", "tough"],
-               "Animations": "goblin_set", "Projectile": "arrow", "introInteraction": "roar",
+               "inventory": ["club", "no_such_item"], "Animations": "goblin_set", "Projectile": "arrow", "introInteraction": "roar",
                "deathSpawn": "goblin_ghost", "StatRanges": [{"Stat": 3, "Min": 10, "Max": 20, "curve": "linear"},
                                                              {"Stat": "Damage", "Min": 1, "Max": 1, "curve": "linear"}]},
     "goblin_ghost": {"Id": "goblin_ghost", "Name": "Ghost"},
@@ -29,6 +30,9 @@ constexpr std::string_view kDocument = R"({
               "deathSpawn": "missing"}
   },
   "Skills": {"slash": {"Id": "slash"}, "fireball": {"Id": "fireball"}},
+  "Item Definitions": {"club": {"Id": "club", "rarity": "common"}},
+  "Item Rarities": {"common": {"Id": "common"}},
+  "Item Stacking": [{}, {"stat": [{"Common": -1}]}],
   "Perks": {"tough": {"Id": "tough"}},
   "Animation Sets": {"goblin_set": {"Idle": "idle"}},
   "Projectiles": {"arrow": {"Id": "arrow", "Speed": 10}},
@@ -98,7 +102,16 @@ TEST_F(CharacterDefinitionTest, ListsSkipUnknownIdsAndAreBuiltOnce) {
   EXPECT_EQ(goblin->Perks()[0]->Id, "tough");
   EXPECT_EQ(&goblin->Perks(), &goblin->Perks());
 
+  const auto& inventory = goblin->Inventory();
+  ASSERT_EQ(inventory.size(), 1u);
+  EXPECT_EQ(inventory[0]->DefinitionId, "club");
+  EXPECT_EQ(inventory[0]->Level, 1);
+  EXPECT_EQ(inventory[0]->Quantity(), 1);
+  EXPECT_FALSE(inventory[0]->PerkIds.has_value());
+  EXPECT_EQ(&goblin->Inventory(), &inventory) << "every character of the definition wears the same cards";
+
   auto ghost = Row(tuning->MonsterDefinitions, "goblin_ghost");
+  EXPECT_TRUE(ghost->Inventory().empty());
   EXPECT_TRUE(ghost->AISkills().empty());  // empty, never null, without ids
   EXPECT_TRUE(ghost->Perks().empty());
 }

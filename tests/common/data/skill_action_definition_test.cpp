@@ -7,11 +7,13 @@
 #include "common/data/skill_area_definition.h"
 #include "common/data/skill_definition.h"
 #include "common/data/status_effect_definition.h"
+#include "common/player/item.h"
 #include "tuning_test_support.h"
 
 namespace Orrindel::Common {
 namespace {
 
+using Testing::MessageOf;
 using Testing::TuningTest;
 
 constexpr std::string_view kDocument = R"({
@@ -22,13 +24,26 @@ constexpr std::string_view kDocument = R"({
                "TargetAnimation": "spark", "ImpactAnimation": "gone"},
     "broken": {"Id": "broken", "TargetType": "None", "statusEffects": ["stun", "gone"], "area": "gone",
                "summon": "bat"},
-    "bare": {"Id": "bare"}
+    "bare": {"Id": "bare"},
+    "smite": {"Id": "smite", "CasterAnimation": "smite"},
+    "plain": {"Id": "plain", "CasterAnimation": "spark"},
+    "lost": {"Id": "lost", "CasterAnimation": "gone"}
   },
   "Status Effects": {"stun": {"Id": "stun", "Conditions": [2, "Stun"]}},
   "Skill Areas": {"fire_pool": {"Id": "fire_pool"}},
   "Ally Definitions": {"imp": {"Id": "imp", "Name": "Ally imp"}},
   "Monster Definitions": {"imp": {"Id": "imp", "Name": "Monster imp"}, "bat": {"Id": "bat"}},
-  "Animations": {"spark": {"Id": "spark", "StartupTime": 0.3}}
+  "Animations": {
+    "spark": {"Id": "spark", "StartupTime": 0.3},
+    "smite": {"Id": "smite", "UseAttackAnimation": true, "StartupTime": 0.5, "TotalTime": 2,
+              "Effects": [{"Id": "glow"}]},
+    "crit": {"Id": "crit", "StartupTime": 0.2, "TotalTime": 0.8, "Effects": [{"Id": "slash"}]}
+  },
+  "Animation Sets": {"sword_set": {"CriticalAttack": "crit"}, "bare_set": {}},
+  "Item Visuals": {"sword_look": {"Id": "sword_look", "Animations": "sword_set"},
+                   "bare_look": {"Id": "bare_look", "Animations": "bare_set"}},
+  "Item Definitions": {"sword": {"Id": "sword", "visualsId": "sword_look"},
+                       "stick": {"Id": "stick", "visualsId": "bare_look"}}
 })";
 
 class SkillActionDefinitionTest : public TuningTest {};
@@ -67,6 +82,43 @@ TEST_F(SkillActionDefinitionTest, QuietLookupsGiveNullForUnknownIds) {
   auto broken = Row(tuning->SkillActions, "broken");
   EXPECT_EQ(broken->SkillArea(), nullptr);
   EXPECT_EQ(broken->TargetAnimation(), nullptr);
+}
+
+std::shared_ptr<Item> Card(const char* definitionId) {
+  auto item = std::make_shared<Item>();
+  item->DefinitionId = definitionId;
+  return item;
+}
+
+TEST_F(SkillActionDefinitionTest, AnimationIsTheRowItselfUnlessItBorrowsTheWeaponsAttack) {
+  auto tuning = Install(kDocument);
+  auto spark = Row(tuning->AnimationDefinitions, "spark");
+  auto plain = Row(tuning->SkillActions, "plain");
+  EXPECT_EQ(plain->GetAnimation(nullptr), spark);
+  EXPECT_EQ(plain->GetAnimation(Card("sword")), spark);
+  EXPECT_EQ(Row(tuning->SkillActions, "bare")->GetAnimation(Card("sword")), nullptr);
+  EXPECT_EQ(MessageOf<KeyNotFoundError>([&] { Row(tuning->SkillActions, "lost")->GetAnimation(nullptr); }),
+            "Tuning definition not found. Def Type: Orrindel.Common.AnimationDefinition, Def ID: gone");
+}
+
+TEST_F(SkillActionDefinitionTest, BorrowingCombinesTheWeaponsCriticalAttackAnewOnEveryCall) {
+  auto tuning = Install(kDocument);
+  auto smite = Row(tuning->SkillActions, "smite");
+  EXPECT_EQ(smite->GetAnimation(nullptr), nullptr);
+  auto sword = Card("sword");
+  auto first = smite->GetAnimation(sword);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Id, "crit::smite");
+  EXPECT_EQ(first->StartupTime, 0.2);
+  EXPECT_EQ(first->TotalTime, 0.8);
+  ASSERT_EQ(first->Effects.size(), 2u);
+  EXPECT_EQ(first->Effects[0]->Id, "slash");
+  EXPECT_EQ(first->Effects[1]->Id, "glow");
+  auto second = smite->GetAnimation(sword);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->Id, first->Id);
+  EXPECT_EQ(second->Effects, first->Effects);
+  EXPECT_THROW(smite->GetAnimation(Card("stick")), NullReferenceError);
 }
 
 TEST_F(SkillActionDefinitionTest, StatusesKeepDuplicatesAndFailOnEveryCallForAnUnknownId) {
