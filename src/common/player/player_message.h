@@ -1,4 +1,4 @@
-// One letter of the player's inbox as the server sends it. The inbox itself belongs to the online session; the
+// One letter of the player's inbox as the server sends it. The inbox screens and requests live in the client; the
 // player model only keeps the list, counts the unseen letters and stamps a letter as seen.
 #pragma once
 

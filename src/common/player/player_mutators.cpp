@@ -268,13 +268,13 @@ void Player::MergeFromPlayer(const Player& p) {
   }
 
   if (p.Inventory) {
-    if (!Inventory) Inventory.emplace();
     for (const auto& item : *p.Inventory) {
       auto definition = item->Definition();
       if (!definition) continue;
       if (item->IsEquipped)
         if (auto equipped = EquippedInSlot(definition->Slot)) RemoveObject(*Inventory, equipped);
       if (auto sameBase = ItemFromDefinition(*definition)) RemoveObject(*Inventory, sameBase);
+      if (!Inventory) Inventory.emplace();
       Inventory->push_back(item);
     }
   }
