@@ -60,6 +60,13 @@ void RigView::SetSkins(const std::vector<std::string>& skins) {
   tracks->Apply(*pose);
 }
 
+bool RigView::SetSkin(const std::string& skin) {
+  if (!pose || !pose->SetSkin(skin)) return false;
+  pose->SetSlotsToSetupPose();
+  tracks->Apply(*pose);
+  return true;
+}
+
 void RigView::TintSlots(const std::string& prefix, Color colour) {
   if (!pose) return;
   const auto& slots = pose->Data().Slots();

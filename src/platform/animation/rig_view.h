@@ -45,6 +45,8 @@ class RigView : public Drawable {
   // lacks are skipped, and an empty list changes nothing. Slots go back to their setup pose and the tracks'
   // clips are applied again, so the new look shows at once.
   void SetSkins(const std::vector<std::string>& skins);
+  // Wears the rig's one skin of that name, as it is; false, changing nothing, when the rig has none.
+  bool SetSkin(const std::string& skin);
   // Every slot whose name starts with `prefix` takes `colour` as its tint.
   void TintSlots(const std::string& prefix, Color colour);
   // Advances the tracks by `seconds` and poses the rig now (0 shows a change in the same frame).

@@ -55,6 +55,12 @@ void AudioSystem::Close() {
   open = false;
 }
 
+MixerGroup& AudioSystem::Group(const std::string& name) {
+  auto& group = groups[name];
+  if (!group) group = std::make_unique<MixerGroup>(name);
+  return *group;
+}
+
 void AudioSystem::EnsureOpen() {
   if (!open && !tried) Open();
 }

@@ -4,9 +4,13 @@
 // calls Update once a frame with the real time that passed.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/audio/mixer_group.h"
 
 namespace Orrindel::Platform {
 
@@ -21,6 +25,10 @@ class AudioSystem {
   bool Open(const char* driver = nullptr);
   void Close();
   bool Silent() const { return !open; }
+
+  // The mixer group of that name, made on first use and kept for the life of the program; the program has
+  // "music" and "effects".
+  MixerGroup& Group(const std::string& name);
 
   // Seconds of real time since the system began, as Update has counted them.
   double Now() const { return now; }
@@ -47,6 +55,7 @@ class AudioSystem {
   double now = 0;
   std::vector<AudioPlayer*> players;
   std::vector<AudioPlayer*> channels;  // the player on each mixing channel, or null
+  std::map<std::string, std::unique_ptr<MixerGroup>> groups;
 };
 
 }  // namespace Orrindel::Platform

@@ -23,7 +23,14 @@ void Screen::SetSize(int width, int height) {
   screenHeight = std::max(1, height);
 }
 
+namespace {
+uint64_t generation = 0;
+}  // namespace
+
+uint64_t Display::Generation() { return generation; }
+
 Display::Display(const Options& options) {
+  ++generation;
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw InvalidOperationError(std::string("No video: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -2,6 +2,8 @@
 // at all, through SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen) on Mesa. The application owns one.
 #pragma once
 
+#include <cstdint>
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -21,6 +23,9 @@ class Display {
   // Throws InvalidOperationError with SDL's reason when no window or context can be made.
   explicit Display(const Options& options);
   ~Display();
+  // Counts the displays opened in this process, so that GPU objects kept outside a renderer can tell that the
+  // context they were made in has gone.
+  static uint64_t Generation();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 

@@ -98,6 +98,11 @@ TEST(MixerGroupTest, ParametersInDecibelsMultiplyToAGain) {
   EXPECT_FLOAT_EQ(music.Gain(), 0);
   float value = 0;
   EXPECT_TRUE(music.GetParameter("musicVolume", value));
+  // The program's groups are found by name and stay.
+  MixerGroup& shared = AudioSystem::Instance().Group("music");
+  shared.SetParameter("musicVolume", -12);
+  EXPECT_EQ(&AudioSystem::Instance().Group("music"), &shared);
+  EXPECT_NE(&AudioSystem::Instance().Group("effects"), &shared);
   EXPECT_FLOAT_EQ(value, -80);
   EXPECT_FALSE(music.GetParameter("soundVolume", value));
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/text/glyph_textures.h"
 
+#include "platform/graphics/display.h"
+
 namespace Orrindel::Platform {
 
 GlyphTextures& GlyphTextures::Default() {
@@ -9,6 +11,14 @@ GlyphTextures& GlyphTextures::Default() {
 }
 
 const Texture& GlyphTextures::Page(const GlyphAtlas& atlas, int page) {
+  // Textures belong to the GL context of one display. When the program opens a new one (tests make an
+  // application each), the old textures died with their context: forget them without deleting their names,
+  // which the new context may have given to textures of its own.
+  if (Display::Generation() != display) {
+    for (Entry& entry : pages) (void)entry.Pixels.release();
+    pages.clear();
+    display = Display::Generation();
+  }
   const auto& source = atlas.Pages().at(static_cast<size_t>(page));
   if (pages.size() <= static_cast<size_t>(page)) pages.resize(static_cast<size_t>(page) + 1);
   Entry& entry = pages[static_cast<size_t>(page)];

@@ -24,6 +24,7 @@ class GlyphTextures {
   };
   std::vector<Entry> pages;
   std::vector<uint8_t> scratch;
+  uint64_t display = 0;  // the display whose context made the textures
 };
 
 }  // namespace Orrindel::Platform

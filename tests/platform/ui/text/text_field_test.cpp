@@ -33,6 +33,8 @@ struct FieldFixture : ::testing::Test {
     text.AddComponent<UiRect>().Stretch();
     auto& label = text.AddComponent<Label>();
     label.Colour = Color::Black();
+    label.FontSize = 40;
+    label.VerticalAlign = TextVerticalAlign::Middle;
     auto& f = node.AddComponent<TextField>();
     f.TextLabel = HandleOf(&label);
     return f;
@@ -57,6 +59,7 @@ TEST_F(FieldFixture, TypingThroughTheDeviceEditsTheFocusedFieldAndEnterEndsIt) {
   EXPECT_EQ(changes.back(), "<b>Åsa</b");
   // The label shows the typed text as it is, never as markup.
   EXPECT_EQ(field->TextLabel->ShownText().find("<b>Åsa"), 0u);
+  app.SaveScreenshot("text_field_typing");
   app.PressKey(SDLK_RETURN);
   app.Step();
   EXPECT_FALSE(field->Focused());
