@@ -2,8 +2,10 @@
 
 #include "common/data/arena_definition.h"
 #include "common/data/chest_definition.h"
+#include "common/data/dungeon_definition.h"
 #include "common/data/guild_banner_definition.h"
 #include "common/data/resource_definition.h"
+#include "common/data/trainer_definition.h"
 #include "common/player/timed_reward.h"
 #include "player_fixture.h"
 
@@ -139,6 +141,18 @@ TEST(PlayerQueries, ResourcesAreCheckedInOrder) {
   EXPECT_EQ((*player->Resources()->Find("gold"))->ToString(), "100");
   EXPECT_EQ(PlayerResource(1, "gold", 123456).ToString(), "123,456");
   EXPECT_TRUE(PlayerResource(7, "gold", 1) == PlayerResource(7, "gem", 2));
+}
+
+TEST(QuestEvents, DungeonParamsTellBossDungeonsAndTheTrainer) {
+  SampleTuning tuning;
+  auto dungeon = [](const char* id) { return Tuning::GetDefById(Tuning::Current()->DungeonDefinitions, id); };
+  auto trainer = Tuning::GetDefById(Tuning::Current()->TrainerDefinitions, "trainer_mage");
+  EXPECT_EQ(Testing::Describe(QuestEvents::DungeonParams(*dungeon("cave"), trainer.get())),
+            "{dungeon_id:cave type:boss trainer:trainer_mage}");
+  EXPECT_EQ(Testing::Describe(QuestEvents::DungeonParams(*dungeon("meadow"), nullptr)),
+            "{dungeon_id:meadow type:normal}");  // its only boss is not in the sheet
+  EXPECT_EQ(Testing::Describe(QuestEvents::DungeonParams(*dungeon("town"), nullptr)), "{dungeon_id:town type:normal}");
+  EXPECT_EQ(Testing::Describe(QuestEvents::CollectParams(-150)), "{count:-150}");
 }
 
 TEST(TimedRewards, GemCostIsOneGemPerStartedTenMinutes) {
