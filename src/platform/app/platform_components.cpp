@@ -10,8 +10,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text/label.h"
 #include "platform/ui/text/text_field.h"
+#include "platform/ui/toggle.h"
 #include "platform/ui/ui_group.h"
 
 namespace Orrindel::Platform {
@@ -28,6 +32,12 @@ void RegisterPlatformComponents() {
   ComponentTypes::Add<UiGroup>("UiGroup");
   ComponentTypes::Add<Mask>("Mask");
   ComponentTypes::Add<Button>("Button").Method("Tap", &Button::Tap);
+  ComponentTypes::Add<Toggle>("Toggle").Method("Flip", &Toggle::Flip);
+  ComponentTypes::Add<ToggleGroup>("ToggleGroup").Method("SetAllOff", &ToggleGroup::SetAllOff);
+  ComponentTypes::Add<Slider>("Slider");
+  ComponentTypes::Add<ScrollView>("ScrollView");
+  ComponentTypes::Add<LayoutGroup>("LayoutGroup");
+  ComponentTypes::Add<SizeFitter>("SizeFitter");
   ComponentTypes::Add<Label>("Label");
   if (!Label::SpriteFinder)
     Label::SpriteFinder = [](const std::string& name) -> std::shared_ptr<const Sprite> {

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/scene/node.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_group.h"
 
@@ -79,13 +80,21 @@ void Canvas::Layout() {
     if (!(node.LocalPosition() == Vec3{})) node.SetLocalPosition({});
     if (!(node.LocalEuler() == Vec3{})) node.SetLocalEuler({});
   }
-  // Parents first, so each child anchors to its parent's new rectangle.
+  // Sizes that follow content first, children before parents; then places, parents first, so each child
+  // anchors to its parent's new rectangle and each group arranges children that know their size.
+  std::vector<Node*> order;
   std::vector<Node*> stack{&node};
   while (!stack.empty()) {
     Node* n = stack.back();
     stack.pop_back();
-    if (auto* rect = n->Find<UiRect>()) rect->Apply();
+    order.push_back(n);
     for (auto it = n->Children().rbegin(); it != n->Children().rend(); ++it) stack.push_back(*it);
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (auto* fitter = (*it)->Find<SizeFitter>(); fitter && fitter->IsLive()) fitter->Fit();
+  for (Node* n : order) {
+    if (auto* rect = n->Find<UiRect>()) rect->Apply();
+    if (auto* group = n->Find<LayoutGroup>(); group && group->IsLive()) group->Arrange();
   }
 }
 
