@@ -130,6 +130,16 @@ TEST_F(TuningTest, GeneralLinksResolveInTheCurrentDocument) {
   EXPECT_EQ(bare.DefaultAnimations(), nullptr);
 }
 
+TEST(GeneralTuning, AFailedPolymorphListIsNotKept) {
+  auto general = std::make_shared<GeneralTuning>();
+  general->SetPolymorphIds(std::vector<std::string>{"ally_frog"});
+  Tuning::SetCurrentTuning(Tuning::Parse("{}"));  // no ally sheet: the lookup fails
+  EXPECT_THROW(general->PolymorphDefinitions(), NullReferenceError);
+  Tuning::SetCurrentTuning(Tuning::Parse(R"({"Ally Definitions": {"ally_frog": {"Id": "ally_frog"}}})"));
+  EXPECT_EQ(general->PolymorphDefinitions().size(), 1u);  // built anew, then kept
+  Tuning::SetCurrentTuning(nullptr);
+}
+
 TEST_F(TuningTest, PolymorphListWithoutIdsIsEmptyAndKept) {
   GeneralTuning general;
   const auto& first = general.PolymorphDefinitions();
