@@ -37,6 +37,7 @@ GlyphAtlas::Place GlyphAtlas::Add(const uint8_t* pixels, int width, int height, 
     std::memcpy(&page.Pixels[static_cast<size_t>((place->Y + row) * kPageSize + place->X)], pixels + row * pitch,
                 static_cast<size_t>(width));
   ++page.Revision;
+  page.Changes.emplace_back(place->Y, height);
   return *place;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Orrindel::Platform {
@@ -15,6 +16,8 @@ class GlyphAtlas {
   struct Page {
     std::vector<uint8_t> Pixels = std::vector<uint8_t>(kPageSize * kPageSize);  // row 0 at the top
     uint64_t Revision = 0;                                                      // grows with every change
+    // The rows each change wrote, by revision (Changes[r - 1] for revision r): {first row, row count}.
+    std::vector<std::pair<int, int>> Changes;
   };
   struct Place {
     int Page = 0, X = 0, Y = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/text/glyph_textures.h"
 
+#include <algorithm>
+
 #include "platform/graphics/display.h"
 
 namespace Orrindel::Platform {
@@ -13,9 +15,9 @@ GlyphTextures& GlyphTextures::Default() {
 const Texture& GlyphTextures::Page(const GlyphAtlas& atlas, int page) {
   // Textures belong to the GL context of one display. When the program opens a new one (tests make an
   // application each), the old textures died with their context: forget them without deleting their names,
-  // which the new context may have given to textures of its own.
+  // which the new context may have given to textures of its own (so they are kept, never destroyed).
   if (Display::Generation() != display) {
-    for (Entry& entry : pages) (void)entry.Pixels.release();
+    for (Entry& entry : pages) stale.push_back(std::move(entry.Pixels));
     pages.clear();
     display = Display::Generation();
   }
@@ -24,16 +26,27 @@ const Texture& GlyphTextures::Page(const GlyphAtlas& atlas, int page) {
   Entry& entry = pages[static_cast<size_t>(page)];
   if (!entry.Pixels || entry.Revision != source.Revision) {
     constexpr int size = GlyphAtlas::kPageSize;
-    scratch.resize(static_cast<size_t>(size) * size * 4);
-    // Premultiplied white: every channel carries the coverage.
-    for (size_t i = 0; i < source.Pixels.size(); ++i) {
-      uint8_t a = source.Pixels[i];
-      scratch[i * 4] = scratch[i * 4 + 1] = scratch[i * 4 + 2] = scratch[i * 4 + 3] = a;
+    // A new texture takes the whole page; afterwards only the rows that glyphs were added to since.
+    int top = 0, bottom = size;
+    if (entry.Pixels) {
+      top = size;
+      bottom = 0;
+      for (uint64_t r = entry.Revision; r < source.Revision; ++r) {
+        auto [y, height] = source.Changes[static_cast<size_t>(r)];
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + height);
+      }
     }
+    int rows = std::max(0, bottom - top);
+    scratch.resize(static_cast<size_t>(size) * static_cast<size_t>(rows) * 4);
+    // Premultiplied white: every channel carries the coverage.
+    const uint8_t* from = source.Pixels.data() + static_cast<size_t>(top) * size;
+    for (size_t i = 0; i < static_cast<size_t>(size) * static_cast<size_t>(rows); ++i)
+      scratch[i * 4] = scratch[i * 4 + 1] = scratch[i * 4 + 2] = scratch[i * 4 + 3] = from[i];
     if (!entry.Pixels)
       entry.Pixels = std::make_unique<Texture>(size, size, scratch.data());
-    else
-      entry.Pixels->Update(0, 0, size, size, scratch.data());
+    else if (rows > 0)
+      entry.Pixels->Update(0, top, size, rows, scratch.data());
     entry.Revision = source.Revision;
   }
   return *entry.Pixels;

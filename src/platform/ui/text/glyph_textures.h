@@ -24,7 +24,8 @@ class GlyphTextures {
   };
   std::vector<Entry> pages;
   std::vector<uint8_t> scratch;
-  uint64_t display = 0;  // the display whose context made the textures
+  uint64_t display = 0;                         // the display whose context made the textures
+  std::vector<std::unique_ptr<Texture>> stale;  // textures of contexts that have gone
 };
 
 }  // namespace Orrindel::Platform

@@ -105,6 +105,12 @@ TEST_F(LabelFixture, DrawsOutlinedTitlesRunningTextSpritesAndFittedNames) {
   EXPECT_EQ(title.OutlineColour(), dimmed);
   EXPECT_FALSE(broken.OutlineColour());
   app.SaveScreenshot("label_showcase");
+
+  // Glyphs first met in a later frame reach the texture too.
+  broken.Text = "Жук → Ωμέγα ÆØÅ 9876 <b>QZ</b>";
+  broken.VisibleCharacters = INT_MAX;
+  app.Step(1);
+  app.SaveScreenshot("label_new_glyphs");
 }
 
 }  // namespace
