@@ -21,17 +21,28 @@ using Testing::PumpUntil;
 
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& dataDir, bool detachFromParent = false) {
-    int out[2], hold[2];
+  explicit ServerProcess(const std::filesystem::path& dataDir, bool detachFromParent = false,
+                         bool testControl = false) {
+    int out[2], hold[2], in[2];
     EXPECT_EQ(pipe(out), 0);
     EXPECT_EQ(pipe(hold), 0);
+    EXPECT_EQ(pipe(in), 0);
     pid = fork();
     if (pid == 0) {
       dup2(out[1], STDOUT_FILENO);
+      dup2(in[0], STDIN_FILENO);
       close(out[0]);
       close(out[1]);
+      close(in[0]);
+      close(in[1]);
       std::string dir = dataDir.string();
-      const char* argv[] = {ORRINDEL_SERVER_BINARY, "--data-dir", dir.c_str(), "--port", "0", nullptr};
+      const char* argv[] = {ORRINDEL_SERVER_BINARY,
+                            "--data-dir",
+                            dir.c_str(),
+                            "--port",
+                            "0",
+                            testControl ? "--test-control" : nullptr,
+                            nullptr};
       if (detachFromParent) {
         // A middle process starts the server and ends when the test lets go of it.
         if (fork() != 0) {
@@ -49,8 +60,15 @@ class ServerProcess {
     }
     close(out[1]);
     close(hold[0]);
+    close(in[0]);
     output = out[0];
     holder = hold[1];
+    input = in[1];
+  }
+
+  void WriteLine(const std::string& line) {
+    std::string text = line + "\n";
+    EXPECT_EQ(write(input, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   }
 
   // Ends the middle process of a detached server.
@@ -66,6 +84,7 @@ class ServerProcess {
       waitpid(pid, nullptr, 0);
     }
     close(output);
+    close(input);
     if (holder >= 0) close(holder);
   }
 
@@ -97,6 +116,7 @@ class ServerProcess {
   pid_t pid = -1;
   int output = -1;
   int holder = -1;
+  int input = -1;
   bool reaped = false;
 };
 
@@ -125,6 +145,32 @@ TEST(ServerProcessTest, WhatWasConfirmedSurvivesAKillAndARestart) {
   Json again = Handshake(second.ReadLine(), "survivor");
   EXPECT_FALSE(again["newPlayer"].AsBool());
   EXPECT_EQ(again["player"]["Id"], created["player"]["Id"]);
+}
+
+TEST(ServerProcessTest, TestCommandsComeOnlyThroughStandardInputWhenAskedFor) {
+  ServerProcess server(Testing::FreshFolder("control"), false, true);
+  std::string url = server.ReadLine();
+  server.WriteLine("retire build-1");
+  EXPECT_EQ(server.ReadLine(), "ok");
+  server.WriteLine("clock 2031-05-01T10:00:00Z");
+  EXPECT_EQ(server.ReadLine(), "ok");
+  server.WriteLine("now");
+  EXPECT_TRUE(StartsWith(server.ReadLine(), "2031-05-01T10:00:0"));
+  server.WriteLine("nonsense");
+  EXPECT_TRUE(StartsWith(server.ReadLine(), "error"));
+
+  Platform::HttpClient client;
+  auto transfer = client.Send({"GET", url + "/utils/versions/build-1", {}});
+  ASSERT_TRUE(PumpUntil([&] { client.Poll(); }, [&] { return transfer->IsDone(); }));
+  EXPECT_FALSE(Json::Parse(transfer->Response().Body)["data"]["isActive"].AsBool());
+
+  // Without the flag the same lines do nothing.
+  ServerProcess plain(Testing::FreshFolder("plain"));
+  std::string plainUrl = plain.ReadLine();
+  plain.WriteLine("retire build-1");
+  auto check = client.Send({"GET", plainUrl + "/utils/versions/build-1", {}});
+  ASSERT_TRUE(PumpUntil([&] { client.Poll(); }, [&] { return check->IsDone(); }));
+  EXPECT_TRUE(Json::Parse(check->Response().Body)["data"]["isActive"].AsBool());
 }
 
 TEST(ServerProcessTest, StopsCleanlyOnASignal) {

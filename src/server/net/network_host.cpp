@@ -108,10 +108,12 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
     ws.async_read(buffer, [self = shared_from_this()](ErrorCode ec, size_t) {
       if (ec) return self->Gone();
       if (!self->ws.got_text()) {
-        // The channel speaks text only; a binary frame is a peer that does not speak it.
+        // The channel speaks text only; a binary frame is a peer that does not speak it. The close waits for
+        // any write in progress, since the two may not overlap.
         self->buffer.clear();
-        self->closing = true;
-        return self->ws.async_close(websocket::close_code::policy_error, [self](ErrorCode) { self->Gone(); });
+        self->closeCode = websocket::close_code::policy_error;
+        self->Close();
+        return;
       }
       std::string text = beast::buffers_to_string(self->buffer.data());
       self->buffer.clear();
@@ -134,7 +136,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   }
 
   void DoClose() {
-    ws.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) { self->Gone(); });
+    ws.async_close(closeCode, [self = shared_from_this()](ErrorCode) { self->Gone(); });
   }
 
   void Gone() {
@@ -155,6 +157,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   bool open = false;
   bool closing = false;
   bool gone = false;
+  websocket::close_code closeCode = websocket::close_code::normal;
 };
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
