@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "platform/graphics/sprite_mesh.h"
 #include "platform/text/font_library.h"
 #include "platform/text/text_material.h"
-#include "platform/ui/text/glyph_textures.h"
+#include "platform/ui/text/text_drawing.h"
 
 namespace Orrindel::Platform {
 namespace {
@@ -84,26 +83,7 @@ void Label::Draw(DrawList& list) {
   const Mat4& m = GetNode().WorldMatrix();
   Vec3 axis = m.TransformVector({1, 0, 0});
   Refresh(QuantisedScale(std::hypot(axis.X, axis.Y) * list.PixelsPerUnit()));
-  Rect r = rect->LocalRect();
-  Color tint = Tint();
-  FontLibrary& fonts = FontLibrary::Default();
-  for (const TextQuad& q : layout.Quads) {
-    Color colour = q.Color * tint;
-    Rect at{r.X + q.X, r.Y + q.Y, q.Width, q.Height};
-    if (q.Type == TextQuad::Kind::Sprite) {
-      if (auto sprite = SpriteFinder ? SpriteFinder(q.Sprite) : nullptr)
-        DrawSimple(list, *sprite, m, at, SpriteLook{Color{1, 1, 1, colour.A}, false, false});
-      continue;
-    }
-    const Texture& page = GlyphTextures::Default().Page(fonts.Atlas(), q.Page);
-    constexpr double size = GlyphAtlas::kPageSize;
-    double u0 = q.AtlasX / size, v0 = q.AtlasY / size;
-    double u1 = (q.AtlasX + q.AtlasWidth) / size, v1 = (q.AtlasY + q.AtlasHeight) / size;
-    auto corner = [&m](double x, double y) { return m.TransformPoint({x, y, 0}).XY(); };
-    list.AddQuad(page,
-                 {corner(at.X, at.Y), corner(at.Right(), at.Y), corner(at.Right(), at.Top()), corner(at.X, at.Top())},
-                 {Vec2{u0, v1}, Vec2{u1, v1}, Vec2{u1, v0}, Vec2{u0, v0}}, colour);
-  }
+  DrawTextLayout(list, layout, m, rect->LocalRect(), Tint(), SpriteFinder);
 }
 
 }  // namespace Orrindel::Platform

@@ -7,6 +7,7 @@
 #include "platform/text/markup.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text/screen_text.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Platform {
@@ -111,6 +112,23 @@ TEST_F(LabelFixture, DrawsOutlinedTitlesRunningTextSpritesAndFittedNames) {
   broken.VisibleCharacters = INT_MAX;
   app.Step(1);
   app.SaveScreenshot("label_new_glyphs");
+}
+
+TEST_F(LabelFixture, ScreenTextShowsForTheFrameItWasAskedFor) {
+  Panel("ui_panel_parchment", {0, 0, 1280, 720});
+  auto show = [this] {
+    // As a developer read-out: upper left, a line per value, a size of 2% of the screen's height... doubled.
+    ScreenText::Show(app.GetScene(),
+                     {{0, 0, 1280, 60}, "<color=lime>60 FPS</color>\n<color=yellow>120ms Last REST Call</color>", 24});
+  };
+  show();
+  app.Step(1);
+  app.SaveScreenshot("screen_text");
+  ScreenText* layer = app.GetScene().FindAll<ScreenText>().front();
+  EXPECT_TRUE(layer->Pending().empty());  // drawn once and forgotten
+  app.Step(1);
+  show();
+  EXPECT_EQ(layer->Pending().size(), 1u);
 }
 
 }  // namespace
