@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/node.h"
 #include "platform/ui/layout_group.h"
@@ -121,6 +122,15 @@ std::vector<UiGraphic*> Canvas::HitTest(Vec2 screen) {
   });
   std::reverse(hits.begin(), hits.end());
   return hits;
+}
+
+Vec2 Canvas::ScreenToLocal(Vec2 screen, const Node& node) const {
+  // A root canvas's space is the screen's, scaled; so a screen point maps through the node's world matrix.
+  return node.WorldToLocal({screen.X, screen.Y, 0}).XY();
+}
+
+Vec2 Canvas::WorldToLocal(const Camera& camera, Vec3 world, const Node& node) const {
+  return ScreenToLocal(camera.WorldToScreen(world), node);
 }
 
 bool UiGroup::AllowsInteraction(const Node& node) {

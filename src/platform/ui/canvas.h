@@ -39,6 +39,11 @@ class Canvas : public Component, public ScreenLayer {
   // Places every UiRect under this canvas now (drawing and input do it anyway each frame).
   void Layout();
 
+  // A screen point, or a world point seen by `camera`, in the local space of `node` under this canvas (its
+  // rectangle's coordinates): where an overlay over a character goes.
+  Vec2 ScreenToLocal(Vec2 screen, const Node& node) const;
+  Vec2 WorldToLocal(const Camera& camera, Vec3 world, const Node& node) const;
+
   int LayerOrder() const override { return SortOrder; }
   bool DrawsAsLayer() const override { return IsRoot() || OverrideSorting; }
   void DrawLayer(DrawList& list) override;

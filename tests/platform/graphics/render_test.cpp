@@ -209,6 +209,29 @@ TEST_F(RenderTest, TheCanvasScalerKeepsTheDesignHeightOnEveryLandscapeShape) {
   }
 }
 
+TEST_F(RenderTest, CameraAndCanvasConversionsAgree) {
+  camera.GetNode().SetLocalPosition({1000, 500, -10});
+  camera.HalfHeight = 60;              // two pixels a world unit
+  camera.Viewport = {0.5, 0, 0.5, 1};  // the right half of the screen
+  Vec2 screen = camera.WorldToScreen({1010, 490, 3});
+  EXPECT_NEAR(screen.X, 240 + 20, 1e-9);
+  EXPECT_NEAR(screen.Y, 120 - 20, 1e-9);
+  Vec2 viewport = camera.ScreenToViewport(screen);
+  EXPECT_NEAR(viewport.X, 0.5 + 20.0 / 160, 1e-9);
+  Vec3 back = camera.ScreenToWorld(screen, 3);
+  EXPECT_NEAR(back.X, 1010, 1e-9);
+  EXPECT_NEAR(back.Y, 490, 1e-9);
+  EXPECT_EQ(back.Z, 3);
+  // In a canvas that halves the design size, the overlay's local point is half the screen's.
+  Node& canvasNode = scene.CreateNode("Canvas");
+  auto& canvas = canvasNode.AddComponent<Canvas>();
+  canvas.ReferenceSize = {640, 480};
+  canvas.Layout();
+  Vec2 local = canvas.WorldToLocal(camera, {1010, 490, 3}, canvasNode);
+  EXPECT_NEAR(local.X, 260 * 2, 1e-9);
+  EXPECT_NEAR(local.Y, 100 * 2, 1e-9);
+}
+
 TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {
   Place("green", {0, 0, 0});
   app.Step();
