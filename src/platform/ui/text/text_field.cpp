@@ -95,9 +95,10 @@ void TextField::Show() {
     bool caret = focused && std::fmod(blink, 2 * kBlinkSeconds) < kBlinkSeconds;
     std::string before = Utf8Prefix(edit.Text(), edit.Caret());
     std::string after = edit.Text().substr(before.size());
-    // The caret takes no room when hidden, so the text does not shift as it blinks.
+    // The caret is drawn in the label's colour; while it blinks off it stays as a clear mark, so the text does
+    // not shift.
     label->Text = Markup::Escape(before) +
-                  (caret     ? "<color=#2B1A10>|</color>"
+                  (caret     ? "|"
                    : focused ? "<color=#0000>|</color>"
                              : "") +
                   Markup::Escape(after);
