@@ -87,8 +87,9 @@ def town():
   s = Svg(W, 360)
   xs, ys = hills(s, 230, 80, 5, '#76c95a', '#3f8f34', 23)
   for i, x in enumerate(range(120, W, 300)):
-    house(s, x, 300, 90, 70, '#f3dfb0', ['#d8463a', '#3f8fe0', '#e6a91c'][i % 3], ['#8a2424', '#1f4b8a', '#a06a10'][i % 3], k=0.8)
-    tree_round(s, x + 140, 320, 0.7)
+    # standing above the street's top edge (230 px), which the ground layer covers
+    house(s, x, 226, 90, 70, '#f3dfb0', ['#d8463a', '#3f8fe0', '#e6a91c'][i % 3], ['#8a2424', '#1f4b8a', '#a06a10'][i % 3], k=0.8)
+    tree_round(s, x + 140, 228, 0.7)
   s.save('town/town_hills_near')
   # the walkable street: cobbles on a shallow ground, repeating sideways
   s = Svg(W, 240)
@@ -310,8 +311,9 @@ def grounds():
   def meadow_far(s):
     for x in range(60, W, 170): tree_round(s, x, 320 + (x % 5) * 6, 0.55, '#8fd49a', '#5fa070')
   def meadow_near(s):
-    for x in range(100, W, 260): tree_round(s, x, 300, 0.9)
-    for x in range(220, W, 400): bush(s, x, 300, 0.8, flowers='#fff')
+    # trees stand above the layer's lower edge (240 px), where the floor begins
+    for x in range(100, W, 260): tree_round(s, x, 236, 1.05)
+    for x in range(220, W, 400): bush(s, x, 238, 0.8, flowers='#fff')
   def meadow_floor(s):
     r = random.Random(3)
     for _ in range(120):
