@@ -1,4 +1,4 @@
-# SVG writing helpers for the art generator. Output stays within the loader's subset:
+# Writing SVG for the art scripts. Output stays within the loader's subset:
 # paths, basic shapes, fills, strokes, linear/radial gradients, opacity, transforms.
 import os, math
 
@@ -114,7 +114,7 @@ class Svg:
     os.makedirs(os.path.dirname(p), exist_ok=True)
     with open(p, 'w') as fh: fh.write(self.text())
 
-# Shape helpers ---------------------------------------------------------------
+# Shapes ---------------------------------------------------------------------------
 
 def rr(x, y, w, h, r):
   """A rounded-rectangle path."""
