@@ -167,6 +167,19 @@ TEST_F(TracksFixture, EventsCompletionsAndQueueingComeInOrder) {
                                            "complete idle", "complete idle"}));
 }
 
+TEST_F(TracksFixture, AQueuedEntryWaitsItsDelayAfterTheOneBeforeCompletes) {
+  tracks.Set(0, "attack", false);  // 0.5 s
+  auto next = tracks.Queue(0, "idle", true, 0.25f);
+  tracks.Update(0.5f);  // attack completes; idle becomes current but waits
+  EXPECT_EQ(tracks.Current(0), next);
+  tracks.Update(0.2f);
+  EXPECT_FLOAT_EQ(next->Time(), 0);
+  tracks.Update(0.15f);  // 0.05 s past the delay
+  EXPECT_NEAR(next->Time(), 0.1f, 1e-5);
+  auto empty = tracks.Queue(1, "glow", false, 0);  // an empty track starts at once
+  EXPECT_EQ(tracks.Current(1), empty);
+}
+
 TEST_F(TracksFixture, EveryLoopFiresItsEventsAgain) {
   auto entry = tracks.Set(0, "attack", true);
   entry->SetTimeScale(2);

@@ -54,6 +54,11 @@ TEST(MarkupTest, FontAndMaterialNamesMayHaveBlanksWithOrWithoutQuotes) {
   EXPECT_EQ(StyleAt(text, 1).Font, "");
   EXPECT_EQ(StyleAt(text, 1).Material, "Mixed Breed Bold SDF - Purple Outline");
   EXPECT_EQ(StyleAt(text, 2).Material, "");
+  // Unquoted, a name runs to the '>' or to the next "key=".
+  text = Markup::Parse("<font=Mixed Breed Bold SDF material=Mixed Breed Bold SDF - Button Red>x</font>");
+  ASSERT_EQ(text.PlainText(), "x");
+  EXPECT_EQ(StyleAt(text, 0).Font, "Mixed Breed Bold SDF");
+  EXPECT_EQ(StyleAt(text, 0).Material, "Mixed Breed Bold SDF - Button Red");
 }
 
 TEST(MarkupTest, SpritesAreItemsOfTheirOwn) {
