@@ -202,12 +202,16 @@ int main(int argc, char** argv) {
     auto tuning = Orrindel::Common::Tuning::Parse(text);
     sheets += tuning->ItemDefinitions->size();
   });
+  // The share of the load spent building the JSON tree, before any definition is filled.
+  size_t trees = 0;
+  double tree = BestSeconds(kRuns, [&] { trees += Json::Parse(text).Size(); });
   double ratio = load / bare;
   if (figures) {
     std::printf("tuning_load_ratio %.2f\n", ratio);
   } else {
     std::printf("document %zu bytes, %zu sheets\n", text.size(), members / kRuns);
-    std::printf("bare parse %.3f ms, tuning load %.3f ms (%zu items)\n", bare * 1e3, load * 1e3, sheets / kRuns);
+    std::printf("bare parse %.3f ms, JSON tree %.3f ms, tuning load %.3f ms (%zu items, %zu sheets)\n", bare * 1e3,
+                tree * 1e3, load * 1e3, sheets / kRuns, trees / kRuns);
     std::printf("tuning_load_ratio %.2f\n", ratio);
   }
   return 0;
