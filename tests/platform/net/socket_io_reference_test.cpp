@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/http_client.h"
 #include "platform/net/socket_io_client.h"
+#include "platform/net/websocket_connection.h"
 #include "support/server_fixture.h"
 
 namespace Orrindel::Platform {
@@ -16,7 +18,7 @@ constexpr const char* kPython = "/usr/bin/python3";
 
 class ReferenceServer {
  public:
-  ReferenceServer() {
+  explicit ReferenceServer(std::string certificate = {}, std::string key = {}) {
     int out[2];
     if (pipe(out) != 0) return;
     pid = fork();
@@ -24,7 +26,10 @@ class ReferenceServer {
       dup2(out[1], STDOUT_FILENO);
       close(out[0]);
       close(out[1]);
-      execl(kPython, kPython, ORRINDEL_SOCKET_IO_REFERENCE_SERVER, nullptr);
+      if (certificate.empty())
+        execl(kPython, kPython, ORRINDEL_SOCKET_IO_REFERENCE_SERVER, nullptr);
+      else
+        execl(kPython, kPython, ORRINDEL_SOCKET_IO_REFERENCE_SERVER, certificate.c_str(), key.c_str(), nullptr);
       _exit(127);
     }
     close(out[1]);
@@ -77,6 +82,57 @@ TEST(SocketIoReferenceTest, NamespacesAcknowledgementsAndEventsWorkWithAnotherIm
   Testing::PumpUntil([&] { client.Poll(); }, [&] { return std::chrono::steady_clock::now() > until; }, 5);
   EXPECT_EQ(client.GetState(), SocketIoClient::State::Open);
   EXPECT_EQ(rootAcks.size(), 1u);  // never reconnected
+}
+
+// A certificate for 127.0.0.1 that nobody but the test trusts.
+bool MakeCertificate(const std::filesystem::path& folder) {
+  std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+      (folder / "key.pem").string() + " -out " + (folder / "cert.pem").string() + " >/dev/null 2>&1";
+  return system(command.c_str()) == 0;
+}
+
+TEST(SecureTransportTest, CertificatesAreCheckedForHttpsAndSecureSockets) {
+  if (!HasReferenceLibrary()) GTEST_SKIP() << "python3-socketio and python3-aiohttp are not installed";
+  auto folder = Testing::FreshFolder("tls");
+  ASSERT_TRUE(MakeCertificate(folder));
+  std::string certificate = (folder / "cert.pem").string();
+  ReferenceServer server(certificate, (folder / "key.pem").string());
+  ASSERT_FALSE(server.port.empty());
+  std::string base = "https://127.0.0.1:" + server.port;
+
+  auto get = [&](HttpClient& client) {
+    auto transfer = client.Send({"GET", base + "/hello", {}});
+    EXPECT_TRUE(Testing::PumpUntil([&] { client.Poll(); }, [&] { return transfer->IsDone(); }));
+    return transfer->Response();
+  };
+  HttpClient untrusting;
+  HttpResponse refused = get(untrusting);
+  EXPECT_TRUE(refused.NetworkError);
+  EXPECT_EQ(refused.Code, static_cast<int64_t>(TransportCode::Blocked)) << refused.ErrorText;
+  HttpClient trusting;
+  trusting.SetCertificateAuthorityFile(certificate);
+  HttpResponse accepted = get(trusting);
+  EXPECT_EQ(accepted.Code, 200) << accepted.ErrorText;
+  EXPECT_EQ(accepted.Body, "hello");
+
+  auto open = [&](bool trust) {
+    WebSocketConnection socket;
+    if (trust) socket.SetCertificateAuthorityFile(certificate);
+    socket.Connect("wss://127.0.0.1:" + server.port + "/socket.io/?EIO=4&transport=websocket");
+    std::optional<WebSocketConnection::Event::Kind> outcome;
+    EXPECT_TRUE(Testing::PumpUntil([] {},
+                                   [&] {
+                                     for (auto& event : socket.TakeEvents())
+                                       if (!outcome && event.Type != WebSocketConnection::Event::Kind::Text)
+                                         outcome = event.Type;
+                                     return outcome.has_value();
+                                   }));
+    return outcome;
+  };
+  EXPECT_EQ(open(false), WebSocketConnection::Event::Kind::Closed);
+  EXPECT_EQ(open(true), WebSocketConnection::Event::Kind::Opened);
 }
 
 }  // namespace
