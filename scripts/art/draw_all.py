@@ -12,7 +12,7 @@ def main():
   for module, entry in STEPS:
     loaded = importlib.import_module(module)
     if module == 'icons': loaded.items(); loaded.resources(); loaded.skills(); loaded.emotes(); loaded.banners()
-    elif module == 'effects': loaded.chests(); loaded.projectiles(); loaded.effects(); loaded.boss_effects(); loaded.markers()
+    elif module == 'effects': loaded.chests(); loaded.projectiles(); loaded.effects(); loaded.ranger_effects(); loaded.boss_effects(); loaded.markers()
     elif module == 'monsters': loaded.build_humanoids(); loaded.build_slime(); loaded.build_quadrupeds(); loaded.build_flyers()
     elif module == 'world': loaded.town(); loaded.grounds()
     elif module == 'story': loaded.stories(); loaded.splash()

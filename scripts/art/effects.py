@@ -180,6 +180,23 @@ def effects():
   for x, y, k in ((30, 30, 1), (66, 46, 1.3), (40, 70, 0.8)): s.poly(star(x, y, 12 * k, 3 * k, 4), fill='#ffffff', stroke=P['gold'], sw=2)
   s.save('effects/fx_sparkle')
 
+def ranger_effects():
+  s = Svg(240, 240)  # a volley falling onto its area
+  for x, y in ((50, 60), (100, 30), (150, 70), (200, 40), (80, 120), (170, 130), (125, 100)):
+    s.open('translate(%d %d) rotate(-15)' % (x, y + 60))
+    s.path('M0 -4 V-56', stroke=INK, sw=7); s.path('M0 -4 V-56', stroke=P['wood_hi'], sw=3)
+    s.poly([(0, 10), (-8, -6), (8, -6)], fill='#e9f2f8', sw=3)
+    s.poly([(0, -56), (-7, -66), (-7, -52), (0, -46), (7, -52), (7, -66)], fill=P['red'], sw=2)
+    s.close()
+  s.ellipse(120, 212, 100, 20, fill=None, stroke='#ffffff', sw=4, op=0.6)
+  s.save('effects/fx_arrow_rain')
+  s = Svg(128, 64)  # the poison trap, set on the ground
+  s.ellipse(64, 44, 56, 16, fill=s.rad([(0, '#8fd14a', 0.6), (1, '#3f7a20', 0)]), stroke=None)
+  s.path('M14 46 L28 24 L40 44 L52 20 L64 44 L76 20 L88 44 L100 24 L114 46 Z', fill=s.lin(['#e9f2f8', '#8a94a0']), sw=3.5)
+  s.path(rr(10, 42, 108, 12, 5), fill=s.lin([P['wood'], P['wood_lo']]), sw=3.5)
+  for x in (34, 64, 94): s.circle(x, 36, 4, fill='#b6f05a', sw=1.5)
+  s.save('effects/fx_poison_trap')
+
 def boss_effects():
   s = Svg(320, 160)  # the dragon's breath, from its mouth at the left to the right
   s.path('M6 80 Q120 20 300 24 Q320 80 300 136 Q120 140 6 80 Z', fill=s.lin([(0, '#fff3a0', 0.95), (0.5, '#ff8a2a', 0.85), (1, '#d9361a', 0.2)], 0, 0, 1, 0), stroke=None)
@@ -224,4 +241,4 @@ def markers():
   s.save('effects/marker_destination')
 
 if __name__ == '__main__':
-  chests(); projectiles(); effects(); boss_effects(); markers()
+  chests(); projectiles(); effects(); ranger_effects(); boss_effects(); markers()
