@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "base/error.h"
@@ -51,6 +52,21 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::string_view 
   clip->frequency = spec.freq;
   clip->frames = frameBytes > 0 ? length / static_cast<Uint32>(frameBytes) : 0;
   SDL_FreeWAV(buffer);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::DecodeOnce(const std::shared_ptr<const void>& source, std::string name,
+                                                 std::string_view bytes) {
+  struct Cached {
+    std::weak_ptr<const void> Source;
+    std::weak_ptr<AudioClip> Clip;
+  };
+  static std::map<const void*, Cached> cache;
+  std::erase_if(cache, [](const auto& entry) { return entry.second.Source.expired() || entry.second.Clip.expired(); });
+  if (auto found = cache.find(source.get()); found != cache.end())
+    if (auto clip = found->second.Clip.lock()) return clip;
+  auto clip = Decode(std::move(name), bytes);
+  cache[source.get()] = Cached{source, clip};
   return clip;
 }
 

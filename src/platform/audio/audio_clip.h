@@ -21,6 +21,10 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
   // The same from a file's bytes already in memory; `name` names it in errors.
   static std::shared_ptr<AudioClip> Decode(std::string name, std::string_view bytes);
+  // Decode, once for as long as both live: the clip made from the bytes that `source` owns (a loaded sound
+  // asset) is handed out again while `source` and the clip are alive.
+  static std::shared_ptr<AudioClip> DecodeOnce(const std::shared_ptr<const void>& source, std::string name,
+                                               std::string_view bytes);
   // A clip of silence of the given length, for tests and for sounds that could not be had.
   static std::shared_ptr<AudioClip> Silence(std::string name, int64_t frames, int frequency = 44100);
 

@@ -138,6 +138,16 @@ TEST_F(NoDeviceFixture, WavFilesAreMeasuredAndBadFilesNamed) {
   EXPECT_EQ(clip->Name(), "beep");
   EXPECT_EQ(clip->Frames(), 2000);
   EXPECT_DOUBLE_EQ(clip->Length(), 0.25);
+  // A loaded sound asset decodes once while it and its clip live.
+  auto bytes = std::make_shared<std::string>();
+  {
+    std::ifstream in(wav, std::ios::binary);
+    bytes->assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto first = AudioClip::DecodeOnce(bytes, "beep", *bytes);
+  EXPECT_EQ(AudioClip::DecodeOnce(bytes, "beep", *bytes), first);
+  auto other = std::make_shared<std::string>(*bytes);
+  EXPECT_NE(AudioClip::DecodeOnce(other, "beep", *other), first);
   std::ofstream(folder / "broken.wav") << "not a sound";
   try {
     AudioClip::Load(folder / "broken.wav");
