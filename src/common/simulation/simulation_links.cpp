@@ -1,0 +1,61 @@
+// Stand-ins for the calls of simulation_links.h until the layers that own them are added; each layer replaces
+// its own definitions and removes them from here.
+#include "common/simulation/simulation_links.h"
+
+#include "base/error.h"
+#include "common/data/skill_definition.h"
+#include "common/data/status_effect_definition.h"
+#include "common/simulation/character.h"
+
+namespace Orrindel::Common::Links {
+
+namespace {
+[[noreturn]] void Missing(const char* what) {
+  throw NotImplementedError(std::string(what) + " not available in this build.");
+}
+}  // namespace
+
+void Execute(SynchronizedAction&) { Missing("Executing a synchronized action is"); }
+std::shared_ptr<SynchronizedAction> CharacterSpawn(const std::shared_ptr<Character>&, Dungeon::AdditionReason) {
+  Missing("The character spawn action is");
+}
+std::shared_ptr<SynchronizedAction> CharacterUnequipSlot(const std::shared_ptr<Character>&, InventorySlot) {
+  Missing("The unequip action is");
+}
+std::shared_ptr<EntityBehavior> CharacterAI(const std::shared_ptr<Character>&, double) {
+  Missing("The character AI is");
+}
+std::shared_ptr<Common::CharacterAI> AsCharacterAI(const std::shared_ptr<EntityBehavior>&) {
+  Missing("The character AI is");
+}
+// Skill definitions hold no steps yet: no skill moves or summons, and nothing can be targeted or timed by them.
+std::shared_ptr<SkillActionDefinition> FirstAction(const SkillDefinition&) { Missing("The steps of a skill are"); }
+bool RequiresTarget(const SkillDefinition&) { Missing("The steps of a skill are"); }
+bool RequiresMovement(const SkillDefinition&) { return false; }
+std::shared_ptr<CharacterDefinition> GetSummon(const SkillDefinition&) { return nullptr; }
+double GetCastTime(const SkillActionDefinition&, const Character&) { Missing("The timing of a skill step is"); }
+
+// The status definition's own Apply and Remove take these over once it has them.
+void ApplyStatus(const StatusEffectDefinition& status, Character& holder) {
+  if (!status.Stats.empty()) holder.GetStatAggregator().Add(status.Stats);
+  for (StatusCondition condition : status.Conditions) holder.AddStatusCondition(condition);
+  if (!status.Tags.empty()) holder.AddTags(status.Tags);
+}
+void RemoveStatus(const StatusEffectDefinition& status, Character& holder) {
+  if (!status.Stats.empty()) holder.GetStatAggregator().Remove(status.Stats);
+  for (StatusCondition condition : status.Conditions) holder.RemoveStatusCondition(condition);
+  if (!status.Tags.empty()) holder.RemoveTags(status.Tags);
+}
+
+void ApplyEffect(EffectBase&, const std::shared_ptr<Character>&) { Missing("Timed effects are"); }
+void RemoveEffect(EffectBase&, const std::shared_ptr<Character>&) { Missing("Timed effects are"); }
+void UpdateEffect(EffectBase&, double) { Missing("Timed effects are"); }
+bool HasExpired(const EffectBase&) { Missing("Timed effects are"); }
+std::shared_ptr<SkillDefinition> SkillOf(const SkillInfo&) { Missing("Skill execution is"); }
+std::shared_ptr<SkillActionDefinition> ActionOf(const SkillInfo&) { Missing("Skill execution is"); }
+
+// The quest events are sent already; until the builders of their parameters exist they carry none.
+std::any AttackQuestParams(const Character&, const Character&, const AttackInfo&) { return {}; }
+std::any SkillQuestParams(const Character&, const Character&, const SkillDefinition*) { return {}; }
+
+}  // namespace Orrindel::Common::Links
