@@ -189,7 +189,10 @@ class Dungeon : public Object, public IUpdateable, public std::enable_shared_fro
 
   // The handlers the dungeon adds to every registered character.
   void CharacterFainted(CharacterPtr c) { OnCharacterFainted(c); }
-  void CharacterEmoted(CharacterPtr c, std::shared_ptr<EmoteDefinition> emote) { OnCharacterEmote(c, emote); }
+  // An emote that names nothing in the tuning arrives as null and goes no further.
+  void CharacterEmoted(CharacterPtr c, std::shared_ptr<EmoteDefinition> emote) {
+    if (emote) OnCharacterEmote(c, emote);
+  }
   void CharacterHealthDepleted(CharacterPtr c) { OnCharacterHealthDepleted(c); }
 
   // Placement and reach, in the ground distance.

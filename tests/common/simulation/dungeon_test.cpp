@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data/emote_definition.h"
 #include "simulation_fixture.h"
 
 namespace Orrindel::Common {
@@ -49,6 +50,16 @@ TEST_F(DungeonTest, AddingAndRemovingRaiseTheirEventsAndRelayTheCharactersOwn) {
   dungeon->RemoveCharacter(goblin, Dungeon::RemovalReason::Despawn);
   dungeon->RemoveCharacter(goblin, Dungeon::RemovalReason::Despawn);  // not registered: nothing
   EXPECT_EQ(seen, (std::vector<std::string>{"added", "fainted", "death", "removed"}));
+}
+
+TEST_F(DungeonTest, ANullEmoteIsNotPassedOn) {
+  auto goblin = Add("goblin", kAttackers, Vector(10, 5));
+  int emotes = 0;
+  dungeon->OnCharacterEmote.Add(Listener<CharacterPtr, std::shared_ptr<EmoteDefinition>>(
+      this, [&](CharacterPtr, std::shared_ptr<EmoteDefinition>) { ++emotes; }));
+  goblin->Emote(nullptr);
+  goblin->Emote(std::make_shared<EmoteDefinition>());
+  EXPECT_EQ(emotes, 1);
 }
 
 TEST_F(DungeonTest, ARemovedCharacterIsUpdatedOnceMoreButNeverAgain) {
