@@ -27,7 +27,7 @@ void Player::GrantLoot(const LootResult& lootResult) {
       ApplyExperience(lootResult.Level, lootResult.NewExperience, lootResult.ExperienceDelta,
                       lootResult.TimesLeveledUp);
       break;
-    case LootType::ItemPattern: TryAddPattern(lootResult.ItemPattern); break;
+    case LootType::ItemPattern: TryAddPattern(Payload(lootResult.ItemPattern, "item pattern")); break;
   }
 }
 
