@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   Server::ServerSettings settings;
   CLI::App app{"The local Orrindel server. It trusts whoever reaches it: keep it on one machine or a trusted network."};
   app.add_option("--port", settings.Port, "HTTP port; the room servers take the next two UDP ports (0: free ports)");
-  app.add_option("--listen", settings.ListenAddress, "Address to listen on")->capture_default_str();
+  app.add_option("--listen", settings.ListenAddress, "Numeric IPv4 address to listen on")->capture_default_str();
   app.add_option("--data-dir", settings.DataDir, "Folder of the server's database")->capture_default_str();
   std::optional<uint64_t> seed;
   std::string clock;

@@ -2,14 +2,11 @@
 
 namespace Orrindel::Server {
 
-DateTime GameClock::UtcNow() const {
-  DateTime system = Orrindel::Clock::SystemUtcNow();
-  return offset ? system + *offset : system;
-}
+DateTime GameClock::UtcNow() const { return Orrindel::Clock::SystemUtcNow() + TimeSpan(offsetTicks.load()); }
 
-void GameClock::Set(DateTime now) { offset = now - Orrindel::Clock::SystemUtcNow(); }
+void GameClock::Set(DateTime now) { offsetTicks = (now - Orrindel::Clock::SystemUtcNow()).Ticks(); }
 
-void GameClock::Advance(TimeSpan span) { offset = offset.value_or(TimeSpan()) + span; }
+void GameClock::Advance(TimeSpan span) { offsetTicks += span.Ticks(); }
 
 std::string ServerContext::UrlHost() const {
   std::string host = Settings.ListenAddress == "0.0.0.0" ? "127.0.0.1" : Settings.ListenAddress;

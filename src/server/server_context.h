@@ -3,6 +3,7 @@
 // that the handshake hands out. Owned by Server; handlers get a reference.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,6 +34,7 @@ struct MaintenanceWindow {
 };
 
 // The server's own clock: the system's, or one that starts where a test says and then runs with real time.
+// Read from any thread (the shared code's DateTime::UtcNow() reads it).
 class GameClock {
  public:
   DateTime UtcNow() const;
@@ -40,7 +42,7 @@ class GameClock {
   void Advance(TimeSpan span);
 
  private:
-  std::optional<TimeSpan> offset;  // added to the system clock once set
+  std::atomic<int64_t> offsetTicks{0};  // added to the system clock
 };
 
 struct ServerContext {
