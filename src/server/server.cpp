@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "common/foundation/random_utils.h"
 #include "server/api/endpoint_table.h"
 #include "server/api/router.h"
 #include "server/net/network_host.h"
@@ -141,6 +142,8 @@ void Server::Start() {
       }
     }).detach();
   }
+  // The shared simulation draws from its own source; one seed makes the whole server repeatable.
+  Common::RandomUtils::Seed(context.Seed);
   Log::Info("Random seed {}", context.Seed);
 }
 
@@ -172,7 +175,10 @@ void Server::Post(std::function<void()> work) { impl->host.Post(std::move(work))
 
 std::string Server::Command(std::string_view line) {
   ControlResult result = ApplyControlCommand(impl->context, line);
-  if (result.Handled) return result.Answer;
+  if (result.Handled) {
+    if (line.starts_with("seed ") && result.Answer == "ok") Common::RandomUtils::Seed(impl->context.Seed);
+    return result.Answer;
+  }
   std::istringstream words{std::string(line)};
   std::string verb, argument;
   words >> verb >> argument;
