@@ -142,6 +142,15 @@ const Player::CustomizationList& Player::Customizations() {
   return *customizations;
 }
 
+std::optional<Dungeon::DungeonInstance> Player::DungeonInstance() const {
+  if (!dungeonInstanceId) return std::nullopt;
+  return Dungeon::DungeonInstance::InstanceFromId(*dungeonInstanceId);
+}
+
+void Player::SetDungeonInstance(const std::optional<Dungeon::DungeonInstance>& instance) {
+  dungeonInstanceId = instance ? std::optional<std::string>(instance->ToInstanceId()) : std::nullopt;
+}
+
 bool Player::IsDungeonUnlocked(std::string_view dungeonId) const {
   return UnlockedDungeons &&
          std::find(UnlockedDungeons->begin(), UnlockedDungeons->end(), dungeonId) != UnlockedDungeons->end();

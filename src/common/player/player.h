@@ -33,6 +33,7 @@
 #include "common/player/player_message.h"
 #include "common/player/player_resource.h"
 #include "common/player/skill_instance.h"
+#include "common/simulation/dungeon.h"
 
 namespace Orrindel::Common {
 
@@ -153,8 +154,10 @@ class Player : public Object, public std::enable_shared_from_this<Player> {
   std::shared_ptr<CharacterDefinition> TrainerCharacterDefinition() const;
   const CustomizationList& Customizations();
   const std::optional<std::vector<std::string>>& CustomizationIds() const { return customizationIds; }
+  // The room the player is in, parsed from its stored text form; absent when none is stored.
+  std::optional<Dungeon::DungeonInstance> DungeonInstance() const;
+  void SetDungeonInstance(const std::optional<Dungeon::DungeonInstance>& instance);
   const std::optional<std::string>& DungeonInstanceId() const { return dungeonInstanceId; }
-  void SetDungeonInstanceId(std::optional<std::string> id) { dungeonInstanceId = std::move(id); }
   bool IsDungeonUnlocked(std::string_view dungeonId) const;
   bool IsFeatureUnlocked(std::string_view featureId) const;
   const std::optional<std::vector<UnlockedFeature>>& UnlockedFeatures() const { return unlockedFeatures; }

@@ -17,6 +17,8 @@
 
 namespace Orrindel::Common {
 
+class AttackInfo;
+class Character;
 class DungeonDefinition;
 class Item;
 class ResourceDefinition;
@@ -61,6 +63,16 @@ struct QuestEvents {
   static QuestParameters SkillParams(const SkillDefinition& skill, int count);
   // "dungeon_id", "type" ("boss" or "normal") and, with a trainer, "trainer"
   static QuestParameters DungeonParams(const DungeonDefinition& definition, const TrainerDefinition* trainer);
+
+  // Where the target stands and, when it has a definition, "target" and "target_tags"
+  static QuestParameters TargetParams(const Character& target);
+  // The target's keys and, with an actor, its weapon ("weapon_type", "weapon_range", "weapon_tags") and the base
+  // ids and tags of its equipped items and skills ("item_ids", "item_tags", "skill_ids", "skill_tags")
+  static QuestParameters InteractionParams(const Character* actor, const Character& target);
+  // The interaction's keys, "damage" and "critical"
+  static QuestParameters AttackParams(const Character* actor, const Character& target, const AttackInfo& attackInfo);
+  // The interaction's keys, "id": the used skill's base id, and its own "skill_tags" in place of the equipped ones'
+  static QuestParameters SkillParams(const Character* actor, const Character& target, const SkillDefinition& skill);
 };
 
 // One filter of a quest objective: the parameter under Key must equal Value, JSON kind included.

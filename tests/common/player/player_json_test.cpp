@@ -72,7 +72,20 @@ TEST(PlayerJson, FillsEveryMemberFromAServerReply) {
   EXPECT_TRUE(player->IsFeatureUnlocked("class_mage"));
   EXPECT_TRUE(player->IsDungeonUnlocked("dungeon_1"));
   EXPECT_EQ(player->TrainerId(), "trainer_mage");
-  EXPECT_FALSE(player->DungeonInstanceId());
+  EXPECT_FALSE(player->DungeonInstance());
+}
+
+TEST(PlayerJson, DungeonInstanceTravelsAsItsTextForm) {
+  auto player = FromJsonText<std::shared_ptr<Player>>(R"({"dungeonInstanceId": "cave`room7`"})");
+  ASSERT_TRUE(player->DungeonInstance());
+  EXPECT_EQ(player->DungeonInstance()->DefinitionId, "cave");
+  EXPECT_EQ(player->DungeonInstance()->InstanceId, "room7");
+  Dungeon::DungeonInstance town;
+  town.DefinitionId = "town_hall";
+  player->SetDungeonInstance(town);
+  EXPECT_EQ(player->DungeonInstanceId(), town.ToInstanceId());
+  player->SetDungeonInstance(std::nullopt);
+  EXPECT_FALSE(ToJson(player)["dungeonInstanceId"].IsString());
 }
 
 TEST(PlayerJson, ReadingTouchesNoTuningAndWorksOffTheMainThread) {
