@@ -118,6 +118,20 @@ TEST_F(DungeonTest, RandomPositionsStayInTheirAreas) {
   }
 }
 
+TEST_F(DungeonTest, ATuningReplacedMidBattleLeavesCharactersTheirDefinitions) {
+  auto goblin = Add("goblin", kAttackers, Vector(10, 5));
+  auto foe = Add("goblin", kDefenders, Vector(11, 5));
+  auto definition = goblin->Definition();
+  Tuning::SetCurrentTuning(Tuning::Parse(Testing::ReadFixture("simulation_tuning.json")));
+  EXPECT_EQ(goblin->Definition(), definition);
+  EXPECT_NE(Monster("goblin"), definition);
+  goblin->PerformAttack(
+      foe, std::make_shared<AttackInfo>(5, AttackResult::Normal, true, ThreatPriority::Normal, nullptr, 0));
+  dungeon->Update(0.1);
+  EXPECT_EQ(foe->Health, 95);
+  EXPECT_EQ(goblin->HealthMax(), 100);
+}
+
 TEST_F(DungeonTest, DroppingTheDungeonFreesCharactersThatHoldEachOther) {
   auto a = Add("goblin", kAttackers, Vector(10, 5));
   auto b = Add("goblin", kDefenders, Vector(11, 5));
