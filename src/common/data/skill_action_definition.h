@@ -14,12 +14,16 @@
 #include "common/data/target_type.h"
 #include "common/simulation/character_enums.h"
 #include "common/simulation/stat.h"
+#include "common/simulation/vector.h"
 
 namespace Orrindel::Common {
 
 class AnimationDefinition;
+class Character;
 class CharacterDefinition;
+class DungeonEntity;
 class Item;
+class ProjectileDefinition;
 class SkillAreaDefinition;
 class StatusEffectDefinition;
 
@@ -77,6 +81,22 @@ class SkillActionDefinition {
   // combined animation on every call (null without a weapon); a weapon whose visuals have no critical attack
   // animation throws NullReferenceError. An unknown caster animation throws the tuning's not-found error.
   std::shared_ptr<AnimationDefinition> GetAnimation(const std::shared_ptr<Item>& weapon) const;
+  // The same for the weapon in the actor's main hand; no weapon for an absent actor.
+  std::shared_ptr<AnimationDefinition> GetAnimation(const Character* actor) const;
+  // Seconds from the start of the step to its effect, and that the step occupies the user; 0 without animation.
+  double GetActionDelay(const Character* actor) const;
+  double GetCastTime(const Character* actor) const;
+  // RangeType; with Default and an actor, the actor's attack range.
+  Common::RangeType GetRange(const Character* actor) const;
+  // A Default-range step shoots the actor's own projectile when it has one; otherwise the step's own (quiet
+  // lookup in "Projectiles").
+  std::shared_ptr<ProjectileDefinition> GetProjectile(const Character* actor) const;
+  // Seconds from the step's effect to its impact on the target where it stands now; 0 without a target.
+  double ImpactDelayForTarget(const DungeonEntity* actor, const Character* target) const;
+  // With a projectile, its flight from the actor to the location; otherwise the target animation's startup
+  // time. An acting skill area has no projectile of its own, so only the step's counts. A projectile without a
+  // positive speed throws InvalidOperationError.
+  double ImpactDelayForLocation(const DungeonEntity* actor, Vector location) const;
 
   static constexpr auto Fields() {
     using T = SkillActionDefinition;

@@ -17,6 +17,8 @@
 
 namespace Orrindel::Common {
 
+class Character;
+
 class StatusEffectDefinition {
  public:
   std::string Id;
@@ -27,6 +29,12 @@ class StatusEffectDefinition {
   std::shared_ptr<VisualEffectDefinition> OverlayEffectAnimation;
   // A timed status of this definition ends as soon as its holder has this condition; None: never.
   StatusCondition CounterCondition = StatusCondition::None;
+
+  // Puts the bundle on a character: its stats, then each condition in order, then its tags. The character calls
+  // it when the status's count goes from 0 to 1, and Remove, which takes them off in the same order, when the
+  // count returns to 0.
+  void Apply(Character& character) const;
+  void Remove(Character& character) const;
 
   bool operator==(const StatusEffectDefinition& other) const { return Id == other.Id; }
 

@@ -4,7 +4,6 @@
 
 #include "base/error.h"
 #include "common/data/skill_definition.h"
-#include "common/data/status_effect_definition.h"
 #include "common/simulation/character.h"
 
 namespace Orrindel::Common::Links {
@@ -33,19 +32,6 @@ std::shared_ptr<SkillActionDefinition> FirstAction(const SkillDefinition&) { Mis
 bool RequiresTarget(const SkillDefinition&) { Missing("The steps of a skill are"); }
 bool RequiresMovement(const SkillDefinition&) { return false; }
 std::shared_ptr<CharacterDefinition> GetSummon(const SkillDefinition&) { return nullptr; }
-double GetCastTime(const SkillActionDefinition&, const Character&) { Missing("The timing of a skill step is"); }
-
-// The status definition's own Apply and Remove take these over once it has them.
-void ApplyStatus(const StatusEffectDefinition& status, Character& holder) {
-  if (!status.Stats.empty()) holder.GetStatAggregator().Add(status.Stats);
-  for (StatusCondition condition : status.Conditions) holder.AddStatusCondition(condition);
-  if (!status.Tags.empty()) holder.AddTags(status.Tags);
-}
-void RemoveStatus(const StatusEffectDefinition& status, Character& holder) {
-  if (!status.Stats.empty()) holder.GetStatAggregator().Remove(status.Stats);
-  for (StatusCondition condition : status.Conditions) holder.RemoveStatusCondition(condition);
-  if (!status.Tags.empty()) holder.RemoveTags(status.Tags);
-}
 
 void ApplyEffect(EffectBase&, const std::shared_ptr<Character>&) { Missing("Timed effects are"); }
 void RemoveEffect(EffectBase&, const std::shared_ptr<Character>&) { Missing("Timed effects are"); }

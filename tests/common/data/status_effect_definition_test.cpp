@@ -4,8 +4,10 @@
 
 #include <unordered_set>
 
+#include "common/data/character_definition.h"
 #include "common/data/skill_area_definition.h"
 #include "common/data/skill_definition.h"
+#include "common/simulation/character.h"
 #include "tuning_test_support.h"
 
 namespace Orrindel::Common {
@@ -56,6 +58,44 @@ TEST_F(StatusEffectDefinitionTest, StatusesAreTheSameWhenTheirIdsAre) {
       held{a1};
   EXPECT_TRUE(held.contains(a2)) << "a row of a newer document is the status an older row put on";
   EXPECT_FALSE(held.contains(b));
+}
+
+TEST_F(StatusEffectDefinitionTest, ApplyingAndRemovingLeavesTheCharacterAsItWas) {
+  auto tuning = Install(R"({
+    "General Tuning": [{}],
+    "Curves": {"flat": {"Values": [1]}},
+    "Monster Definitions": {"dummy": {"Id": "dummy", "StatRanges": [
+        {"Stat": "Health", "Min": 100, "Max": 100, "curve": "flat"},
+        {"Stat": "Damage", "Min": 10, "Max": 10, "curve": "flat"}]}},
+    "Status Effects": {
+      "dazed": {"Id": "dazed", "Conditions": ["Stun", "Stun", "Silence"], "Stats": [{"stat": 1, "value": 0.5}],
+                "Tags": ["dazed"]},
+      "calm": {"Id": "calm"}
+    }
+  })");
+  auto dummy = Character::Create(0, 1, Row(tuning->MonsterDefinitions, "dummy"), nullptr);
+  double damage = dummy->GetStatValue(Stat::Damage);
+  auto dazed = Row(tuning->StatusEffects, "dazed");
+
+  dazed->Apply(*dummy);
+  EXPECT_TRUE(dummy->CheckStatusCondition(StatusCondition::Stun));
+  EXPECT_TRUE(dummy->CheckStatusCondition(StatusCondition::Silence));
+  EXPECT_NE(dummy->GetStatValue(Stat::Damage), damage);
+  EXPECT_TRUE(dummy->CheckTags({"dazed"}));
+  dummy->RemoveStatusCondition(StatusCondition::Stun);
+  EXPECT_TRUE(dummy->CheckStatusCondition(StatusCondition::Stun)) << "Stun listed twice counts twice";
+  dummy->AddStatusCondition(StatusCondition::Stun);
+
+  dazed->Remove(*dummy);
+  EXPECT_FALSE(dummy->CheckStatusCondition(StatusCondition::Stun));
+  EXPECT_FALSE(dummy->CheckStatusCondition(StatusCondition::Silence));
+  EXPECT_EQ(dummy->GetStatValue(Stat::Damage), damage);
+  EXPECT_FALSE(dummy->CheckTags({"dazed"}));
+
+  auto calm = Row(tuning->StatusEffects, "calm");
+  calm->Apply(*dummy);
+  calm->Remove(*dummy);
+  EXPECT_EQ(dummy->GetStatValue(Stat::Damage), damage);
 }
 
 TEST_F(StatusEffectDefinitionTest, AreaSkillsAreNullWithoutIdsAndUnknownIdsThrow) {
