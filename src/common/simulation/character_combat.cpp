@@ -97,7 +97,7 @@ void Character::PerformAttack(const CharacterPtr& target, const std::shared_ptr<
 void Character::InflictAttack(const CharacterPtr& attacker, const AttackInfo& attackInfo) {
   if (auto dungeon = GetDungeon())
     dungeon->EventManager.SendEvent(QuestEvents::Attack, attacker.get(),
-                                    Links::AttackQuestParams(*attacker, *this, attackInfo));
+                                    QuestEvents::AttackParams(attacker.get(), *this, attackInfo));
   if (attacker && attacker.get() != this && !attacker->CheckStatusCondition(StatusCondition::Hidden))
     ApplyThreat(attacker, attackInfo.ThreatPriority);
   DamageInfo damage{attacker, SaturatingCast<int>(attackInfo.Damage), attackInfo.Result, attackInfo.IgnoresArmor};

@@ -161,10 +161,11 @@ void Character::UseSkillAction(const CharacterList& targets, const std::shared_p
   CharacterPtr self = Self();
   CharacterPtr first = targets.empty() ? nullptr : targets.front();
   OnSkillAction(self, action, targets, location);
-  if (auto dungeon = GetDungeon())
+  if (auto dungeon = GetDungeon(); dungeon && !targets.empty()) {
+    if (!skill) throw NullReferenceError("A skill step without its skill.");
     for (const auto& target : targets)
-      dungeon->EventManager.SendEvent(QuestEvents::UseSkill, this,
-                                      Links::SkillQuestParams(*this, *target, skill.get()));
+      dungeon->EventManager.SendEvent(QuestEvents::UseSkill, this, QuestEvents::SkillParams(this, *target, *skill));
+  }
   if (action->HasMovement) {
     if (first)
       TeleportToTarget(*first);

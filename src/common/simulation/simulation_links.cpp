@@ -40,8 +40,4 @@ bool HasExpired(const EffectBase&) { Missing("Timed effects are"); }
 std::shared_ptr<SkillDefinition> SkillOf(const SkillInfo&) { Missing("Skill execution is"); }
 std::shared_ptr<SkillActionDefinition> ActionOf(const SkillInfo&) { Missing("Skill execution is"); }
 
-// The quest events are sent already; until the builders of their parameters exist they carry none.
-std::any AttackQuestParams(const Character&, const Character&, const AttackInfo&) { return {}; }
-std::any SkillQuestParams(const Character&, const Character&, const SkillDefinition*) { return {}; }
-
 }  // namespace Orrindel::Common::Links

@@ -4,7 +4,6 @@
 // behaviour that does not exist yet.
 #pragma once
 
-#include <any>
 #include <memory>
 
 #include "common/simulation/dungeon.h"
@@ -55,10 +54,6 @@ void RemoveStatus(const StatusEffectDefinition& status, Character& holder);
 // The skill and the step of an executed skill step.
 std::shared_ptr<SkillDefinition> SkillOf(const SkillInfo& info);
 std::shared_ptr<SkillActionDefinition> ActionOf(const SkillInfo& info);
-
-// The quest parameters of a landed hit ("dungeon.attack") and of a skill step on a target ("dungeon.use_skill").
-std::any AttackQuestParams(const Character& actor, const Character& target, const AttackInfo& attackInfo);
-std::any SkillQuestParams(const Character& actor, const Character& target, const SkillDefinition* skill);
 
 }  // namespace Links
 }  // namespace Orrindel::Common

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/data/perk_definition.h"
+#include "common/player/quest_events.h"
 #include "simulation_fixture.h"
 
 namespace Orrindel::Common {
@@ -78,6 +79,23 @@ TEST_F(CombatTest, DamageReportsTheHealthLostAndDepletesOnce) {
   EXPECT_EQ(attackEvents, 2);
   EXPECT_EQ(attacker->Health, 55);  // 10 lost x 0.5 leech, then 0
   EXPECT_EQ(target->CurrentThreat(), attacker);
+}
+
+TEST_F(CombatTest, ALandedHitIsAQuestEventWithItsDamage) {
+  auto attacker = Add("goblin", kAttackers, Vector(10, 5));
+  auto target = Add("goblin", kDefenders, Vector(11, 5));
+  QuestParameters seen;
+  Object* sender = nullptr;
+  dungeon->EventManager.AddListener(
+      QuestEvents::Attack, EventManager::HandleEventDelegate::Of(this, [&](auto, Object* from, const std::any& data) {
+        sender = from;
+        seen = std::any_cast<QuestParameters>(data);
+      }));
+  target->InflictAttack(attacker, AttackInfo(7, AttackResult::Critical, true, ThreatPriority::Normal, nullptr, 0));
+  EXPECT_EQ(sender, attacker.get());
+  ASSERT_TRUE(seen.Contains("damage"));
+  EXPECT_EQ(std::get<double>(seen.At("damage")), 7);
+  EXPECT_EQ(std::get<bool>(seen.At("critical")), true);
 }
 
 TEST_F(CombatTest, ReversedDamageHealsAndReversedHealingHurts) {
