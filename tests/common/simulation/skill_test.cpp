@@ -51,6 +51,16 @@ TEST_F(SkillTest, TheCooldownStatSpeedsCooldownsUpToAHundredfold) {
   EXPECT_NEAR(Remaining(*caster, "bolt"), 2, 1e-9);
 }
 
+TEST_F(SkillTest, RespawningShortensRunningCooldownsWithoutTheMultiplier) {
+  auto caster = Add("goblin", kAttackers, Vector(10, 5));
+  caster->EquipSkill(Skill("bolt"));
+  caster->UseSkill(Skill("bolt"));
+  caster->GetStatAggregator().Add(std::vector{std::make_shared<StatFixed>(Stat::ActiveCooldown, 0.5)});
+  caster->Faint();
+  caster->Respawn(Vector(5, 5));
+  EXPECT_EQ(Remaining(*caster, "bolt"), 8);  // RespawnCooldownReduction 2
+}
+
 TEST_F(SkillTest, SilenceFaintPolymorphAndPassivityForbidSkills) {
   auto caster = Add("goblin", kAttackers, Vector(10, 5));
   EXPECT_FALSE(caster->CanUseSkill(*Skill("inner_rage")));  // passive
