@@ -10,6 +10,7 @@
 #include "base/fields.h"
 #include "base/ordered_map.h"
 #include "common/data/inventory_slot.h"
+#include "common/foundation/fast_enum_comparer.h"
 
 namespace Orrindel::Common {
 
@@ -36,6 +37,9 @@ constexpr auto EnumEntries(NewStateTrackingType) {
                     EnumEntry{N::VendorProducts, "VendorProducts"},
                     EnumEntry{N::UnlockedFeature, "UnlockedFeature"}};
 }
+
+// Compares and hashes categories by their numbers, as the record's map does.
+using NewStateTrackingTypeComparer = FastEnumIntEqualityComparer<NewStateTrackingType>;
 
 class NewStateTracking {
  public:
