@@ -33,10 +33,6 @@ bool RequiresTarget(const SkillDefinition&) { Missing("The steps of a skill are"
 bool RequiresMovement(const SkillDefinition&) { return false; }
 std::shared_ptr<CharacterDefinition> GetSummon(const SkillDefinition&) { return nullptr; }
 
-void ApplyEffect(EffectBase&, const std::shared_ptr<Character>&) { Missing("Timed effects are"); }
-void RemoveEffect(EffectBase&, const std::shared_ptr<Character>&) { Missing("Timed effects are"); }
-void UpdateEffect(EffectBase&, double) { Missing("Timed effects are"); }
-bool HasExpired(const EffectBase&) { Missing("Timed effects are"); }
 std::shared_ptr<SkillDefinition> SkillOf(const SkillInfo&) { Missing("Skill execution is"); }
 std::shared_ptr<SkillActionDefinition> ActionOf(const SkillInfo&) { Missing("Skill execution is"); }
 
