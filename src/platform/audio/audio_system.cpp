@@ -25,7 +25,8 @@ AudioSystem& AudioSystem::Instance() {
 bool AudioSystem::Open(const char* driver) {
   if (open) return true;
   tried = true;
-  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  // An explicit driver wins over the environment's choice.
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info("No sound device ({}); sound is silent", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
