@@ -13,6 +13,7 @@
 
 #include "base/enum.h"
 #include "base/fields.h"
+#include "common/simulation/action_entry.h"
 
 namespace Orrindel::Common {
 
@@ -65,6 +66,7 @@ class SkillDefinition : public std::enable_shared_from_this<SkillDefinition> {
   double ResetChance = 0;                    // added to the user's reset chance: the cooldown after a use becomes 0.5 s
   std::vector<std::string> Tags;             // count as the user's tags while the skill is worked out
   std::vector<std::string> TagRequirements;  // tags the user must have
+  std::optional<std::vector<ActionEntry>> Actions;  // the steps in order
 
   const std::optional<std::string>& RarityId() const { return rarityId; }
   const std::optional<std::string>& EvolutionId() const { return evolutionId; }
@@ -118,7 +120,8 @@ class SkillDefinition : public std::enable_shared_from_this<SkillDefinition> {
                       Field{"TagRequirements", &T::TagRequirements},
                       Property{"Description", &T::Description, &T::SetDescription},
                       Field{"replacedBy", &T::replacedBySkillDefId},
-                      Field{"perks", &T::perkIds}};
+                      Field{"perks", &T::perkIds},
+                      Field{"Actions", &T::Actions}};
   }
 
  private:

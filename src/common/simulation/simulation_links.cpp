@@ -27,13 +27,5 @@ std::shared_ptr<EntityBehavior> CharacterAI(const std::shared_ptr<Character>&, d
 std::shared_ptr<Common::CharacterAI> AsCharacterAI(const std::shared_ptr<EntityBehavior>&) {
   Missing("The character AI is");
 }
-// Skill definitions hold no steps yet: no skill moves or summons, and nothing can be targeted or timed by them.
-std::shared_ptr<SkillActionDefinition> FirstAction(const SkillDefinition&) { Missing("The steps of a skill are"); }
-bool RequiresTarget(const SkillDefinition&) { Missing("The steps of a skill are"); }
-bool RequiresMovement(const SkillDefinition&) { return false; }
-std::shared_ptr<CharacterDefinition> GetSummon(const SkillDefinition&) { return nullptr; }
-
-std::shared_ptr<SkillDefinition> SkillOf(const SkillInfo&) { Missing("Skill execution is"); }
-std::shared_ptr<SkillActionDefinition> ActionOf(const SkillInfo&) { Missing("Skill execution is"); }
 
 }  // namespace Orrindel::Common::Links

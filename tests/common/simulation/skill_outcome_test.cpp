@@ -5,6 +5,7 @@
 #include "common/data/skill_definition.h"
 #include "common/data/status_effect_definition.h"
 #include "common/simulation/action_over_time_effect.h"
+#include "common/simulation/simulation_links.h"
 #include "common/simulation/skill_area_outcome.h"
 #include "common/simulation/skill_executors.h"
 #include "common/simulation/skill_info.h"
@@ -188,6 +189,26 @@ TEST_F(SkillOutcomeTest, UnknownIdsAndBrokenOutcomesFailWhenRead) {
         << outcomes;
   EXPECT_THROW(StatusOutcome::FromJson(Json::Parse(R"({"DefinitionId":"stun"})")), JsonError);
   EXPECT_EQ(StatusOutcome::FromJson(Json()), nullptr);
+}
+
+TEST_F(SkillOutcomeTest, ASkillReadsItsStepsAndTellsWhatTheyNeed) {
+  auto skill = FromJson<SkillDefinition>(Json::Parse(
+      R"({"Id": "combo", "Actions": [{"id": "bolt_hit", "Blocking": 1, "Retarget": true, "Chance": 0.3},
+                                      {"id": "self_buff", "Blocking": "Full"}, {"id": "missing"}]})"));
+  ASSERT_TRUE(skill.Actions);
+  ASSERT_EQ(skill.Actions->size(), 3u);
+  EXPECT_EQ((*skill.Actions)[0].Blocking, ActionEntry::BlockingType::Impact);
+  EXPECT_TRUE((*skill.Actions)[0].Retarget);
+  EXPECT_DOUBLE_EQ((*skill.Actions)[0].Chance, 0.3);
+  EXPECT_EQ((*skill.Actions)[1].Blocking, ActionEntry::BlockingType::Full);
+  EXPECT_EQ((*skill.Actions)[2].Action(), nullptr);
+  EXPECT_EQ(Links::FirstAction(skill)->Id, "bolt_hit");
+  EXPECT_TRUE(Links::RequiresTarget(skill));
+  EXPECT_FALSE(Links::RequiresMovement(skill));
+  EXPECT_EQ(Links::GetSummon(skill), nullptr);
+
+  auto aimless = FromJson<SkillDefinition>(Json::Parse(R"({"Id": "shout", "Actions": [{"id": "self_buff"}]})"));
+  EXPECT_TRUE(Links::RequiresTarget(aimless)) << "Self alone still needs a target";
 }
 
 }  // namespace
