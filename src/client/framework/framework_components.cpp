@@ -1,6 +1,8 @@
 #include "client/framework/framework_components.h"
 
 #include "client/framework/scene/event_dispatcher.h"
+#include "client/framework/ui/base_alert.h"
+#include "client/framework/ui/ui_manager.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
@@ -9,6 +11,8 @@ void RegisterFrameworkComponents() {
   using Platform::ComponentTypes;
   if (ComponentTypes::Find("EventDispatcher")) return;
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
+  ComponentTypes::Add<UIManager>("UIManager");
+  ComponentTypes::Add<Alert>("Alert").Method("OnOK", &BaseAlert::OnOK).Method("OnCancel", &BaseAlert::OnCancel);
 }
 
 }  // namespace Orrindel::Client

@@ -1,0 +1,168 @@
+// The one place through which every screen, popup, overlay and alert opens. A component on the main UI canvas,
+// reached through Instance. It keeps the open-UI list in opening order (the last entry is the top), the
+// current screen and the current alert, spawns UIs under its container and tells the global bus when one opens
+// or closes. It also owns the back key, the loading widget's routing and the flash text.
+//
+// Events fire inside the calls that cause them, so listeners may open and close UIs from there: the list is
+// walked by index and every entry is held by handle; destroyed entries are skipped.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "client/framework/ui/base_alert.h"
+#include "client/framework/ui/closeable_ui.h"
+#include "client/framework/ui/ui_popup.h"
+#include "client/framework/ui/ui_screen.h"
+#include "client/framework/utils/scene_object_utils.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/template_fields.h"
+#include "platform/scene/component.h"
+#include "platform/ui/text/label.h"
+
+namespace Orrindel::Client {
+
+class UIManager : public Platform::Component {
+ public:
+  static constexpr const char* UIOpenedEvent = "UIManager:UIOpened";
+  static constexpr const char* UIClosedEvent = "UIManager:UIClosed";
+  static constexpr const char* ToggleLoadingWidgetEvent = "UIManager:ToggleLoadingWidget";
+  static constexpr const char* AlertActivatedEvent = "UIManager:AlertActivated";
+  static constexpr const char* AlertDeactivatedEvent = "UIManager:AlertDeactivated";
+  static constexpr const char* AlertTemplate = "ui/alerts/alert";
+  static constexpr int kAlertSortOrder = 1000;  // above every canvas
+
+  Platform::Handle<Platform::Node> container;  // empty: the manager's own node
+  Platform::Handle<Platform::Node> flashGO;
+  Platform::Handle<Platform::Label> flashLabel;
+  Platform::Handle<Platform::Node> questProgressGO;
+
+  static constexpr auto Fields() {
+    using T = UIManager;
+    return std::tuple{Field{"container", &T::container}, Field{"flashGO", &T::flashGO},
+                      Field{"flashLabel", &T::flashLabel}, Field{"questProgressGO", &T::questProgressGO}};
+  }
+
+  static UIManager* Instance() { return instance.Get(); }
+  // Whether a tutorial holds the back key; the tutorial sets it when it starts.
+  static std::function<bool()> IsTutorialActive;
+
+  // ---- tracked spawns
+  template <class T>
+  T& SpawnPopup(std::string_view name, bool replaceAnyExisting = false) {
+    return Track(SceneObjectUtils::SpawnPrefab<T>(name, &Container()),
+                 replaceAnyExisting ? Placing::Replace : Placing::Append);
+  }
+  template <class T>
+  T& SpawnPopup(const Platform::Template& source, bool replaceAnyExisting = false) {
+    return Track(SceneObjectUtils::SpawnPrefabAs<T>(source, &Container()),
+                 replaceAnyExisting ? Placing::Replace : Placing::Append);
+  }
+  template <class T>
+  T& SpawnUIScreen(std::string_view name, bool keepCurrent = false) {
+    if (!keepCurrent) CloseCurrentScreen();
+    T& screen = SceneObjectUtils::SpawnPrefab<T>(name, &Container());
+    currentScreen = Platform::HandleOf(static_cast<UIScreen*>(&screen));
+    return Track(screen, Placing::Replace);
+  }
+  template <class T>
+  T& SpawnOverlay(std::string_view name) {
+    return Track(SceneObjectUtils::SpawnPrefab<T>(name, &Container()), Placing::Append);
+  }
+  // Closes the current screen now, loads the template over later frames, and on arrival does what
+  // SpawnUIScreen does after its spawn, then calls back. A missing template never calls back.
+  template <class T>
+  void SpawnUIScreenAsync(std::string name, bool keepCurrent, std::function<void(T&)> callback = {}) {
+    if (!keepCurrent) CloseCurrentScreen();
+    if (!SceneObjectUtils::IsSafeResourceName(name)) return;
+    auto self = Platform::HandleOf(this);
+    LoadTemplateAsync(name)
+        .Then([self, callback](const std::shared_ptr<const Platform::Template>& source) {
+          if (!self || !source) return;
+          T& screen = SceneObjectUtils::SpawnPrefabAs<T>(*source, &self->Container());
+          self->currentScreen = Platform::HandleOf(static_cast<UIScreen*>(&screen));
+          self->Track(screen, Placing::Replace);
+          if (callback) callback(screen);
+        })
+        .Catch([](std::exception_ptr) {});
+  }
+  // Under the container only: not listed, no event.
+  template <class T>
+  T& SpawnPrefab(std::string_view name) {
+    return SceneObjectUtils::SpawnPrefab<T>(name, &Container());
+  }
+
+  // ---- alerts
+  void ShowAlert(const std::string& title, const std::string& message, bool overrideCanvas = false);
+  void ShowAlert(const std::string& title, const std::string& message, const std::string& okTitle,
+                 BaseAlert::Action okAction, const std::string& cancelTitle, BaseAlert::Action cancelAction,
+                 bool overrideCanvas = false);
+  void DismissAlert();
+  void ShowUnrecoverableAlert(const std::string& title, const std::string& message);
+  BaseAlert* CurrentAlert() const { return currentAlert.Get(); }
+
+  // ---- the list
+  void Remove(ICloseableUI* ui);
+  void DismissAll();
+  template <class T>
+  bool IsUIOpen() const {
+    for (const auto& ui : currentUIs)
+      if (dynamic_cast<const T*>(ui.Get())) return true;
+    return false;
+  }
+  bool ShouldHideCurrencyMeter() const;
+  bool ShouldHidePlayerInfo() const;
+  void AddUI(UIPopup& popup);
+  void AddOrReplaceCurrentUI(UIPopup& popup);
+  void DespawnUI(Platform::Node& node) { node.Destroy(); }
+  // The live entries, bottom first.
+  std::vector<ICloseableUI*> OpenUIs() const;
+  UIScreen* CurrentScreen() const { return currentScreen.Get(); }
+
+  // ---- shared services
+  void ToggleLoadingWidget(bool isActive);
+  void ShowFlashText(const std::string& text);
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void OnFrame() override;
+
+ private:
+  enum class Placing { Append, Replace };
+  template <class T>
+  T& Track(T& ui, Placing placing) {
+    PrepareSpawned(ui.GetNode());
+    auto handle = Platform::HandleOf(&ui).template As<ICloseableUI>();
+    if (placing == Placing::Replace) {
+      if (auto* popup = dynamic_cast<UIPopup*>(&ui))
+        AddOrReplaceCurrentUI(*popup);
+      else
+        currentUIs.push_back(handle);
+    } else {
+      currentUIs.push_back(handle);
+    }
+    SendOpened(ui);
+    return ui;
+  }
+  Platform::Node& Container();
+  static Promise<std::shared_ptr<const Platform::Template>> LoadTemplateAsync(const std::string& name);
+  void CloseCurrentScreen();
+  void PrepareSpawned(Platform::Node& node);
+  void SendOpened(Platform::Component& ui);
+  void SendClosed(ICloseableUI* ui);
+  ICloseableUI* Top() const;
+
+  static inline Platform::Handle<UIManager> instance;
+  std::vector<Platform::Handle<ICloseableUI>> currentUIs;
+  Platform::Handle<UIScreen> currentScreen;
+  Platform::Handle<BaseAlert> currentAlert;
+  Platform::Handle<Platform::Animator> flashAnimator;
+  // Where the last shown loading widget went, so that its hide reaches it even if another UI came on top.
+  Platform::Handle<ICloseableUI> loadingWidgetOwner;
+};
+
+}  // namespace Orrindel::Client

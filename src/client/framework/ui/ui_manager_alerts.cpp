@@ -1,0 +1,47 @@
+#include "client/framework/ui/input_manager.h"
+#include "client/framework/ui/ui_manager.h"
+#include "platform/ui/canvas.h"
+
+namespace Orrindel::Client {
+
+void UIManager::ShowAlert(const std::string& title, const std::string& message, bool overrideCanvas) {
+  ShowAlert(title, message, "OK", {}, "CANCEL", {}, overrideCanvas);
+}
+
+void UIManager::ShowAlert(const std::string& title, const std::string& message, const std::string& okTitle,
+                          BaseAlert::Action okAction, const std::string& cancelTitle, BaseAlert::Action cancelAction,
+                          bool overrideCanvas) {
+  // One alert at a time: a second one is dropped with its actions, never queued.
+  if (currentAlert) return;
+  auto self = Platform::HandleOf(this);
+  BaseAlert::Action ok = [self, okAction = std::move(okAction)] {
+    if (self) self->currentAlert = {};
+    if (okAction) okAction();
+  };
+  BaseAlert::Action cancel;
+  if (cancelAction)
+    cancel = [self, cancelAction = std::move(cancelAction)] {
+      if (self) self->currentAlert = {};
+      cancelAction();
+    };
+  Alert& alert = SpawnPrefab<Alert>(AlertTemplate);
+  if (auto* canvas = alert.GetNode().Find<Platform::Canvas>(); canvas && overrideCanvas) {
+    canvas->OverrideSorting = true;
+    canvas->SortOrder = kAlertSortOrder;
+  }
+  alert.Init(title, message, okTitle, std::move(ok), cancelTitle, std::move(cancel));
+  if (InputManager* input = InputManager::Instance()) input->EnableInput();
+  currentAlert = Platform::HandleOf(static_cast<BaseAlert*>(&alert));
+  currentUIs.push_back(Platform::HandleOf(&alert).As<ICloseableUI>());
+}
+
+void UIManager::DismissAlert() {
+  if (BaseAlert* alert = currentAlert.Get()) alert->OnCancel();
+}
+
+void UIManager::ShowUnrecoverableAlert(const std::string& title, const std::string& message) {
+  Alert& alert = SpawnPrefab<Alert>(AlertTemplate);
+  alert.InitUnrecoverable(title, message);
+}
+
+}  // namespace Orrindel::Client
