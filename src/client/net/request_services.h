@@ -1,0 +1,45 @@
+// What the request pipeline needs from the rest of the client: the device's identity, the build, the REST
+// address, the screen's alerts, the loading widget and input suspension, and the signed-in player. The client's
+// start-up fills one in from its framework; tests fill one in with recorders. Everything here runs on the main
+// thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Orrindel::Common {
+class Player;
+}
+
+namespace Orrindel::Client {
+
+struct ApplicationHandshakeResponse;
+
+struct RequestServices {
+  virtual ~RequestServices() = default;
+
+  virtual std::string DeviceId() = 0;
+  virtual std::string VersionHash() = 0;
+  virtual std::string RestApiUrl() = 0;  // known once the application handshake is done
+  virtual std::string HandshakeServerUrl() = 0;
+  virtual bool IsDevelopmentBuild() = 0;
+  virtual std::string SupportEmail() = 0;
+
+  // An ordinary alert with one confirming button; the cancel button shows only when it has an action.
+  virtual void ShowAlert(const std::string& title, const std::string& message, const std::string& okLabel,
+                         std::function<void()> okAction, const std::string& cancelLabel,
+                         std::function<void()> cancelAction) = 0;
+  // An alert without buttons; the app stays behind it.
+  virtual void ShowUnrecoverableAlert(const std::string& title, const std::string& message) = 0;
+  virtual void ToggleLoadingWidget(bool show) = 0;
+  virtual void DisableInput() = 0;
+  virtual void EnableInput() = 0;
+
+  // The player of this session, or null before the game handshake.
+  virtual std::shared_ptr<Common::Player> SignedInPlayer() = 0;
+  // Applies the new configuration of an application handshake.
+  virtual void SetHandshakeData(const ApplicationHandshakeResponse& reply) = 0;
+};
+
+}  // namespace Orrindel::Client

@@ -1,0 +1,114 @@
+// The client's one way to the game's REST API. Each endpoint is a wrapper that builds a path and a body and
+// hands them to GetRequest or PostRequest; those start a request routine and return at once. The routine keeps
+// the player from tapping while it runs, shows the loading widget when it takes long, retries transient
+// failures, turns failures into alerts, and on success reads the reply's "data" on a worker thread and calls
+// the callback on the main thread. Callbacks run on success only and no request throws to its caller.
+// One instance lives for the whole run of the app; its owner calls Update once a frame on the main thread.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <future>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/fields.h"
+#include "base/json.h"
+#include "client/net/request_options.h"
+#include "client/net/request_services.h"
+#include "platform/net/http_client.h"
+
+namespace Orrindel::Client {
+
+template <class T>
+using ResponseDelegate = std::function<void(const T&)>;
+
+class ServerRequestManager {
+ public:
+  // The only prefix of a "Set-Cookie" value that is kept: the load balancer's stickiness cookie.
+  static constexpr std::string_view SessionCookiePrefix = "AWSALB";
+  static constexpr double LoadingWidgetDelaySeconds = 1.0;
+  static constexpr double RetryDelaySeconds = 1.0;
+  static constexpr int MaxRetries = 3;
+
+  explicit ServerRequestManager(std::shared_ptr<RequestServices> services);
+  ~ServerRequestManager();
+  ServerRequestManager(const ServerRequestManager&) = delete;
+  ServerRequestManager& operator=(const ServerRequestManager&) = delete;
+
+  template <class T>
+  void GetRequest(std::string endpoint, ResponseDelegate<T> callback, std::function<void()> cancelAction = {},
+                  RequestOptions options = RequestOptions::None, std::optional<std::string> serverOverride = {}) {
+    StartGet(std::move(endpoint), Reader<T>(), Deliverer<T>(std::move(callback)), std::move(cancelAction), options,
+             std::move(serverOverride));
+  }
+  template <class T>
+  void PostRequest(std::string endpoint, std::optional<Json> requestParams, ResponseDelegate<T> callback,
+                   std::function<void()> cancelAction = {}, RequestOptions options = RequestOptions::None) {
+    StartPost(std::move(endpoint), std::move(requestParams), Reader<T>(), Deliverer<T>(std::move(callback)),
+              std::move(cancelAction), options);
+  }
+
+  // Moves every request on by one frame of `deltaSeconds` of engine time.
+  void Update(double deltaSeconds);
+
+  const std::optional<std::string>& SessionCookie() const { return sessionCookie; }
+  // Milliseconds from the send of the last successful attempt to its reply.
+  int LastResponseTime() const { return lastResponseTime; }
+  size_t ActiveRequestCount() const { return routines.size(); }
+  RequestServices& Services() const { return *services; }
+
+  // Failure handlers, chosen by the response code.
+  void HandleServerMaintenance(const Platform::HttpResponse& response);
+  bool TryHandleServerError(const Json& body);
+
+ private:
+  // Reads "data" into the result type on a worker thread; touches no global.
+  using ReadData = std::function<std::any(const Json& data)>;
+  // Calls the caller's callback with what ReadData made, on the main thread.
+  using Deliver = std::function<void(std::any& result)>;
+  struct Call;
+  struct Routine;
+
+  template <class T>
+  static ReadData Reader() {
+    return [](const Json& data) -> std::any {
+      if (data.IsNull()) return T{};
+      return FromJson<T>(data);
+    };
+  }
+  template <class T>
+  static Deliver Deliverer(ResponseDelegate<T> callback) {
+    if (!callback) return {};
+    return [callback = std::move(callback)](std::any& result) { callback(std::any_cast<T&>(result)); };
+  }
+
+  void StartGet(std::string endpoint, ReadData read, Deliver deliver, std::function<void()> cancelAction,
+                RequestOptions options, std::optional<std::string> serverOverride);
+  void StartPost(std::string endpoint, std::optional<Json> requestParams, ReadData read, Deliver deliver,
+                 std::function<void()> cancelAction, RequestOptions options);
+  void Start(std::shared_ptr<const Call> call);
+  void Send(Routine& routine);
+  // Each returns true when the routine has ended.
+  bool Step(Routine& routine, double deltaSeconds);
+  bool BeginSuccess(Routine& routine);
+  bool FinishSuccess(Routine& routine);
+  bool HandleFailure(Routine& routine);
+  void HandleForbidden(const Json& body);
+  void HandleRouteNotFound(const Platform::HttpResponse& response);
+  void HandleConflict(const Json& body);
+  void HandleCommunicationError(const Routine& routine);
+  void HandleServerErrorReply(const Platform::HttpResponse& response);
+  void ShowGenericServerError(const std::optional<std::string>& message);
+  void ShowOkAlert(const std::string& title, const std::string& message);
+
+  std::shared_ptr<RequestServices> services;
+  Platform::HttpClient http;
+  std::list<std::unique_ptr<Routine>> routines;
+  std::optional<std::string> sessionCookie;
+  int lastResponseTime = 0;
+};
+
+}  // namespace Orrindel::Client
