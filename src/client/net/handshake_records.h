@@ -1,5 +1,5 @@
-// The replies of the three requests that open a session: the application handshake (which servers this build
-// uses), the game handshake (the signed-in player and what the session needs first) and the quests.
+// The replies of the game handshake (the signed-in player and what the session needs first) and of the quest
+// endpoints. The application handshake's reply belongs to the configuration.
 #pragma once
 
 #include <memory>
@@ -10,29 +10,11 @@
 
 #include "base/date_time.h"
 #include "base/fields.h"
+#include "client/framework/config/application_handshake_response.h"
 #include "common/data/vendor.h"
 #include "common/player/player.h"
 
 namespace Orrindel::Client {
-
-struct ApplicationHandshakeResponse {
-  std::string ApiUrl;
-  std::string WebSocketsUrl;
-  std::string NetworkUrl;  // host:port of the realtime master server
-  std::string AssetsUrl;
-  bool SkipTutorial = false;
-  bool IsActive = false;  // absent counts as a retired build
-
-  static constexpr auto Fields() {
-    using T = ApplicationHandshakeResponse;
-    return std::tuple{Field{"ApiUrl", &T::ApiUrl},
-                      Field{"WebSocketsUrl", &T::WebSocketsUrl},
-                      Field{"NetworkUrl", &T::NetworkUrl},
-                      Field{"AssetsUrl", &T::AssetsUrl},
-                      Field{"SkipTutorial", &T::SkipTutorial},
-                      Field{"IsActive", &T::IsActive}};
-  }
-};
 
 // The player's quests. Each quest stays in its JSON form for the quest tracker to read.
 struct QuestData {
