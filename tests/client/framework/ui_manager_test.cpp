@@ -153,3 +153,18 @@ TEST_F(UIManagerTest, ShowingAnAlertSwitchesSuspendedInputBackOn) {
 
 }  // namespace
 }  // namespace Orrindel::Client::Testing
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+TEST_F(UIManagerTest, APopupShowsTheLoadingWidgetInItsContainer) {
+  app.GetAssets().Spawn(scene, "test/backdrop");
+  auto& popup = ui->SpawnPopup<TestPopup>("test/popup");
+  ui->ToggleLoadingWidget(true);
+  app.Step(20);
+  ASSERT_TRUE(popup.ShowsLoadingWidget());
+  app.SaveScreenshot("loading");
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
