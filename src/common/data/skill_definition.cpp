@@ -4,6 +4,7 @@
 #include "common/data/description_text.h"
 #include "common/data/perk_definition.h"
 #include "common/data/rarity.h"
+#include "common/data/skill_action_definition.h"
 #include "common/data/skill_class.h"
 
 namespace Orrindel::Common {
@@ -44,6 +45,41 @@ const SkillDefinition::PerkList& SkillDefinition::Perks() const {
 
 SkillCategory SkillDefinition::Category() const {
   return Perks().empty() ? SkillCategory::Active : SkillCategory::Passive;
+}
+
+std::shared_ptr<SkillActionDefinition> SkillDefinition::FirstAction() const {
+  if (!Actions || Actions->empty()) return nullptr;
+  return Actions->front().Action();
+}
+
+bool SkillDefinition::RequiresMovement() const {
+  if (!Actions) return false;
+  for (const ActionEntry& entry : *Actions)
+    if (auto action = entry.Action(); action && action->HasMovement) return true;
+  return false;
+}
+
+bool SkillDefinition::RequiresTarget() const {
+  auto first = FirstAction();
+  return !first || !HasFlag(first->TargetType, TargetType::None);
+}
+
+Common::RangeType SkillDefinition::GetRange(const Character* actor) const {
+  auto first = FirstAction();
+  return first ? first->GetRange(actor) : Common::RangeType::Default;
+}
+
+double SkillDefinition::GetCastTime(const Character* actor) const {
+  auto first = FirstAction();
+  return first ? first->GetCastTime(actor) : 0;
+}
+
+std::shared_ptr<CharacterDefinition> SkillDefinition::GetSummon() const {
+  if (!Actions) return nullptr;
+  for (const ActionEntry& entry : *Actions)
+    if (auto action = entry.Action())
+      if (auto summon = action->Summon()) return summon;
+  return nullptr;
 }
 
 }  // namespace Orrindel::Common

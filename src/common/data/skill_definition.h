@@ -13,12 +13,16 @@
 
 #include "base/enum.h"
 #include "base/fields.h"
+#include "common/data/range_type.h"
 #include "common/simulation/action_entry.h"
 
 namespace Orrindel::Common {
 
+class Character;
+class CharacterDefinition;
 class PerkDefinition;
 class Rarity;
+class SkillActionDefinition;
 class SkillClass;
 
 // When an AI may use a skill on a target; any other value counts as Never.
@@ -94,6 +98,18 @@ class SkillDefinition : public std::enable_shared_from_this<SkillDefinition> {
   SkillCategory Category() const;
   bool IsOfCategory(SkillCategory category) const { return Category() == category; }
 
+  // A skill is expected to have at least one step whose id names a skill action; the operations below read
+  // nothing of a skill without one, and skip steps whose id names none.
+  // The action of the first step, or null.
+  std::shared_ptr<SkillActionDefinition> FirstAction() const;
+  bool RequiresMovement() const;  // some step moves the user
+  bool RequiresTarget() const;    // unless the first step's target type has the None flag
+  // The first step's reach; with Default and an actor, the actor's attack range.
+  Common::RangeType GetRange(const Character* actor) const;
+  double GetCastTime(const Character* actor) const;  // the first step's, for the actor
+  // The summon of the first step that has one.
+  std::shared_ptr<CharacterDefinition> GetSummon() const;
+
   static constexpr auto Fields() {
     using T = SkillDefinition;
     return std::tuple{Field{"Id", &T::Id},
@@ -116,12 +132,12 @@ class SkillDefinition : public std::enable_shared_from_this<SkillDefinition> {
                       Field{"InitialCooldown", &T::InitialCooldown},
                       Field{"Cooldown", &T::Cooldown},
                       Field{"ResetChance", &T::ResetChance},
+                      Field{"Actions", &T::Actions},
                       Field{"Tags", &T::Tags},
                       Field{"TagRequirements", &T::TagRequirements},
                       Property{"Description", &T::Description, &T::SetDescription},
                       Field{"replacedBy", &T::replacedBySkillDefId},
-                      Field{"perks", &T::perkIds},
-                      Field{"Actions", &T::Actions}};
+                      Field{"perks", &T::perkIds}};
   }
 
  private:

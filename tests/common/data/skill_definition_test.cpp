@@ -4,6 +4,7 @@
 
 #include "common/data/perk_definition.h"
 #include "common/data/rarity.h"
+#include "common/data/skill_action_definition.h"
 #include "common/data/skill_class.h"
 #include "common/data/status_effect_definition.h"
 #include "common/data/trainer_definition.h"
@@ -23,8 +24,18 @@ constexpr std::string_view kDocument = R"({
     "orphan": {"Id": "orphan", "BaseId": "gone", "rarity": "mythic", "replacedBy": "gone"},
     "loose": {"Id": "loose"},
     "aura": {"Id": "aura", "perks": ["tough", "swift"]},
-    "broken_aura": {"Id": "broken_aura", "perks": ["tough", "gone"]}
+    "broken_aura": {"Id": "broken_aura", "perks": ["tough", "gone"]},
+    "leap": {"Id": "leap", "Actions": [{"id": "jump"}, {"id": "gone"}, {"id": "call"}, {"id": "call_2"}]},
+    "shot": {"Id": "shot", "Actions": [{"id": "shoot"}]}
   },
+  "Skill Actions": {
+    "jump": {"Id": "jump", "TargetType": "None, Self", "CasterAnimation": "hop"},
+    "call": {"Id": "call", "HasMovement": true, "summon": "wolf"},
+    "call_2": {"Id": "call_2", "summon": "bear"},
+    "shoot": {"Id": "shoot", "TargetType": "Enemy", "RangeType": 2}
+  },
+  "Animations": {"hop": {"Id": "hop", "StartupTime": 0.1, "TotalTime": 0.6}},
+  "Ally Definitions": {"wolf": {"Id": "wolf"}, "bear": {"Id": "bear"}},
   "Perks": {
     "tough": {"Id": "tough", "Condition": 2, "SkillId": "bash", "SkillChance": 0.25,
               "HealthRequirement": {"Min": 0, "Max": 0.5}, "Stats": [{"stat": 3, "value": 0.1}],
@@ -69,6 +80,29 @@ TEST_F(SkillDefinitionTest, RarityIndexesTheSheetDirectly) {
   EXPECT_EQ(Row(tuning->SkillDefinitions, "bash")->Rarity(), Row(tuning->ItemRarities, "rare"));
   EXPECT_THROW(Row(tuning->SkillDefinitions, "orphan")->Rarity(), KeyNotFoundError);
   EXPECT_THROW(Row(tuning->SkillDefinitions, "loose")->Rarity(), ArgumentNullError);
+}
+
+TEST_F(SkillDefinitionTest, StepsTellTargetMovementRangeCastTimeAndSummon) {
+  auto tuning = Install(kDocument);
+  auto leap = Row(tuning->SkillDefinitions, "leap");
+  EXPECT_EQ(leap->FirstAction(), Row(tuning->SkillActions, "jump"));
+  EXPECT_FALSE(leap->RequiresTarget());   // None together with Self
+  EXPECT_TRUE(leap->RequiresMovement());  // a later step moves; an unknown step is skipped
+  EXPECT_EQ(leap->GetSummon(), Row(tuning->AllyDefinitions, "wolf"));
+  EXPECT_EQ(leap->GetRange(nullptr), RangeType::Default);
+  EXPECT_EQ(leap->GetCastTime(nullptr), 0.6);
+
+  auto shot = Row(tuning->SkillDefinitions, "shot");
+  EXPECT_TRUE(shot->RequiresTarget());
+  EXPECT_FALSE(shot->RequiresMovement());
+  EXPECT_EQ(shot->GetSummon(), nullptr);
+  EXPECT_EQ(shot->GetRange(nullptr), RangeType::Ranged);
+  EXPECT_EQ(shot->GetCastTime(nullptr), 0);
+
+  auto loose = Row(tuning->SkillDefinitions, "loose");  // no steps: nothing to read
+  EXPECT_EQ(loose->FirstAction(), nullptr);
+  EXPECT_FALSE(loose->RequiresMovement());
+  EXPECT_EQ(loose->GetSummon(), nullptr);
 }
 
 TEST_F(SkillDefinitionTest, ArenaUnlockIsMinusOneWhenAbsent) {
