@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/content/contact_sheet.h"
+#include "apps/content/pack_command.h"
 #include "apps/content/rig_sheet.h"
 #include "apps/content/synth_command.h"
 #include "base/text.h"
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
   rigCommand->add_option("--cell", rigSheet.Cell, "Cell size in pixels")->check(CLI::PositiveNumber);
   rigCommand->add_option("--font", font, "Font for the labels; empty for none");
 
+  PackOptions pack;
+  auto* packCommand = app.add_subcommand("pack", "Check the content and pack it into resources, bundles and manifests");
+  packCommand->add_option("content", pack.Content, "The content folder, with its packing.json")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  packCommand->add_option("output", pack.Output, "Folder for the packed content (in the build folder)")->required();
+  packCommand->add_option("--generated", pack.Generated, "A folder laid out like the content, built from it; repeat");
+
   CLI11_PARSE(app, argc, argv);
   try {
     if (*synth) {
@@ -57,6 +66,11 @@ int main(int argc, char** argv) {
       sheet.Font = font;
       int count = WriteContactSheet(pictures, sheetFile, sheet);
       std::printf("%d pictures drawn on %s\n", count, sheetFile.c_str());
+    } else if (*packCommand) {
+      PackReport report = Pack(pack);
+      std::printf("%d bundles (%d written) with %d assets, %d resources (%d written) in %s\n", report.Bundles,
+                  report.BundlesWritten, report.Assets, report.Resources, report.ResourcesWritten,
+                  pack.Output.string().c_str());
     } else if (*rigCommand) {
       rigSheet.Font = font;
       for (const auto& look : looks) {
