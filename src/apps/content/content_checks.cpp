@@ -126,8 +126,7 @@ const std::vector<ContentCheck>& ContentChecks() {
 }
 
 std::vector<std::string> RunContentChecks(const PackLayout& layout, const std::map<std::string, std::string>& files,
-                                          const std::map<std::string, std::string>& manifest,
-                                          Platform::Assets& assets,
+                                          const std::map<std::string, std::string>& manifest, Platform::Assets& assets,
                                           const std::map<std::string, std::shared_ptr<Platform::Bundle>>& bundles) {
   std::vector<std::string> errors;
   CheckContext context{layout, files, manifest, assets, bundles, errors};

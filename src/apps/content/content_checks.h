@@ -34,8 +34,7 @@ const std::vector<ContentCheck>& ContentChecks();
 
 // Runs every check; the errors, in the table's order.
 std::vector<std::string> RunContentChecks(const PackLayout& layout, const std::map<std::string, std::string>& files,
-                                          const std::map<std::string, std::string>& manifest,
-                                          Platform::Assets& assets,
+                                          const std::map<std::string, std::string>& manifest, Platform::Assets& assets,
                                           const std::map<std::string, std::shared_ptr<Platform::Bundle>>& bundles);
 
 }  // namespace Orrindel::ContentTool

@@ -102,8 +102,7 @@ std::map<std::string, std::string> PreviousHashes(const fs::path& folder, const 
     auto text = source.Read(std::string(kBundleManifestAsset) + ".json");
     if (!text) return hashes;
     Json listed = Json::Parse(*text);
-    for (const Json& entry : listed["Bundles"].AsArray())
-      hashes[entry["Name"].AsString()] = entry["Hash"].AsString();
+    for (const Json& entry : listed["Bundles"].AsArray()) hashes[entry["Name"].AsString()] = entry["Hash"].AsString();
   } catch (const std::exception&) {
     hashes.clear();  // unreadable: pack everything again
   }

@@ -13,8 +13,8 @@
 namespace Orrindel::ContentTool {
 
 struct PackOptions {
-  std::filesystem::path Content;                    // content/, with its packing.json
-  std::vector<std::filesystem::path> Generated;     // folders laid out like content/ (the synthesised sounds)
+  std::filesystem::path Content;                 // content/, with its packing.json
+  std::vector<std::filesystem::path> Generated;  // folders laid out like content/ (the synthesised sounds)
   std::filesystem::path Output;
   std::string Platform = "Standalone";
 };

@@ -4,7 +4,8 @@
 //     "resources":  ["templates/ui/*", "themes/*"],
 //     "bundles":    { "characters": ["rigs/*", "templates/characters/*"] },
 //     "references": [ { "files": "tuning/*.json", "key": "Icon", "to": "asset" },
-//                     { "files": "tuning/items.json", "key": "Skill", "to": "sheet", "sheet": "tuning/skills.json" } ] }
+//                     { "files": "tuning/items.json", "key": "Skill", "to": "sheet", "sheet": "tuning/skills.json" } ]
+//                     }
 // Patterns are globs over paths relative to content/ ('*' also crosses '/'). The first match decides.
 #pragma once
 

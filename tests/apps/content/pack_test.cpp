@@ -11,9 +11,8 @@ namespace Orrindel::ContentTool {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">)"
-    R"(<rect width="8" height="8" fill="#ff0000"/></svg>)";
+constexpr const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">)"
+                             R"(<rect width="8" height="8" fill="#ff0000"/></svg>)";
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -115,19 +114,24 @@ TEST_F(PackTest, EveryDanglingReferenceFailsNamingItsFileAndKeyAndWritesNothing)
     std::vector<std::string> Mentions;
   };
   const Case cases[] = {
-      {"templates/ui/bad_field.json", R"({"components": {"Image": {"sprit": "panel"}}})",
+      {"templates/ui/bad_field.json",
+       R"({"components": {"Image": {"sprit": "panel"}}})",
        {"templates/ui/bad_field.json", "Image.sprit"}},
       {"templates/ui/bad_action.json",
        R"({"components": {"Button": {"onTap": [{"target": ".", "component": "Button", "method": "Nope"}]}}})",
        {"templates/ui/bad_action.json", "onTap[0].method", "Nope"}},
       // A built-in template may not show a picture that only a bundle holds.
-      {"templates/ui/bundled_picture.json", R"({"components": {"Image": {"sprite": "icon_sword"}}})",
+      {"templates/ui/bundled_picture.json",
+       R"({"components": {"Image": {"sprite": "icon_sword"}}})",
        {"templates/ui/bundled_picture.json", "Image.sprite", "icon_sword"}},
-      {"templates/effects/fx_bad.json", R"({"components": {"Sparkle": {}}})",
+      {"templates/effects/fx_bad.json",
+       R"({"components": {"Sparkle": {}}})",
        {"templates/effects/fx_bad.json", "components/Sparkle"}},
-      {"tuning/items.json", R"({"axe": {"Icon": "icon_axe", "Skill": "cleave"}})",
+      {"tuning/items.json",
+       R"({"axe": {"Icon": "icon_axe", "Skill": "cleave"}})",
        {"tuning/items.json", "/axe/Icon", "icon_axe"}},
-      {"tuning/items.json", R"({"axe": {"Icon": "icon_sword", "Skill": "smash"}})",
+      {"tuning/items.json",
+       R"({"axe": {"Icon": "icon_sword", "Skill": "smash"}})",
        {"tuning/items.json", "/axe/Skill", "smash", "tuning/skills.json"}},
       {"art/effects/icon_sword.svg", kSvg, {"art/effects/icon_sword.svg", "icon_sword", "art/icons/icon_sword.svg"}},
   };
@@ -140,7 +144,8 @@ TEST_F(PackTest, EveryDanglingReferenceFailsNamingItsFileAndKeyAndWritesNothing)
       ADD_FAILURE() << "packed";
     } catch (const ContentCheckError& error) {
       ASSERT_EQ(error.Errors().size(), 1u) << error.what();
-      for (const auto& mention : c.Mentions) EXPECT_NE(error.Errors()[0].find(mention), std::string::npos) << error.what();
+      for (const auto& mention : c.Mentions)
+        EXPECT_NE(error.Errors()[0].find(mention), std::string::npos) << error.what();
     }
     EXPECT_FALSE(fs::exists(bundles));
     EXPECT_FALSE(fs::exists(output / "Resources"));
