@@ -92,7 +92,8 @@ class Dungeon : public Object, public IUpdateable, public std::enable_shared_fro
   Event<Dungeon&, int> OnDungeonEnded;
   Event<std::shared_ptr<DungeonEntity>, Vector, int, double, double> OnSkillWarning;
   Event<Dungeon&, int, int64_t> OnSetProperties;
-  Event<Dungeon&, const std::vector<std::shared_ptr<CharacterDefinition>>&> OnJoin;
+  // The monsters the battle will use; absent differs from an empty list.
+  Event<Dungeon&, const std::optional<std::vector<std::shared_ptr<CharacterDefinition>>>&> OnJoin;
   Event<Dungeon&, int> OnWaveStarted;
   Event<Dungeon&, int, CharacterFaction> OnWaveCleared;
   Event<Dungeon&, const std::optional<std::string>&> OnPreBattleAction;
@@ -172,7 +173,9 @@ class Dungeon : public Object, public IUpdateable, public std::enable_shared_fro
   void SetProperties(int waveCount, int64_t endTime);
   // Only the first call ends the battle.
   void EndDungeon(int winner);
-  void Join(const std::vector<std::shared_ptr<CharacterDefinition>>& monsters) { OnJoin(*this, monsters); }
+  void Join(const std::optional<std::vector<std::shared_ptr<CharacterDefinition>>>& monsters) {
+    OnJoin(*this, monsters);
+  }
   void PreBattleAction(const std::optional<std::string>& message) { OnPreBattleAction(*this, message); }
   void StartTeamRespawn(CharacterFaction faction, DateTime respawnCompleteAt) {
     OnTeamRespawnStarted(*this, faction, respawnCompleteAt);

@@ -1,21 +1,30 @@
-// The dungeon's registry of skill areas. Skill areas are added with their own layer; until then these operations
-// throw NotImplementedError rather than pretend to register anything.
-#include "base/error.h"
+// The dungeon's registry of skill areas.
 #include "common/simulation/dungeon.h"
+#include "common/simulation/skill_area.h"
 
 namespace Orrindel::Common {
 
-std::shared_ptr<SkillArea> Dungeon::InstantiateSkillArea(std::shared_ptr<SkillAreaDefinition>, Vector, int, int,
-                                                         double) {
-  throw NotImplementedError("Skill areas are not available in this build.");
+std::shared_ptr<SkillArea> Dungeon::InstantiateSkillArea(std::shared_ptr<SkillAreaDefinition> def, Vector pos,
+                                                         int ownerId, int faction, double power) {
+  auto area = std::make_shared<SkillArea>(nextEntityId, shared_from_this(), std::move(def), pos, faction, power);
+  ++nextEntityId;
+  area->OwnerId = ownerId;
+  return area;
 }
 
-void Dungeon::AddSkillArea(const std::shared_ptr<SkillArea>&) {
-  throw NotImplementedError("Skill areas are not available in this build.");
+void Dungeon::AddSkillArea(const std::shared_ptr<SkillArea>& area) {
+  SkillAreas.Add(area);
+  updateManager.AddUpdateable(area);
+  OnSkillAreaAdded(area);
 }
 
-void Dungeon::RemoveSkillArea(const std::shared_ptr<SkillArea>&) {
-  throw NotImplementedError("Skill areas are not available in this build.");
+void Dungeon::RemoveSkillArea(const std::shared_ptr<SkillArea>& area) {
+  if (!SkillAreas.ContainsId(area->Id)) return;
+  SkillAreas.Remove(area);
+  updateManager.RemoveUpdateable(area.get());
+  RemoveBehavior(*area);
+  ReleaseRemoved(area);
+  OnSkillAreaRemoved(area);
 }
 
 }  // namespace Orrindel::Common

@@ -14,12 +14,16 @@ namespace {
 }
 }  // namespace
 
-void Execute(SynchronizedAction&) { Missing("Executing a synchronized action is"); }
-std::shared_ptr<SynchronizedAction> CharacterSpawn(const std::shared_ptr<Character>&, Dungeon::AdditionReason) {
-  Missing("The character spawn action is");
+std::shared_ptr<SynchronizedAction> ReceivedCharacterSkill(const std::shared_ptr<Dungeon>&) {
+  Missing("The skill action is");
 }
-std::shared_ptr<SynchronizedAction> CharacterUnequipSlot(const std::shared_ptr<Character>&, InventorySlot) {
-  Missing("The unequip action is");
+void ExecuteSkillInfo(const SkillInfo&, const std::shared_ptr<DungeonEntity>&,
+                      const std::vector<std::shared_ptr<Character>>&) {
+  Missing("Skill execution is");
+}
+void ExecuteAreaSkill(const std::shared_ptr<SkillDefinition>&, const std::shared_ptr<SkillArea>&,
+                      const std::vector<std::shared_ptr<Character>>&) {
+  Missing("Skill execution is");
 }
 std::shared_ptr<EntityBehavior> CharacterAI(const std::shared_ptr<Character>&, double) {
   Missing("The character AI is");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "common/simulation/dungeon.h"
 
@@ -28,6 +29,14 @@ namespace Links {
 void Execute(SynchronizedAction& action);
 std::shared_ptr<SynchronizedAction> CharacterSpawn(const std::shared_ptr<Character>& c, Dungeon::AdditionReason reason);
 std::shared_ptr<SynchronizedAction> CharacterUnequipSlot(const std::shared_ptr<Character>& c, InventorySlot slot);
+// An empty skill action for a received skill operation.
+std::shared_ptr<SynchronizedAction> ReceivedCharacterSkill(const std::shared_ptr<Dungeon>& d);
+// Runs an executed skill step of a non-character actor (a skill area) on its targets, at once.
+void ExecuteSkillInfo(const SkillInfo& info, const std::shared_ptr<DungeonEntity>& actor,
+                      const std::vector<std::shared_ptr<Character>>& targets);
+// Runs a skill of a skill area on targets from its first step: each passing step is sent as a skill-area action.
+void ExecuteAreaSkill(const std::shared_ptr<SkillDefinition>& skill, const std::shared_ptr<SkillArea>& area,
+                      const std::vector<std::shared_ptr<Character>>& targets);
 
 // The character AI: a new one for a character (a lifespan above 0 despawns it when it runs out), and an
 // attached behaviour as an AI (throws when it is of another kind).
