@@ -37,6 +37,11 @@ class ActionTest : public ::testing::Test {
                                              "Radius": {"Min": 2, "Max": 2, "curve": "flat"}}})"));
     doc.Set("Trainer Definitions",
             Json::Parse(R"({"coach": {"Id": "coach", "Name": "Coach", "definitions": ["ally_frog"]}})"));
+    doc.Find("Monster Definitions")
+        ->Set("shaman", Json::Parse(R"({"Id": "shaman", "Type": 0, "Name": "Shaman", "Footprint": 0.5,
+                                        "skills": ["inner_rage"],
+                                        "StatRanges": [{"Stat": "Health", "Min": 80, "Max": 80, "curve": "flat"}]})"));
+    doc.Find("Perks")->Set("aura", Json::Parse(R"({"Id": "aura", "statusEffects": ["marked"]})"));
     Tuning::SetCurrentTuning(Tuning::FromJson(doc));
     RandomUtils::Seed(11);
     dungeon = std::make_shared<Dungeon>("battle");
