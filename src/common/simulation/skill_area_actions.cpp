@@ -1,5 +1,6 @@
 #include "common/simulation/skill_area_actions.h"
 
+#include "base/error.h"
 #include "common/data/skill_area_definition.h"
 #include "common/data/tuning.h"
 #include "common/simulation/character.h"
@@ -62,6 +63,7 @@ void SkillAreaSkillAction::Deserialize(const OperationData& data) {
   int id = data.GetInt(0);
   auto ids = data.GetInts(1);
   auto info = Common::SkillInfo::FromJson(Json::Parse(data.GetText(2)));
+  if (!info) throw FormatError("Operation data key 2 holds no skill info.");
   areaId = id;
   targetIds = std::move(ids);
   SkillInfo = std::move(info);

@@ -156,7 +156,8 @@ std::shared_ptr<Character> CharacterSpawn::DeserializeCharacter(const CharacterS
     c->EquipItem(std::make_shared<Item>(FromJsonText<Item>(text)), false);
   EquipWrittenSkills(*c, data.GetStrings(Key(P::Skills)), *tuning);
   if (data.Has(Key(P::Effects)))
-    for (const auto& text : data.GetStrings(Key(P::Effects))) c->AddEffect(EffectJsonConverter::ReadJson(Json::Parse(text)));
+    for (const auto& text : data.GetStrings(Key(P::Effects)))
+      c->AddEffect(EffectJsonConverter::ReadJson(Json::Parse(text)));
   // Persistent perks before the statuses: the written counts include what those perks gave, so they are
   // installed last and stand as written.
   if (data.Has(Key(P::Perks)))

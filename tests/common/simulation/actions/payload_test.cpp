@@ -24,6 +24,7 @@
 #include "common/simulation/actions/dungeon_actions.h"
 #include "common/simulation/skill_area.h"
 #include "common/simulation/skill_area_actions.h"
+#include "common/simulation/skill_info.h"
 
 namespace Orrindel::Common {
 namespace {
@@ -192,6 +193,17 @@ class PayloadTest : public ActionTest {
          {{0, K::Int}, {1, K::Int}, {2, K::String}, {3, K::Double}, {4, K::Double}, {5, K::Int}, {6, K::Double}},
          {},
          {}},
+        {"skill area skill",
+         O::SkillAreaSkill,
+         [area, h, f] {
+           auto info = std::make_shared<SkillInfo>();
+           info->SkillId = "quick";
+           info->ActionId = "bolt_hit";
+           return std::make_shared<SkillAreaSkillAction>(area, std::vector{h, f}, info);
+         },
+         {{0, K::Int}, {1, K::IntArray}, {2, K::String}},
+         {},
+         {2}},
         {"skill area despawn",
          O::SkillAreaDespawn,
          [area] { return std::make_shared<SkillAreaDespawn>(area); },
