@@ -130,6 +130,23 @@ std::shared_ptr<SkillAreaOutcome> ExecuteSkillAreaSkill::GenerateOutcome(const S
   return outcome;
 }
 
+SkillCallback ExecuteSkillAreaSkill::GenerateAction(std::shared_ptr<SkillInfo> info,
+                                                    std::shared_ptr<SkillAreaOutcome> outcome,
+                                                    std::shared_ptr<DungeonEntity> actor) {
+  return [info = std::move(info), outcome = std::move(outcome), actor = std::move(actor)] {
+    std::shared_ptr<Character> caster = AsCharacter(actor);
+    if (!caster) return;
+    std::shared_ptr<Dungeon> dungeon = caster->GetDungeon();
+    if (!dungeon) return;
+    SkillAreaSpawnParameters parameters;
+    parameters.Definition = info->Action()->SkillArea();
+    parameters.Position = outcome->Position;
+    parameters.Duration = outcome->Duration;
+    parameters.Power = outcome->Power;
+    dungeon->EventManager.SendEvent("request_skillarea_spawn", caster.get(), parameters);
+  };
+}
+
 SkillCallback ExecuteSummonSkill::GenerateAction(std::shared_ptr<SkillInfo> info, std::shared_ptr<DungeonEntity> actor,
                                                  Vector location) {
   return [info = std::move(info), actor = std::move(actor), location] {
@@ -149,6 +166,20 @@ SkillCallback ExecuteThreatSkill::GenerateAction(std::shared_ptr<SkillInfo> info
                                                  std::shared_ptr<Character> target) {
   return [info = std::move(info), actor = std::move(actor), target = std::move(target)] {
     if (std::shared_ptr<Character> caster = AsCharacter(actor)) target->ApplyThreat(caster, info->Action()->Threat);
+  };
+}
+
+SkillCallback ExecuteWarningSkill::GenerateAction(std::shared_ptr<SkillInfo> info, std::shared_ptr<DungeonEntity> actor,
+                                                  Vector location) {
+  return [info = std::move(info), actor = std::move(actor), location] {
+    std::shared_ptr<SkillActionDefinition> action = info->Action();
+    // Centred on the caster, the warning shows where the caster stands at impact, not where it cast.
+    Vector centre = action->AOECenter == AOECenterType::Target ? location : actor->Position;
+    std::shared_ptr<Character> caster = AsCharacter(actor);
+    double duration = action->GetCastTime(caster.get());
+    if (std::shared_ptr<Dungeon> dungeon = actor->GetDungeon())
+      dungeon->ShowSkillWarning(actor, centre, actor->FactionId, action->AOERange, duration);
+    if (action->DropTarget && caster) caster->SetTarget(nullptr);
   };
 }
 

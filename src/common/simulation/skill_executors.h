@@ -18,6 +18,7 @@ class CharacterDefinition;
 class DungeonEntity;
 class HealOutcome;
 class SkillAreaOutcome;
+class SkillAreaDefinition;
 class SkillInfo;
 class StatusOutcome;
 
@@ -30,6 +31,15 @@ class SummonParameters {
   std::shared_ptr<CharacterDefinition> Definition;
   Vector Position;
   double Lifespan = 0;  // seconds
+};
+
+// The argument of the dungeon event "request_skillarea_spawn".
+class SkillAreaSpawnParameters {
+ public:
+  std::shared_ptr<SkillAreaDefinition> Definition;
+  Vector Position;
+  double Duration = 0;  // seconds
+  double Power = 0;     // potency multiplier of the area's own skills
 };
 
 struct ExecuteDamageSkill {
@@ -68,6 +78,8 @@ struct ExecuteSkillAreaSkill {
   static std::shared_ptr<SkillAreaOutcome> GenerateOutcome(const SkillInfo& info,
                                                            const std::shared_ptr<DungeonEntity>& actor,
                                                            Vector location);
+  static SkillCallback GenerateAction(std::shared_ptr<SkillInfo> info, std::shared_ptr<SkillAreaOutcome> outcome,
+                                      std::shared_ptr<DungeonEntity> actor);
 };
 
 struct ExecuteSummonSkill {
@@ -78,6 +90,12 @@ struct ExecuteSummonSkill {
 struct ExecuteThreatSkill {
   static SkillCallback GenerateAction(std::shared_ptr<SkillInfo> info, std::shared_ptr<DungeonEntity> actor,
                                       std::shared_ptr<Character> target);
+};
+
+// Shows where the step will land for as long as its cast lasts.
+struct ExecuteWarningSkill {
+  static SkillCallback GenerateAction(std::shared_ptr<SkillInfo> info, std::shared_ptr<DungeonEntity> actor,
+                                      Vector location);
 };
 
 struct ExecuteReviveSkill {

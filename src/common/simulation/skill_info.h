@@ -66,7 +66,7 @@ class SkillOutcome {
   static std::shared_ptr<SkillOutcome> FromJson(const Json& json);
 };
 
-class SkillInfo {
+class SkillInfo : public std::enable_shared_from_this<SkillInfo> {
  public:
   std::optional<std::string> SkillId;
   std::optional<std::string> ActionId;

@@ -135,6 +135,43 @@ TEST_F(SkillOutcomeTest, ASummonLivesForTheActionsDurationWhateverTheBonus) {
   EXPECT_EQ(requests[0].Definition->Id, "ally_frog");
 }
 
+TEST_F(SkillOutcomeTest, AWarningShowsWhereTheCasterStandsAtImpactAndAnAreaIsRequestedThere) {
+  auto info =
+      std::make_shared<SkillInfo>(nullptr, Action(R"({"Id": "slam", "AOERange": 2.5, "DropTarget": true})"), 1, 1);
+  std::vector<Vector> shown;
+  dungeon->OnSkillWarning.Add(Listener<std::shared_ptr<DungeonEntity>, Vector, int, double, double>(
+      this, [&](std::shared_ptr<DungeonEntity> source, Vector at, int faction, double radius, double) {
+        EXPECT_EQ(source, caster);
+        EXPECT_EQ(faction, kAttackers);
+        EXPECT_DOUBLE_EQ(radius, 2.5);
+        shown.push_back(at);
+      }));
+  caster->SetTarget(target);
+  SkillCallback warn = ExecuteWarningSkill::GenerateAction(info, caster, {5, 5});
+  caster->Position = {3, 1};
+  warn();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], Vector(3, 1));
+  EXPECT_EQ(caster->Target(), nullptr);
+
+  std::vector<SkillAreaSpawnParameters> requests;
+  dungeon->EventManager.AddListener("request_skillarea_spawn",
+                                    Listener<std::string_view, Object*, const std::any&>(
+                                        this, [&](std::string_view, Object*, const std::any& argument) {
+                                          requests.push_back(std::any_cast<SkillAreaSpawnParameters>(argument));
+                                        }));
+  auto outcome = std::make_shared<SkillAreaOutcome>();
+  outcome->Position = {4, 2};
+  outcome->Duration = 3;
+  outcome->Power = 7;
+  ExecuteSkillAreaSkill::GenerateAction(info, outcome, caster)();
+  ExecuteSkillAreaSkill::GenerateAction(info, outcome, nullptr)();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Position, Vector(4, 2));
+  EXPECT_DOUBLE_EQ(requests[0].Power, 7);
+  EXPECT_DOUBLE_EQ(requests[0].Duration, 3);
+}
+
 TEST_F(SkillOutcomeTest, ASkillInfoReadsBackFromItsJson) {
   auto stun = Tuning::GetDefById(Tuning::Current()->StatusEffects, "stun");
   SkillInfo info(Tuning::GetDefById(Tuning::Current()->SkillDefinitions, "bolt"),
