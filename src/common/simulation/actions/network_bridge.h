@@ -29,6 +29,8 @@ class NetworkBridge {
     uint8_t opId = 0;
     OperationData data;
   };
+  // A routine that sends one operation.
+  using OperationSendDelegate = Delegate<uint8_t, const OperationData&>;
   // Builds an empty action of one class, for a received operation.
   using ActionGenerator = std::shared_ptr<SynchronizedAction> (*)(const std::shared_ptr<Common::Dungeon>&);
 
