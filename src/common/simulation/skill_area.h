@@ -5,23 +5,12 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "common/simulation/dungeon_entity.h"
 
 namespace Orrindel::Common {
 
 class SkillAreaDefinition;
-
-// The argument of the named event by which a skill asks for an area where the battle's rules run.
-struct SkillAreaSpawnParameters {
-  static constexpr std::string_view RequestEvent = "request_skillarea_spawn";
-
-  std::shared_ptr<SkillAreaDefinition> Definition;
-  Vector Position;
-  double Duration = 0;  // seconds
-  double Power = 0;
-};
 
 class SkillArea : public DungeonEntity {
  public:
