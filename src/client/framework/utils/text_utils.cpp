@@ -1,0 +1,94 @@
+#include "client/framework/utils/text_utils.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "common/player/player.h"
+#include "platform/text/markup.h"
+
+namespace Orrindel::Client {
+
+std::string NumberExtensions::ToUIString(long long value) { return FormatNumber(value, "N0"); }
+std::string NumberExtensions::ToUIString(double value) { return FormatNumber(value, "N0"); }
+
+bool StringExtensions::IsNullOrWhiteSpace(const std::string* text) { return !text || IsNullOrWhiteSpace(*text); }
+bool StringExtensions::IsNullOrWhiteSpace(std::string_view text) { return TrimUnicode(text).empty(); }
+
+std::string UIUtils::FormattedTextColor3States(std::string_view text, int value, int other) {
+  const char* format = value > other   ? IncreasedOrActiveTextFormat
+                       : value < other ? DecreasedOrDisabledTextFormat
+                                       : NormalTextFormat;
+  return fmt::format(fmt::runtime(format), text);
+}
+
+std::string UIUtils::FormattedTextColor2States(std::string_view text, int value, int other) {
+  return fmt::format(fmt::runtime(value < other ? DecreasedOrDisabledTextFormat : IncreasedOrActiveTextFormat), text);
+}
+
+std::string UIUtils::FormattedTimeSpan(DateTime start, DateTime end) {
+  if (start > end) return "0:00:00";
+  TimeSpan span = end - start;
+  if (span.Days() >= 1) return fmt::format("{0}<size=-4>d</size> {1}<size=-4>h</size>", span.Days(), span.Hours());
+  if (span.Hours() >= 1)
+    return fmt::format("{0}<size=-4>h</size> {1:02}<size=-4>m</size>", span.Hours(), span.Minutes());
+  return fmt::format("{0:02}<size=-4>m</size> {1:02}<size=-4>s</size>", span.Minutes(), span.Seconds());
+}
+
+std::string UIUtils::Pluralize(int num, std::string_view singular, std::string_view plural) {
+  return fmt::format("{0} {1}", NumberExtensions::ToUIString(static_cast<long long>(num)),
+                     num == 1 ? singular : plural);
+}
+
+std::string UIUtils::FormattedName(std::string_view name, bool isBot) {
+  // Names are chosen by other players: shown as written, never read as markup.
+  std::string literal = Platform::Markup::Escape(name);
+  return isBot ? BotNameTagOpen + literal + BotNameTagClose : literal;
+}
+
+std::string UIUtils::GetFormattedPlayerName(const Common::Player& player) {
+  return FormattedName(player.Name(), player.Platform == Common::Player::PlatformType::Bot);
+}
+
+std::string UIUtils::GetFormattedVarnString(const std::string* text) {
+  if (!text) return "";
+  std::string out = *text;
+  auto replaceAll = [&out](std::string_view from, std::string_view to) {
+    for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
+      out.replace(at, from.size(), to);
+  };
+  replaceAll("<botname>", BotNameTagOpen);
+  replaceAll("</botname>", BotNameTagClose);
+  return out;
+}
+
+std::string TimeUtils::FormattedCountdown(DateTime date, int postfixFontSize) {
+  DateTime now = DateTime::UtcNow();
+  auto format = fmt::runtime(CountdownStringFormat);
+  if (now > date) return fmt::format(format, 0, 0, 0, postfixFontSize);
+  TimeSpan left = date - now;
+  long long hours = left.Ticks() / TimeSpan::kTicksPerHour;
+  return fmt::format(format, hours, left.Minutes(), left.Seconds(), postfixFontSize);
+}
+
+std::string TimeUtils::RelativeUTCDate(DateTime utcDate) {
+  TimeSpan span = DateTime::UtcNow() - utcDate;
+  long long d = span.Days();
+  long long h = d * 24 + span.Hours();
+  long long m = h * 60 + span.Minutes();
+  if (m <= 1) return "Just Now";
+  long long years = static_cast<long long>(std::floor(span.TotalDays() / 365));
+  if (years >= 1) return fmt::format("{0} yr ago", years);
+  long long weeks = static_cast<long long>(std::floor(span.TotalDays() / 7));
+  if (weeks >= 1) {
+    long long days = d - 7 * weeks;
+    return fmt::format("{0} wk{1} ago", weeks, days > 0 ? fmt::format(" {0} d", days) : "");
+  }
+  if (d >= 1) return fmt::format("{0} d{1} ago", d, span.Hours() > 0 ? fmt::format(" {0} hr", span.Hours()) : "");
+  if (h >= 1) return fmt::format("{0} hr{1} ago", h, span.Minutes() > 0 ? fmt::format(" {0} min", span.Minutes()) : "");
+  return fmt::format("{0} min ago", m);
+}
+
+}  // namespace Orrindel::Client

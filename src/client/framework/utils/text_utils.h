@@ -1,0 +1,62 @@
+// The UI's display texts: the one number format, names with the bot marking, time spans, countdowns, texts of
+// how long ago something was, coloured comparisons and plurals. Pure functions apart from the clock, which
+// tests set through DateTime.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/date_time.h"
+#include "common/foundation/range.h"
+
+namespace Orrindel::Common {
+class Player;
+}
+
+namespace Orrindel::Client {
+
+struct NumberExtensions {
+  // "{0:n0}": digits grouped by ",", no decimals (a fraction is rounded).
+  static std::string ToUIString(long long value);
+  static std::string ToUIString(double value);
+  static std::string ToUIString(int value) { return ToUIString(static_cast<long long>(value)); }
+  static std::string ToUIString(float value) { return ToUIString(static_cast<double>(value)); }
+};
+
+struct StringExtensions {
+  static bool IsNullOrWhiteSpace(const std::string* text);
+  static bool IsNullOrWhiteSpace(std::string_view text);
+};
+
+struct UIUtils {
+  static constexpr const char* IncreasedOrActiveTextFormat = "<color=green>{0}</color>";
+  static constexpr const char* DecreasedOrDisabledTextFormat = "<color=red>{0}</color>";
+  static constexpr const char* NormalTextFormat = "{0}";
+  static constexpr const char* BotNameTagOpen = "<color=#FFCC00><material=Mixed Breed Bold SDF - Purple Outline>";
+  static constexpr const char* BotNameTagClose = "</material></color>";
+
+  static std::string FormattedTextColor3States(std::string_view text, int value, int other);
+  static std::string FormattedTextColor2States(std::string_view text, int value, int other);
+  static std::string FormattedTimeSpan(DateTime start, DateTime end);
+  static std::string Pluralize(int num, std::string_view singular, std::string_view plural);
+  template <class T>
+  static std::string FormatNumberRange(const Common::Range<T>& range) {
+    return NumberExtensions::ToUIString(range.Min) + " - " + NumberExtensions::ToUIString(range.Max);
+  }
+  // The name as markup that shows it literally; a bot's name (not a fake bot's) between the bot tags.
+  static std::string GetFormattedPlayerName(const Common::Player& player);
+  static std::string FormattedName(std::string_view name, bool isBot);
+  // "<botname>" and "</botname>" become the bot tags.
+  static std::string GetFormattedVarnString(const std::string* text);
+};
+
+struct TimeUtils {
+  static constexpr const char* CountdownStringFormat =
+      "{0}<size={3}>H</size> {1}<size={3}>M</size> {2}<size={3}>S</size>";
+  // Hours, minutes and seconds left to `date`; whole days are folded into the hours.
+  static std::string FormattedCountdown(DateTime date, int postfixFontSize);
+  static std::string RelativeUTCDate(DateTime utcDate);
+  static std::string ToRelativeDateString(DateTime date) { return RelativeUTCDate(date.ToUniversalTime()); }
+};
+
+}  // namespace Orrindel::Client
