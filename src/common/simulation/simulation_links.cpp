@@ -14,17 +14,6 @@ namespace {
 }
 }  // namespace
 
-std::shared_ptr<SynchronizedAction> ReceivedCharacterSkill(const std::shared_ptr<Dungeon>&) {
-  Missing("The skill action is");
-}
-void ExecuteSkillInfo(const SkillInfo&, const std::shared_ptr<DungeonEntity>&,
-                      const std::vector<std::shared_ptr<Character>>&) {
-  Missing("Skill execution is");
-}
-void ExecuteAreaSkill(const std::shared_ptr<SkillDefinition>&, const std::shared_ptr<SkillArea>&,
-                      const std::vector<std::shared_ptr<Character>>&) {
-  Missing("Skill execution is");
-}
 std::shared_ptr<EntityBehavior> CharacterAI(const std::shared_ptr<Character>&, double) {
   Missing("The character AI is");
 }
