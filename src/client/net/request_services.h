@@ -24,6 +24,8 @@ struct RequestServices {
   virtual std::string RestApiUrl() = 0;  // known once the application handshake is done
   virtual std::string HandshakeServerUrl() = 0;
   virtual bool IsDevelopmentBuild() = 0;
+  // "iOS", "Android" or "Standalone"; empty on a platform of none of those.
+  virtual std::string PlatformIdentifier() = 0;
   virtual std::string SupportEmail() = 0;
 
   // An ordinary alert with one confirming button; the cancel button shows only when it has an action.

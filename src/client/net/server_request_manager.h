@@ -18,9 +18,28 @@
 #include "base/json.h"
 #include "client/net/request_options.h"
 #include "client/net/request_services.h"
+#include "common/player/new_state_tracking.h"
 #include "platform/net/http_client.h"
 
+namespace Orrindel::Common {
+class Tuning;
+class PlayerMessage;
+}  // namespace Orrindel::Common
+
 namespace Orrindel::Client {
+
+struct CheckForMaintenanceResponse;
+struct HandshakeResponse;
+struct JoinTownHallResponse;
+struct NewStateTrackingResponse;
+struct PlayerNameResponse;
+struct LinkAccountsResponse;
+struct FacebookFriendsResponse;
+struct PlayerMessagesResponse;
+struct ClaimMessageRewardsResponse;
+struct NewsResponse;
+struct DebugSetPlayerLevelResponse;
+struct DebugSetPlayerRankResponse;
 
 template <class T>
 using ResponseDelegate = std::function<void(const T&)>;
@@ -59,6 +78,54 @@ class ServerRequestManager {
   int LastResponseTime() const { return lastResponseTime; }
   size_t ActiveRequestCount() const { return routines.size(); }
   RequestServices& Services() const { return *services; }
+
+  // ---- opening a session
+  void ApplicationHandshake(std::function<void()> callback);
+  void Handshake(ResponseDelegate<HandshakeResponse> callback);
+  void GetTuning(ResponseDelegate<std::shared_ptr<Common::Tuning>> callback);
+  void CheckForMaintenance(ResponseDelegate<CheckForMaintenanceResponse> callback);
+  // Local minus UTC in whole hours, a half going to the even neighbour.
+  static int TimezoneUtcOffset(DateTime local, DateTime utc);
+
+  // ---- town hall, tutorial and account
+  using StateList = std::optional<std::vector<std::string>>;
+  void JoinTownHall(ResponseDelegate<JoinTownHallResponse> callback);
+  void UpdateTutorialState(const StateList& newState, ResponseDelegate<StateList> callback);
+  void UpdateTutorialTipsState(const StateList& newState, ResponseDelegate<StateList> callback);
+  void UpdateNewStateTracking(Common::NewStateTrackingType trackingType,
+                              ResponseDelegate<NewStateTrackingResponse> callback);
+  void UpdateNewStateTracking(const std::vector<Common::NewStateTrackingType>& trackingTypes,
+                              ResponseDelegate<NewStateTrackingResponse> callback);
+  void GetPlayer(uint32_t id, ResponseDelegate<std::shared_ptr<Common::Player>> callback);
+  void UpdatePlayerName(const std::string& newName, ResponseDelegate<PlayerNameResponse> callback);
+  void UpdatePushNotificationsEndpoint(const std::string& endpoint, ResponseDelegate<StatusResponse> callback);
+  void CheckExistingAccount(const std::string& socialId, ResponseDelegate<LinkAccountsResponse> callback);
+  void LinkAccounts(const std::string& socialId, ResponseDelegate<LinkAccountsResponse> callback);
+
+  // ---- social, inbox, news, analytics, error reports and debugging
+  void UpdateSocialData(const std::string& socialId, const std::string& socialName,
+                        ResponseDelegate<StatusResponse> callback);
+  void SetFacebookUserId(const std::string& userId);
+  void GetPlayersByFacebookIds(const std::vector<std::string>& facebookIds,
+                               ResponseDelegate<FacebookFriendsResponse> callback);
+  void GetPlayerMessages(ResponseDelegate<PlayerMessagesResponse> callback);
+  void ClaimMessageRewards(const Common::PlayerMessage& message,
+                           ResponseDelegate<ClaimMessageRewardsResponse> callback);
+  void MarkMessageAsSeen(const Common::PlayerMessage& message, ResponseDelegate<StatusResponse> callback);
+  void GetRecentNews(ResponseDelegate<NewsResponse> callback);
+  void TrackAnalyticsEvents(const std::vector<Json>& payload, ResponseDelegate<StatusResponse> callback);
+  void TrackAnalyticsUserUpdate(const Json& payload, ResponseDelegate<StatusResponse> callback);
+  void LogClientError(const std::string& error, const std::string& trace, ResponseDelegate<StatusResponse> callback);
+  void DevLog(const std::string& type, const std::string& message, ResponseDelegate<StatusResponse> callback);
+  void DevLog(const std::string& type, const char* message, ResponseDelegate<StatusResponse> callback) {
+    DevLog(type, std::string(message), std::move(callback));
+  }
+  // The object's serializable members, written as JSON text.
+  void DevLog(const std::string& type, const Json& object, ResponseDelegate<StatusResponse> callback);
+  void IDKFA(ResponseDelegate<StatusResponse> callback);
+  void DebugSetPlayerLevel(int level, ResponseDelegate<DebugSetPlayerLevelResponse> callback);
+  void DebugSetPlayerRank(int rank, ResponseDelegate<DebugSetPlayerRankResponse> callback);
+  void ResetPlayer(bool bypassTutorial, bool unlockFeatures, ResponseDelegate<StatusResponse> callback);
 
   // Failure handlers, chosen by the response code.
   void HandleServerMaintenance(const Platform::HttpResponse& response);

@@ -37,6 +37,7 @@ class RequestRecorder : public Client::RequestServices {
   std::string RestApiUrl() override { return Url; }
   std::string HandshakeServerUrl() override { return Url; }
   bool IsDevelopmentBuild() override { return DevelopmentBuild; }
+  std::string PlatformIdentifier() override { return "Standalone"; }
   std::string SupportEmail() override { return "support@orrindel.example"; }
   void ShowAlert(const std::string& title, const std::string& message, const std::string& okLabel,
                  std::function<void()> okAction, const std::string&, std::function<void()> cancelAction) override {
