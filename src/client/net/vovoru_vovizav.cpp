@@ -1,0 +1,131 @@
+// Setting up a visit, the per-frame step, and leaving.
+#include "client/net/vovoru_vovizav.h"
+
+#include "base/log.h"
+#include "client/framework/config/configuration_manager.h"
+#include "client/net/operation_payload.h"
+#include "common/foundation/global_event_manager.h"
+
+namespace Orrindel::Client {
+
+using Common::DungeonDefinition;
+
+int64_t VovoruVovizav::TickCount() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+VovoruVovizav::VovoruVovizav(std::shared_ptr<Common::Dungeon> dungeonToRun,
+                             std::shared_ptr<Common::EncounterDefinition> encounterToFight,
+                             std::shared_ptr<Common::Player> target, Common::CharacterFaction playerFaction,
+                             RoomSession sessionServices)
+    : session(std::move(sessionServices)) {
+  nextSendTickCount = TickCount();
+  Send(JoinDungeonEvent, target);
+  bool development = ConfigurationManager::Instance().IsDevelopmentBuild();
+  if (development)
+    Log::Info("[VovoruVovizav] Starting VovoruVovizav for dungeon ID '{}'", dungeonToRun->Instance.ToString());
+
+  roomPeer->SetSentCountAllowance(8);
+  roomPeer->SetTrafficStatsEnabled(true);
+
+  dungeon = std::move(dungeonToRun);
+  networkBridge = std::make_unique<Common::NetworkBridge>(dungeon);
+  targetPlayer = std::move(target);
+  encounter = std::move(encounterToFight);
+  social = dungeon->Definition() && dungeon->Definition()->Type == DungeonDefinition::DungeonType::Social;
+
+  MasterServerAddress = ConfigurationManager::Instance().RealtimeMasterServerAddress().value_or("");
+  AppId = ServerApplication;
+  if (session.Player) AuthValues.UserId = std::to_string(session.Player->Id);
+
+  Platform::PropertyTable properties;
+  if (session.Player) {
+    // Ids travel as signed 32-bit numbers.
+    properties.Set(std::string("playerId"), static_cast<int32_t>(session.Player->Id));
+    properties.Set(std::string("playerDeviceId"), session.Player->DeviceId);
+    properties.Set(std::string("playerGuildId"), static_cast<int32_t>(session.Player->GuildId()));
+  }
+  LocalPlayer()->SetCustomProperties(properties);
+
+  OnStateChangeAction = [this](ClientState state) { OnStateChanged(state); };
+
+  if (session.CreateWorldController) worldController = session.CreateWorldController(dungeon, social, playerFaction);
+}
+
+VovoruVovizav::~VovoruVovizav() {
+  *alive = false;
+  OnStateChangeAction = nullptr;
+}
+
+void VovoruVovizav::Send(const char* name, const std::any& data) {
+  Common::GlobalEventManager::Instance().SendEvent(name, this, data);
+}
+
+bool VovoruVovizav::IsSocial() const { return social; }
+
+void VovoruVovizav::Join() {
+  roomPeer->SetCrcEnabled(false);
+  ConnectToMaster();
+  networkBridge->OperationDispatch.Add(this, &VovoruVovizav::DispatchEvent);
+}
+
+void VovoruVovizav::ConnectToMaster() {
+  dungeon->RemoveAllCharacters();
+  CurrentLobby =
+      TypedLobby{dungeon->Instance.DefinitionId, IsSocial() ? LobbyType::SocialSpaceLobby : LobbyType::BattleLobby};
+  if (ConfigurationManager::Instance().IsDevelopmentBuild())
+    Log::Info("[VovoruVovizav] Connecting to the master server at {}", MasterServerAddress);
+  Connect();
+  if (!session.Timer) return;
+  // The widget shows only while the join is still under way: a fast join has already hidden the splash.
+  session.Timer->WaitFor(LoadingWidgetDelaySeconds).Then([this, alive = alive] {
+    if (!*alive || left || (worldController && worldController->PlayerCharacterSet())) return;
+    Send(ToggleLoadingWidgetEvent, true);
+  });
+}
+
+void VovoruVovizav::Update(double deltaTime) {
+  if (left) return;
+  networkBridge->ExecutePendingOperations();
+  if (left || !dungeon) return;
+  dungeon->Update(deltaTime);
+  if (left) return;
+  if (worldController) worldController->Update(deltaTime);
+  if (left) return;
+  if (IsConnectedAndReady()) {
+    int64_t now = TickCount();
+    if (nextSendTickCount < now) {
+      nextSendTickCount = now + SendIntervalMs;
+      Service();
+    }
+  } else {
+    Service();
+  }
+  if (left) return;
+  networkBridge->FlushOutgoingOperations();
+}
+
+void VovoruVovizav::DispatchEvent(uint8_t opId, const Common::OperationData& data) {
+  Platform::NetValue content(ToParameterTable(data));
+  OpRaiseEvent(opId, &content, true);
+}
+
+void VovoruVovizav::ReportSpawnReady() { roomPeer->SendOperation(VarnOperationCode::SpawnReady, {}); }
+void VovoruVovizav::ReportCombatReady() { roomPeer->SendOperation(VarnOperationCode::CombatReady, {}); }
+
+void VovoruVovizav::Leave() {
+  if (left) return;
+  if (ConfigurationManager::Instance().IsDevelopmentBuild())
+    Log::Info("[VovoruVovizav] Leaving {}", dungeon ? dungeon->Instance.ToString() : std::string("(none)"));
+  left = true;
+  networkBridge->OperationDispatch.Remove(this, &VovoruVovizav::DispatchEvent);
+  if (worldController) worldController->Destroy();
+  if (session.Player) session.Player->SetDungeonInstance(std::nullopt);
+  dungeon = nullptr;
+  DisconnectedCause = DisconnectCause::None;
+  Disconnect();
+  roomPeer->DisconnectNow();
+}
+
+}  // namespace Orrindel::Client
