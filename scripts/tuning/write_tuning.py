@@ -152,8 +152,6 @@ sets.append({"Id": "anims_monster", "Idle": "idle", "CombatIdle": "idle", "Run":
 sets.append(dict(sets[-1], Id="anims_boss", Spawns=["boss_spawn"]))
 sets.append(dict(sets[-2], Id="anims_fox", Celebrate="fox_yip"))
 sheets["Animation Sets"] = keyed(sets)
-for s in sheets["Animation Sets"].values():
-    pass
 
 # ---- Projectiles ----
 sheets["Projectiles"] = keyed([
@@ -202,7 +200,7 @@ for w in WEAPONS:
         iid = f"weapon_{w}_{r}"
         weapon_visual(f"vis_{iid}", W_NAMES[w][i], w, f"weapon_{w}_{r}", f"icon_weapon_{w}_{r}")
         m = [1, 1.5, 2.3, 3.5][i]
-        row = {"Id": iid, "BaseId": f"weapon_{w}", "visualsId": f"vis_{iid}", "SortOrder": 10 + i,
+        row = {"Id": iid, "BaseId": f"weapon_{w}_common", "visualsId": f"vis_{iid}", "SortOrder": 10 + i,
                "rarity": r, "ArenaUnlock": [0, 0, 1, 2][i], "trainer": TRAINER_OF[w], "Slot": "MainHand",
                "Range": RANGE[w], "Tags": [w, "weapon"], "type": f"type_{w}", "experienceTable": f"xp_{r}",
                "StatRanges": [stat("Damage", round(dmg * m), round(dmg * m * 3)),
@@ -233,7 +231,7 @@ for a in ARMOR:
             ranges.append(stat("BlockChance", 0.02 * (i + 1), 0.04 * (i + 1)))
         if a == "head":
             ranges.append(stat("Arcane", 4 * (i + 1), 12 * (i + 1)))
-        row = {"Id": iid, "BaseId": f"armor_{a}", "visualsId": f"vis_{iid}", "SortOrder": 30 + i, "rarity": r,
+        row = {"Id": iid, "BaseId": f"armor_{a}_common", "visualsId": f"vis_{iid}", "SortOrder": 30 + i, "rarity": r,
                "ArenaUnlock": [0, 0, 1, 2][i], "Slot": SLOT[a], "Tags": [a, "armor"], "type": f"type_{a}",
                "experienceTable": f"xp_{r}", "StatRanges": ranges,
                "Evolutions": ([{"definitionId": f"armor_{a}_{RARITIES[i + 1]}", "recipeId": f"evolve_{r}"}]
@@ -257,7 +255,7 @@ for w in WEAPONS:
     dmg, crit, speed = WSTATS[w]
     iid = f"item_starter_{w}"
     weapon_visual(f"vis_{iid}", f"Wooden {w.capitalize()}", w, f"weapon_{w}_simple", SIMPLE_ICON[w])
-    items.append({"Id": iid, "BaseId": f"weapon_{w}", "visualsId": f"vis_{iid}", "SortOrder": 1, "rarity": "common",
+    items.append({"Id": iid, "BaseId": iid, "visualsId": f"vis_{iid}", "SortOrder": 1, "rarity": "common",
                   "Slot": "MainHand", "Range": RANGE[w], "Tags": [w, "weapon"], "type": f"type_{w}",
                   "trainer": TRAINER_OF[w], "experienceTable": "xp_common",
                   "StatRanges": [stat("Damage", round(dmg * 0.8), round(dmg * 2.4)),
@@ -269,7 +267,7 @@ for a in ARMOR:
     iid = "item_starter_pvp_body_1" if a == "chest" else f"item_starter_pvp_{a}_1"
     visuals.append({"Id": f"vis_{iid}", "Name": f"Red {A_NAMES[a]}", "SkinId": f"{a}_starter_red",
                     "Icon": f"icon_armor_common_starter_red_{STARTER_ICON[a]}", "TypeIcon": f"slot_icon_{a}"})
-    items.append({"Id": iid, "BaseId": f"armor_{a}", "visualsId": f"vis_{iid}", "SortOrder": 1, "rarity": "common",
+    items.append({"Id": iid, "BaseId": iid, "visualsId": f"vis_{iid}", "SortOrder": 1, "rarity": "common",
                   "Slot": SLOT[a], "Tags": [a, "armor"], "type": f"type_{a}", "experienceTable": "xp_common",
                   "StatRanges": [stat("Health", 40, 120)],
                   "Evolutions": [{"definitionId": f"armor_{a}_uncommon", "recipeId": "evolve_common"}],
@@ -602,10 +600,6 @@ sheets["Interactions"] = keyed([
     {"Id": "sit_bench", "Duration": 0, "Type": "Rest", "LoopAnimation": "idle"},
     {"Id": "greet", "Duration": 1.5, "Type": "Social", "StartAnimation": "emote_wave", "LoopAnimation": "idle"},
 ])
-for i in sheets["Interactions"].values():
-    if "FinishAnimation" not in i:
-        i["FinishAnimation"] = None
-        del i["FinishAnimation"]
 
 # ---- Waves, encounters, dungeons, map ----
 waves = []

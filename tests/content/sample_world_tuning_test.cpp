@@ -1,86 +1,13 @@
 // The sample world's tuning, assembled from content/tuning as the content build does: it loads whole, its ids
 // lead somewhere, and it keeps the promises that installation does not check.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
-#include "common/data/animation_set.h"
-#include "common/data/arena_definition.h"
-#include "common/data/character_definition.h"
-#include "common/data/chest_definition.h"
-#include "common/data/chest_table_summary.h"
-#include "common/data/dungeon_definition.h"
-#include "common/data/encounter_definition.h"
 #include "common/data/general_tuning.h"
-#include "common/data/guild_banner_definition.h"
-#include "common/data/interaction_definition.h"
-#include "common/data/item_definition.h"
-#include "common/data/item_evolution_definition.h"
-#include "common/data/item_visuals.h"
-#include "common/data/map_area.h"
-#include "common/data/perk_definition.h"
-#include "common/data/pet_definition.h"
-#include "common/data/projectile_definition.h"
-#include "common/data/quest_definition.h"
-#include "common/data/rarity.h"
-#include "common/data/skill_action_definition.h"
-#include "common/data/skill_area_definition.h"
-#include "common/data/skill_class.h"
-#include "common/data/skill_definition.h"
-#include "common/data/stacking_definition.h"
-#include "common/data/starter_set.h"
-#include "common/data/status_effect_definition.h"
-#include "common/data/timed_reward_definition.h"
-#include "common/data/trainer_definition.h"
-#include "common/data/tuning.h"
-#include "common/data/tuning_folder.h"
-#include "common/data/vendor_deal_definition.h"
-#include "common/data/vendor_product.h"
-#include "common/data/wave_template.h"
-#include "common/player/character_customization.h"
-#include "common/player/item.h"
-#include "common/simulation/stat_range.h"
+#include "sample_world.h"
 
 namespace Orrindel::Common {
 namespace {
-
-const std::filesystem::path kTuningFolder = std::filesystem::path(ORRINDEL_CONTENT_DIR) / "tuning";
-
-class SampleWorldTuning : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    document = new Json(TuningFolder::Assemble(kTuningFolder));
-    tuning = Tuning::FromJson(*document);
-  }
-  static void TearDownTestSuite() {
-    delete document;
-    tuning.reset();
-  }
-  void SetUp() override { Tuning::SetCurrentTuning(tuning); }
-  void TearDown() override { Tuning::SetCurrentTuning(nullptr); }
-
-  // The raw sheet, for what the definitions keep to themselves.
-  static const Json& RawSheet(std::string_view name) {
-    for (const auto& [key, value] : document->AsObject())
-      if (key == name) return value;
-    throw KeyNotFoundError::WithMessage("no sheet " + std::string(name));
-  }
-
-  static Json* document;
-  static std::shared_ptr<Tuning> tuning;
-};
-
-Json* SampleWorldTuning::document = nullptr;
-std::shared_ptr<Tuning> SampleWorldTuning::tuning;
-
-// A set id must find its row; an absent one may find nothing.
-template <class Id, class Ptr>
-void ExpectResolves(const Id& id, const Ptr& found, const std::string& where) {
-  if (id) {
-    EXPECT_NE(found, nullptr) << where << " names " << *id << ", which is in no sheet";
-  }
-}
 
 TEST_F(SampleWorldTuning, HasEveryOneOfTheFiftyTwoSheetsUnderItsOwnName) {
   const std::set<std::string> expected = {"General Tuning",

@@ -1,0 +1,153 @@
+// What the game takes for granted of its tuning and installation never checks: the ids the code names, the
+// general row's limits, the stacking table's shape and the members without which a definition fails in play.
+#include <set>
+#include <string>
+
+#include "common/data/animation_set.h"
+#include "common/data/arena_definition.h"
+#include "common/data/character_definition.h"
+#include "common/data/character_dialog_data.h"
+#include "common/data/dungeon_definition.h"
+#include "common/data/general_tuning.h"
+#include "common/data/guild_banner_definition.h"
+#include "common/data/item_definition.h"
+#include "common/data/item_visuals.h"
+#include "common/data/projectile_definition.h"
+#include "common/data/quest_objective.h"
+#include "common/data/skill_definition.h"
+#include "common/data/stacking_definition.h"
+#include "common/data/starter_set.h"
+#include "common/data/timed_reward_definition.h"
+#include "common/data/trainer_definition.h"
+#include "common/player/character_customization.h"
+#include "common/player/quest_events.h"
+#include "sample_world.h"
+
+namespace Orrindel::Common {
+namespace {
+
+TEST_F(SampleWorldTuning, HoldsEveryIdThatTheCodeNames) {
+  const std::pair<const char*, std::vector<std::string>> named[] = {
+      {"Resource Definitions", {"gold", "gem", "quest_point"}},
+      {"Item Rarities", {"common", "uncommon", "rare", "epic"}},
+      {"Item Definitions", {"fists", "item_starter_pvp_body_1"}},
+      {"Quest Objectives", {"qo_defeat_bot", "qo_defeat_boss"}},
+      {"Quests", {"campaign_arena_0_bot_1"}},
+      {"Emotes", {"over_here", "charge", "help", "map"}},
+      {"Dungeon Definitions", {"town_hall", "tutorial_intro"}},
+      {"Interactions", {"revive"}},
+      {"Tutorial Tips", {"tutorial_tip_join_guild", "tutorial_tip_push_notifications"}},
+  };
+  for (const auto& [sheet, ids] : named)
+    for (const auto& id : ids) EXPECT_NE(RawSheet(sheet).Find(id), nullptr) << sheet << " lacks " << id;
+  EXPECT_EQ(Tuning::GetDefById(tuning->DungeonDefinitions, "town_hall")->Type, DungeonDefinition::DungeonType::Social);
+
+  bool introDialog = false;
+  for (const auto& line : *tuning->DialogSequences) introDialog |= line->SequenceId == "tutorial_intro";
+  EXPECT_TRUE(introDialog);
+
+  // Arenas are "0", "1", ... without gaps, and the first is open from the start.
+  ASSERT_FALSE(tuning->ArenaDefinitions->empty());
+  int expected = 0;
+  for (const auto& [id, arena] : *tuning->ArenaDefinitions) EXPECT_EQ(id, std::to_string(expected++));
+  EXPECT_EQ(Tuning::GetDefById(tuning->ArenaDefinitions, "0")->RankMin, 0);
+
+  for (const char* sheet : {"Vendor Deals", "IAP"})
+    for (const auto& [id, row] : RawSheet(sheet).AsObject()) {
+      const Json* skus = row.Find("SKUs");
+      ASSERT_NE(skus, nullptr) << sheet << " " << id;
+      EXPECT_TRUE(skus->Find("ios") && skus->Find("android")) << sheet << " " << id;
+    }
+
+  const std::set<std::string_view> events = {QuestEvents::Attack,          QuestEvents::Kill,
+                                             QuestEvents::KillPlayer,      QuestEvents::UseSkill,
+                                             QuestEvents::PVPVictory,      QuestEvents::PVPJoinBattle,
+                                             QuestEvents::JoinAttack,      QuestEvents::JoinDefend,
+                                             QuestEvents::PVPRoundVictory, QuestEvents::PVEVictory,
+                                             QuestEvents::CollectResource, QuestEvents::CollectItem,
+                                             QuestEvents::CollectSkill,    QuestEvents::UpgradeItem,
+                                             QuestEvents::UpgradeSkill,    QuestEvents::CollectExperience,
+                                             QuestEvents::LevelUp,         QuestEvents::EquipItem,
+                                             QuestEvents::OpenChest,       "special_bot.victory"};
+  for (const auto& [id, objective] : *tuning->QuestObjectives)
+    EXPECT_TRUE(events.count(objective->Event)) << id << " listens for " << objective->Event;
+}
+
+TEST_F(SampleWorldTuning, GeneralRowAndStackingKeepTheirLimits) {
+  EXPECT_EQ(tuning->General().get(), tuning->General().get());
+  auto general = tuning->General();
+  EXPECT_LE(general->ActiveSkillSlots + general->PassiveSkillSlots, 5);
+  EXPECT_GT(general->PrizeChestRoundRequirement, 0);
+  EXPECT_GT(general->EngageRange, 0);
+  EXPECT_NE(general->DefaultAnimations(), nullptr);
+  EXPECT_FALSE(general->PolymorphDefinitions().empty());
+
+  const auto& rows = *tuning->StackingDefinitions;
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(RawSheet("Item Stacking")[0].Find("stat"), nullptr) << "row 0 is padding";
+  for (size_t level = 1; level < rows.size(); ++level) {
+    ASSERT_TRUE(rows[level]->ItemStackingStats) << "row " << level;
+    EXPECT_EQ(rows[level]->ItemStackingStats->size(), 3u) << "row " << level;
+  }
+  for (const auto& last : *rows.back()->ItemStackingStats)
+    EXPECT_TRUE(last.Common == -1 && last.Uncommon == -1 && last.Rare == -1 && last.Epic == -1);
+  for (size_t level = 1; level + 1 < rows.size(); ++level)
+    EXPECT_GT((*rows[level]->ItemStackingStats)[0].Common, 0) << "common cards level past row " << level;
+}
+
+TEST_F(SampleWorldTuning, DefinitionsCarryWhatPlayNeeds) {
+  std::set<std::string> weaponTypes, rarities;
+  for (const auto& [id, row] : RawSheet("Item Definitions").AsObject()) {
+    EXPECT_TRUE(row.Find("rarity") && row.Find("type") && row.Find("BaseId")) << id;
+    auto item = Tuning::GetDefById(tuning->ItemDefinitions, id);
+    if (item->Slot != InventorySlot::MainHand) continue;
+    auto visuals = item->Visuals();
+    ASSERT_NE(visuals, nullptr) << id;
+    ASSERT_NE(visuals->Animations(), nullptr) << id;
+    EXPECT_NE(visuals->Animations()->CriticalAnimation(), nullptr) << id;
+    weaponTypes.insert(*item->TypeId());
+    rarities.insert(*item->RarityId());
+  }
+  EXPECT_GE(weaponTypes.size(), 5u);
+  EXPECT_EQ(rarities.size(), 4u);
+
+  std::set<std::string> classes;
+  for (const auto& [id, row] : RawSheet("Skills").AsObject()) {
+    EXPECT_TRUE(row.Find("rarity") && row.Find("BaseId")) << id;
+    auto skill = Tuning::GetDefById(tuning->SkillDefinitions, id);
+    if (skill->ClassId()) classes.insert(*skill->ClassId());
+  }
+  EXPECT_EQ(classes.size(), 3u);
+
+  // Ranged values read a curve; without one they fail at first use.
+  for (const char* sheet : {"Item Definitions", "Monster Definitions", "Ally Definitions"})
+    for (const auto& [id, row] : RawSheet(sheet).AsObject()) {
+      const Json* ranges = row.Find("StatRanges");
+      ASSERT_TRUE(ranges || std::string_view(sheet) == "Item Definitions") << sheet << " " << id;
+      if (!ranges) continue;
+      for (const Json& range : ranges->AsArray()) EXPECT_NE(range.Find("curve"), nullptr) << sheet << " " << id;
+    }
+  for (const auto& [id, row] : RawSheet("Skill Areas").AsObject())
+    EXPECT_NE(row.Find("Radius")->Find("curve"), nullptr) << id;
+
+  int bosses = 0;
+  for (const auto& [id, monster] : *tuning->MonsterDefinitions) bosses += monster->IsBoss;
+  EXPECT_EQ(bosses, 2);
+  for (const auto& [id, trainer] : *tuning->TrainerDefinitions) EXPECT_FALSE(trainer->DefinitionIds().empty()) << id;
+  for (const auto& [id, projectile] : *tuning->Projectiles) EXPECT_GT(projectile->Speed, 0) << id;
+
+  EXPECT_FALSE(tuning->StarterSets->empty());
+  EXPECT_FALSE(tuning->GuildBanners->empty());
+  std::set<CharacterCustomization::CustomizationCategory> visible;
+  for (const auto& [id, customization] : *tuning->CharacterCustomizations)
+    if (!customization->Hidden) visible.insert(customization->Category);
+  EXPECT_EQ(visible.size(), 5u);
+  for (const auto& [id, reward] : *tuning->TimedRewards) EXPECT_TRUE(reward->Arenas() && !reward->Arenas()->empty());
+  for (const auto& [id, table] : *tuning->ChestTables)
+    EXPECT_NE(Tuning::TryGetDefById(tuning->ChestTableSummaries, id), nullptr) << id;
+  for (const auto& [id, row] : RawSheet("Quests").AsObject()) EXPECT_NE(row.Find("dungeon"), nullptr) << id;
+  EXPECT_EQ(tuning->LevelDefinitions->size(), 15u);
+}
+
+}  // namespace
+}  // namespace Orrindel::Common
