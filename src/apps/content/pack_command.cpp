@@ -10,6 +10,7 @@
 #include "apps/content/content_checks.h"
 #include "apps/content/pack_layout.h"
 #include "apps/content/zip_writer.h"
+#include "base/file_io.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "platform/app/application.h"
@@ -24,14 +25,6 @@ constexpr const char* kManifestAsset = "asset-manifest";
 constexpr const char* kBundleManifestAsset = "AssetBundleManifest";
 
 using FileList = std::vector<std::pair<std::string, std::string>>;
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
 
 void WriteFileAtomically(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path());
@@ -56,7 +49,7 @@ std::map<std::string, std::string> Gather(const PackOptions& options) {
       if (!entry.is_regular_file()) continue;
       std::string path = fs::relative(entry.path(), root).generic_string();
       if (!Platform::IsSafeAssetPath(path)) continue;
-      auto bytes = ReadFile(entry.path());
+      auto bytes = TryReadFile(entry.path());
       if (!bytes) throw std::runtime_error("Cannot read " + entry.path().string());
       files[path] = std::move(*bytes);
     }
@@ -79,7 +72,7 @@ int SyncFolder(const fs::path& folder, const FileList& files) {
   for (const auto& [path, bytes] : files) {
     fs::path target = folder / path;
     wanted.insert(target.lexically_normal());
-    if (ReadFile(target) == bytes) continue;
+    if (TryReadFile(target) == bytes) continue;
     WriteFileAtomically(target, bytes);
     ++written;
   }
@@ -95,7 +88,7 @@ int SyncFolder(const fs::path& folder, const FileList& files) {
 // The hashes recorded by the last pack, to write again only the bundles whose content changed.
 std::map<std::string, std::string> PreviousHashes(const fs::path& folder, const std::string& platform) {
   std::map<std::string, std::string> hashes;
-  auto bytes = ReadFile(folder / (platform + ".zip"));
+  auto bytes = TryReadFile(folder / (platform + ".zip"));
   if (!bytes) return hashes;
   try {
     Platform::ZipSource source(platform, std::move(*bytes));
@@ -192,7 +185,7 @@ PackReport Pack(const PackOptions& options) {
   bundleManifest.Set("Bundles", std::move(list));
   FileList manifestFiles{{std::string(kBundleManifestAsset) + ".json", bundleManifest.Dump(true) + "\n"}};
   std::string manifestArchive = WriteZip(options.Platform, manifestFiles);
-  if (ReadFile(bundleFolder / (options.Platform + ".zip")) != manifestArchive)
+  if (TryReadFile(bundleFolder / (options.Platform + ".zip")) != manifestArchive)
     WriteFileAtomically(bundleFolder / (options.Platform + ".zip"), manifestArchive);
   for (const auto& entry : fs::directory_iterator(bundleFolder))
     if (entry.is_regular_file() && !keep.contains(entry.path().filename().string())) fs::remove(entry.path());

@@ -2,10 +2,9 @@
 
 #include <fnmatch.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "base/file_io.h"
 #include "base/json.h"
 
 namespace Orrindel::ContentTool {
@@ -35,14 +34,12 @@ bool GlobMatches(const std::string& pattern, const std::string& path) {
 }
 
 PackLayout PackLayout::Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("No pack layout " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::optional<std::string> text = TryReadFile(file);
+  if (!text) throw std::runtime_error("No pack layout " + file.string());
   const std::string name = file.string();
   Json json;
   try {
-    json = Json::Parse(text.str());
+    json = Json::Parse(*text);
   } catch (const std::exception& error) {
     throw std::runtime_error(name + ": " + error.what());
   }

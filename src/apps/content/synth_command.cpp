@@ -1,8 +1,6 @@
 #include "apps/content/synth_command.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -11,18 +9,11 @@
 #include "apps/content/sound_recipe.h"
 #include "apps/content/synthesizer.h"
 #include "apps/content/wav_file.h"
+#include "base/file_io.h"
 #include "base/json.h"
 
 namespace Orrindel::ContentTool {
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 }  // namespace
 
@@ -36,7 +27,7 @@ int SynthesizeFolder(const std::filesystem::path& recipes, const std::filesystem
     auto relative = std::filesystem::relative(file, recipes);
     SoundRecipe recipe;
     try {
-      recipe = ReadSoundRecipe(Json::Parse(ReadText(file)));
+      recipe = ReadSoundRecipe(Json::Parse(ReadFile(file, "sound recipe")));
     } catch (const JsonError& error) {
       throw std::runtime_error(fmt::format("{}: {}", relative.string(), error.what()));
     }

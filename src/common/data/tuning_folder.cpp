@@ -1,22 +1,13 @@
 #include "common/data/tuning_folder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "base/error.h"
+#include "base/file_io.h"
 
 namespace Orrindel::Common {
 namespace {
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FormatError("Cannot read the tuning file " + file.string() + ".");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
-}
 
 }  // namespace
 
@@ -47,7 +38,7 @@ Json TuningFolder::Assemble(const std::filesystem::path& folder) {
   Json::Object sheets;
   for (const auto& file : files) {
     try {
-      sheets.emplace_back(SheetName(file.stem().string()), Json::Parse(ReadWhole(file)));
+      sheets.emplace_back(SheetName(file.stem().string()), Json::Parse(ReadFile(file, "tuning file")));
     } catch (const JsonError& bad) {
       throw FormatError(file.filename().string() + ": " + bad.what());
     }

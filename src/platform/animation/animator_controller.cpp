@@ -1,9 +1,8 @@
 #include "platform/animation/animator_controller.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "base/error.h"
+#include "base/file_io.h"
 
 namespace Orrindel::Platform {
 namespace {
@@ -162,14 +161,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FormatError("Cannot read the animator " + file.string());
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string name = file.filename().string();
-  if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+  std::string text = ReadFile(file, "animator");
   try {
-    return Parse(Json::Parse(text.str()), name);
+    return Parse(Json::Parse(text), StemBeforeFirstDot(file));
   } catch (const JsonError& error) {
     throw FormatError("The animator " + file.string() + " is not valid: " + error.what());
   }

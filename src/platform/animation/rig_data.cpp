@@ -1,10 +1,9 @@
 #include "platform/animation/rig_data.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "base/error.h"
+#include "base/file_io.h"
 
 namespace Orrindel::Platform {
 namespace {
@@ -286,14 +285,9 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
 }
 
 std::shared_ptr<const RigData> RigData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FormatError("Cannot read the rig " + file.string());
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string name = file.filename().string();
-  if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+  std::string text = ReadFile(file, "rig");
   try {
-    return Parse(Json::Parse(text.str()), name, file.parent_path());
+    return Parse(Json::Parse(text), StemBeforeFirstDot(file), file.parent_path());
   } catch (const JsonError& error) {
     throw FormatError("The rig " + file.string() + " is not valid: " + error.what());
   }

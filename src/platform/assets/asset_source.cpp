@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "base/file_io.h"
 #include "platform/assets/asset_error.h"
 
 namespace Orrindel::Platform {
@@ -34,11 +33,7 @@ bool IsSafeAssetPath(std::string_view path) {
 
 std::optional<std::string> FolderSource::Read(std::string_view path) const {
   if (!IsSafeAssetPath(path)) return std::nullopt;
-  std::ifstream in(root / std::filesystem::path(std::string(path)), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
+  return TryReadFile(root / std::filesystem::path(std::string(path)));
 }
 
 bool FolderSource::Exists(std::string_view path) const {

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
 
+#include "base/file_io.h"
 #include "base/text.h"
 #include "platform/assets/asset_error.h"
 #include "platform/assets/assets.h"
@@ -73,11 +72,9 @@ std::shared_ptr<Bundle> BundleCache::Load(const std::string& name, const std::st
     return found->second.Loaded;
   if (!IsSafeAssetPath(name)) throw AssetError(fmt::format("\"{}\" is not a bundle name", name));
   std::filesystem::path file = folder / (name + ".zip");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw AssetError(fmt::format("No bundle \"{}\" in {}", name, folder.string()));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  auto bundle = std::make_shared<Bundle>(name, std::make_shared<ZipSource>(name, std::move(bytes).str()), assets);
+  std::optional<std::string> bytes = TryReadFile(file);
+  if (!bytes) throw AssetError(fmt::format("No bundle \"{}\" in {}", name, folder.string()));
+  auto bundle = std::make_shared<Bundle>(name, std::make_shared<ZipSource>(name, std::move(*bytes)), assets);
   loaded[name] = Entry{version, bundle};
   return bundle;
 }

@@ -3,11 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "base/error.h"
+#include "base/file_io.h"
 #include "platform/audio/audio_system.h"
 
 namespace Orrindel::Platform {
@@ -17,11 +16,7 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FormatError("Cannot read the sound " + file.string());
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  auto clip = Decode(file.string(), bytes.str());
+  auto clip = Decode(file.string(), ReadFile(file, "sound"));
   clip->name = file.stem().string();
   return clip;
 }

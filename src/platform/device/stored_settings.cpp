@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "platform/device/device_folders.h"
@@ -49,12 +48,10 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file(std::move(file
 
 void StoredSettings::Reload() {
   values = {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
+  std::optional<std::string> text = TryReadFile(file);
+  if (!text) return;
   try {
-    Json root = Json::Parse(text.str());
+    Json root = Json::Parse(*text);
     auto read = [&](const char* section, auto convert) {
       if (const Json* members = root.Find(section); members && members->IsObject())
         for (const auto& [key, value] : members->AsObject()) values.Set(key, convert(value));
