@@ -13,9 +13,7 @@
 #include "base/json.h"
 
 namespace Orrindel::ContentTool {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int SynthesizeFolder(const std::filesystem::path& recipes, const std::filesystem::path& output) {
   if (!std::filesystem::is_directory(recipes)) throw std::runtime_error("No folder " + recipes.string());

@@ -7,9 +7,7 @@
 #include "base/file_io.h"
 
 namespace Orrindel::Common {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string TuningFolder::SheetName(std::string_view fileStem) {
   if (fileStem == "iap") return "IAP";

@@ -1,6 +1,5 @@
 #include "platform/animation/animator_controller.h"
 
-
 #include "base/error.h"
 #include "base/file_io.h"
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "base/file_io.h"
 #include "base/text.h"
 #include "platform/assets/asset_error.h"
