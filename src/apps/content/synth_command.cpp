@@ -13,8 +13,6 @@
 #include "base/json.h"
 
 namespace Orrindel::ContentTool {
-namespace {}  // namespace
-
 int SynthesizeFolder(const std::filesystem::path& recipes, const std::filesystem::path& output) {
   if (!std::filesystem::is_directory(recipes)) throw std::runtime_error("No folder " + recipes.string());
   std::vector<std::filesystem::path> files;

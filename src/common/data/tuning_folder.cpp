@@ -7,8 +7,6 @@
 #include "base/file_io.h"
 
 namespace Orrindel::Common {
-namespace {}  // namespace
-
 std::string TuningFolder::SheetName(std::string_view fileStem) {
   if (fileStem == "iap") return "IAP";
   std::string name;
