@@ -24,6 +24,15 @@
 namespace Orrindel::Common {
 class Tuning;
 class PlayerMessage;
+class CharacterCustomization;
+class Item;
+class SkillInstance;
+class TrainerDefinition;
+class TimedReward;
+class PrizeReward;
+class Vendor;
+class VendorProduct;
+class VendorDealDefinition;
 }  // namespace Orrindel::Common
 
 namespace Orrindel::Client {
@@ -40,6 +49,16 @@ struct ClaimMessageRewardsResponse;
 struct NewsResponse;
 struct DebugSetPlayerLevelResponse;
 struct DebugSetPlayerRankResponse;
+struct LevelUpItemResponse;
+struct LevelUpSkillResponse;
+struct CurrentRewardsResponse;
+struct ClaimRewardResponse;
+struct CollectRewardResponse;
+struct VendorProductResponse;
+struct VendorDealResponse;
+struct GemsResponse;
+struct StorePurchase;
+class VendorDeal;
 
 template <class T>
 using ResponseDelegate = std::function<void(const T&)>;
@@ -127,6 +146,36 @@ class ServerRequestManager {
   void DebugSetPlayerRank(int rank, ResponseDelegate<DebugSetPlayerRankResponse> callback);
   void ResetPlayer(bool bypassTutorial, bool unlockFeatures, ResponseDelegate<StatusResponse> callback);
 
+  // ---- items, skill cards, trainers, looks, rewards, vendors and purchases (store_endpoints.cpp)
+  using SkillList = std::vector<std::shared_ptr<Common::SkillInstance>>;
+  using DealList = std::vector<std::shared_ptr<VendorDeal>>;
+  using VendorList = std::vector<std::shared_ptr<Common::Vendor>>;
+  void UpdateCustomizations(const std::vector<std::shared_ptr<Common::CharacterCustomization>>& customizations,
+                            ResponseDelegate<StatusResponse> callback);
+  // `previousItem` is the item it replaces, or null.
+  void EquipItem(const Common::Item& item, const Common::Item* previousItem, ResponseDelegate<StatusResponse> callback);
+  void UnequipItem(const Common::Item& item, ResponseDelegate<StatusResponse> callback);
+  void ToggleItemVisibility(const Common::Item& item, ResponseDelegate<StatusResponse> callback);
+  void LevelUpItem(const Common::Item& item, ResponseDelegate<LevelUpItemResponse> callback);
+  void LevelUpSkill(const Common::SkillInstance& skill, ResponseDelegate<LevelUpSkillResponse> callback);
+  // One entry a slot, in slot order; a null entry is an empty slot. The reply is every card the player owns.
+  void EquipSkills(const SkillList& skills, ResponseDelegate<SkillList> callback);
+  void SelectTrainer(const Common::TrainerDefinition& trainer, ResponseDelegate<StatusResponse> callback);
+  void GetCurrentRewards(ResponseDelegate<CurrentRewardsResponse> callback);
+  void ClaimPrizeReward(const Common::PrizeReward& reward, ResponseDelegate<ClaimRewardResponse> callback);
+  void ClaimTimedReward(const Common::TimedReward& reward, ResponseDelegate<ClaimRewardResponse> callback);
+  void ClaimTimedRewardImmediately(const Common::TimedReward& reward, ResponseDelegate<ClaimRewardResponse> callback);
+  void SelectTimedReward(const Common::TimedReward& reward, ResponseDelegate<CurrentRewardsResponse> callback);
+  void CollectOldestReward(ResponseDelegate<CollectRewardResponse> callback);
+  void GetVendorDeals(ResponseDelegate<DealList> callback);
+  void GetVendorInventories(ResponseDelegate<VendorList> callback);
+  void PurchaseVendorProduct(const Common::VendorProduct& product, ResponseDelegate<VendorProductResponse> callback);
+  // A deal paid in the platform's store, and a daily deal paid with gold or gems.
+  void ProcessDealPurchase(const Common::VendorDealDefinition& deal, const StorePurchase& purchase,
+                           ResponseDelegate<VendorDealResponse> callback);
+  void ProcessDealPurchase(const VendorDeal& deal, ResponseDelegate<VendorDealResponse> callback);
+  void ProcessGemPurchase(const StorePurchase& purchase, ResponseDelegate<GemsResponse> callback);
+
   // Failure handlers, chosen by the response code.
   void HandleServerMaintenance(const Platform::HttpResponse& response);
   bool TryHandleServerError(const Json& body);
@@ -157,6 +206,9 @@ class ServerRequestManager {
   void StartPost(std::string endpoint, std::optional<Json> requestParams, ReadData read, Deliver deliver,
                  std::function<void()> cancelAction, RequestOptions options);
   void Start(std::shared_ptr<const Call> call);
+  // POST "players/items/{id}/{action}"; logs and sends nothing when the id cannot be a path segment.
+  void PostItemAction(const Common::Item& item, std::string_view action, std::optional<Json> body,
+                      ResponseDelegate<StatusResponse> callback);
   void Send(Routine& routine);
   // Each returns true when the routine has ended.
   bool Step(Routine& routine, double deltaSeconds);
