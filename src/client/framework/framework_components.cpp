@@ -3,12 +3,14 @@
 #include "client/framework/scene/event_dispatcher.h"
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/framework/widgets/widget_components.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
 
 void RegisterFrameworkComponents() {
   using Platform::ComponentTypes;
+  RegisterWidgetComponents();
   if (ComponentTypes::Find("EventDispatcher")) return;
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
   ComponentTypes::Add<UIManager>("UIManager");
