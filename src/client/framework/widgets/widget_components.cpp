@@ -1,5 +1,6 @@
 #include "client/framework/widgets/widget_components.h"
 
+#include "client/battle/overlays/battle_widget_components.h"
 #include "client/framework/audio/audio_components.h"
 #include "client/framework/audio/audio_manager.h"
 #include "client/framework/widgets/animated_fill_bar.h"
@@ -16,6 +17,7 @@ namespace Orrindel::Client {
 
 void RegisterWidgetComponents() {
   using Platform::ComponentTypes;
+  RegisterBattleWidgetComponents();
   if (ComponentTypes::Find("AudioManager")) return;
   ComponentTypes::Add<AudioManager>("AudioManager");
   ComponentTypes::Add<PlayAudioOnCreate>("PlayAudioOnCreate");
