@@ -1,5 +1,6 @@
 #include "client/framework/framework_components.h"
 
+#include "client/collection/collection_components.h"
 #include "client/framework/scene/event_dispatcher.h"
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
@@ -11,6 +12,7 @@ namespace Orrindel::Client {
 void RegisterFrameworkComponents() {
   using Platform::ComponentTypes;
   RegisterWidgetComponents();
+  RegisterCollectionComponents();
   if (ComponentTypes::Find("EventDispatcher")) return;
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
   ComponentTypes::Add<UIManager>("UIManager");

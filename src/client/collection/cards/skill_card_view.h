@@ -1,0 +1,56 @@
+// The normal skill card (icon, class tag, name, level, quantity bar and badge) and the small skill tile. Both
+// redraw while shown when "SkillUI:SkillUpdated" brings their card.
+#pragma once
+
+#include <any>
+#include <string_view>
+
+#include "client/collection/cards/card_view_full_base.h"
+
+namespace Orrindel::Common {
+class SkillDefinition;
+}
+
+namespace Orrindel::Client {
+
+class SkillCardView : public CardViewBase {
+ public:
+  std::shared_ptr<Common::SkillDefinition> skillDef;
+  std::shared_ptr<Common::SkillInstance> skillInstance;
+
+  void Init(std::shared_ptr<Common::SkillInstance> skill, bool showNotificationDot, ICardClickHandler* h);
+  void Init(std::shared_ptr<Common::SkillInstance> skill, ICardClickHandler* h);
+  void InitReadOnly(std::shared_ptr<Common::SkillInstance> skill, ICardClickHandler* h);
+  void InitForShop(const Common::SkillDefinition& definition);
+  void UpdateUI(std::shared_ptr<Common::SkillInstance> skill);
+  void OnClick();
+  void SetNotificationDotShown(bool shown) { showNotificationDot = shown; }
+
+  // The class icon of the definition; empty for a skill without a class.
+  static std::string GetTagSpriteName(const Common::SkillDefinition& definition);
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void OnSkillUpdated(std::string_view name, Object* sender, const std::any& data);
+};
+
+class SkillCardViewSmall : public CardViewBase {
+ public:
+  std::shared_ptr<Common::SkillInstance> skillInstance;
+
+  void Init(std::shared_ptr<Common::SkillInstance> skill, ICardClickHandler* h);
+  void UpdateUI(const std::shared_ptr<Common::SkillInstance>& skill);
+  void OnClick();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void OnSkillUpdated(std::string_view name, Object* sender, const std::any& data);
+};
+
+}  // namespace Orrindel::Client

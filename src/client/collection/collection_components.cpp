@@ -1,0 +1,43 @@
+#include "client/collection/collection_components.h"
+
+#include "client/collection/cards/full_card_views.h"
+#include "client/collection/cards/item_card_view.h"
+#include "client/collection/cards/skill_card_view.h"
+#include "client/collection/level_up/level_up_splash.h"
+#include "client/collection/loot/loot_cards.h"
+#include "client/collection/loot/loot_rewards.h"
+#include "client/collection/loot/rewards_popup.h"
+#include "client/collection/loot/tappable_animation.h"
+#include "platform/scene/component_types.h"
+
+namespace Orrindel::Client {
+
+void RegisterCollectionComponents() {
+  using Platform::ComponentTypes;
+  if (ComponentTypes::Find("RewardsPopup")) return;
+  ComponentTypes::Add<ItemCardView>("ItemCardView").Method("OnClick", &ItemCardView::OnClick);
+  ComponentTypes::Add<ItemCardViewSmall>("ItemCardViewSmall").Method("OnClick", &ItemCardViewSmall::OnClick);
+  ComponentTypes::Add<SkillCardView>("SkillCardView").Method("OnClick", &SkillCardView::OnClick);
+  ComponentTypes::Add<SkillCardViewSmall>("SkillCardViewSmall").Method("OnClick", &SkillCardViewSmall::OnClick);
+  ComponentTypes::Add<ItemCardViewFull>("ItemCardViewFull");
+  ComponentTypes::Add<SkillCardViewFull>("SkillCardViewFull");
+  ComponentTypes::Add<ItemPatternCardViewFull>("ItemPatternCardViewFull");
+  ComponentTypes::Add<ItemPopupPerkDescription>("ItemPopupPerkDescription");
+
+  ComponentTypes::Add<TappableAnimation>("TappableAnimation")
+      .Method("OnTap", &TappableAnimation::OnTap)
+      .Method("AnimationComplete", &TappableAnimation::AnimationComplete);
+  ComponentTypes::Add<CardRevealAnimation>("CardRevealAnimation");
+  ComponentTypes::Add<ItemLootCard>("ItemLootCard");
+  ComponentTypes::Add<SkillRewardCard>("SkillRewardCard");
+  ComponentTypes::Add<ItemPatternLootCard>("ItemPatternLootCard");
+  ComponentTypes::Add<ResourceLootCard>("ResourceLootCard");
+  ComponentTypes::Add<ExperienceLootCard>("ExperienceLootCard");
+  ComponentTypes::Add<LootRewards>("LootRewards");
+  ComponentTypes::Add<RewardsPopup>("RewardsPopup")
+      .Method("TapAnimationsInChildren", &RewardsPopup::TapAnimationsInChildren);
+
+  ComponentTypes::Add<LevelUpSplash>("LevelUpSplash").Method("SkipToEnd", &LevelUpSplash::SkipToEnd);
+}
+
+}  // namespace Orrindel::Client
