@@ -65,6 +65,13 @@ class InvalidOperationError : public VarnException {
   using VarnException::VarnException;
 };
 
+// An object was not of the kind that the code asked it to be.
+class InvalidCastError : public VarnException {
+ public:
+  explicit InvalidCastError(const std::string& message = "The object is not of the expected type.")
+      : VarnException(message) {}
+};
+
 class NotImplementedError : public VarnException {
  public:
   explicit NotImplementedError(const std::string& what = "The method or operation is not implemented.")
