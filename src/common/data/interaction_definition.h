@@ -1,6 +1,7 @@
 // An interaction of the tuning's "Interactions" sheet: something a character does with another character or at
 // a place for a while (talking, resting, reviving), with the animations that frame it. The character AI turns
-// it into the state that carries it out.
+// it into the state that carries it out; the state keeps the definition, so it is always held in shared
+// ownership (the tuning's sheet holds it so).
 #pragma once
 
 #include <array>
@@ -15,8 +16,11 @@
 namespace Orrindel::Common {
 
 class AnimationDefinition;
+class Character;
+class CharacterAIState;
+struct Vector;
 
-class InteractionDefinition {
+class InteractionDefinition : public std::enable_shared_from_this<InteractionDefinition> {
  public:
   enum class InteractionType : int {
     Social = 0,  // with a target
@@ -35,6 +39,12 @@ class InteractionDefinition {
   // Null without an id; an id that is not in "Animations" throws the sheet's key-not-found error.
   std::shared_ptr<AnimationDefinition> StartAnimation() const;
   std::shared_ptr<AnimationDefinition> FinishAnimation() const;
+
+  // The AI state that carries the interaction out: for Social one with the target at the location, for Rest one
+  // at the location (no target), for Revive one on the target at the spot beside it (no location); null for any
+  // other type. Defined with the AI's interaction states.
+  std::shared_ptr<CharacterAIState> GenerateState(const std::shared_ptr<Character>& actor,
+                                                  const std::shared_ptr<Character>& target, Vector location) const;
 
   static constexpr auto Fields() {
     using T = InteractionDefinition;

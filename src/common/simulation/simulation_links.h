@@ -1,7 +1,6 @@
 // The calls by which the dungeon and the character reach into the layers built on top of them: synchronized
-// actions, the character AI, skill execution and timed effects. Each layer defines its own calls here when it
-// is added; until then simulation_links.cpp defines them to throw NotImplementedError, so that nothing fakes a
-// behaviour that does not exist yet.
+// actions, the character AI, skill execution and timed effects. Each layer defines its own calls in its own
+// folder, so that the lower layers need none of its headers.
 #pragma once
 
 #include <memory>
