@@ -19,6 +19,24 @@ const GeneralTuning& General() { return *Tuning::Current()->General(); }
 
 // The point at `offset` in direction `n` from `location`, the vertical part halved back into plane units.
 Vector Offset(Vector location, Vector o) { return Vector(location.X + o.X, location.Y + o.Y * 0.5); }
+
+// Whether GetNearbyCharacterCount would count anyone: all that the placement asks, and in a crowd the answer
+// comes after a few characters instead of all of them.
+bool AnyNearby(const CharacterCollection& characters, const Character& requestor, Vector location, double range,
+               bool prioritizedCheck) {
+  bool found = false;
+  characters.ForEach([&](const std::shared_ptr<Character>& c) {
+    if (found || c.get() == &requestor) return;
+    // The ground distance is never shorter than the horizontal one, which settles most characters cheaply.
+    double reach = range + c->Footprint();
+    double dx = location.X - c->Destination.X;
+    if (dx > reach || -dx > reach) return;
+    if ((location - c->Destination).GroundMagnitude() > reach) return;
+    if (prioritizedCheck && c->Id > requestor.Id && c->WalkSpeed() > 0) return;
+    found = true;
+  });
+  return found;
+}
 }  // namespace
 
 bool Dungeon::CheckRange(Vector a, Vector b, double footprint, RangeType range) const {
@@ -55,7 +73,7 @@ Vector Dungeon::GetInteractPosition(const Character& actor, const Character& tar
   if (range == RangeType::Melee) {
     double side = d.X > 0 ? 0 : std::numbers::pi;
     Vector p = PositionAroundTarget(target, side, reach);
-    if (GetNearbyCharacterCount(actor, p, General().CharacterMinimumFootprint, false) == 0) return p;
+    if (!AnyNearby(Characters, actor, p, General().CharacterMinimumFootprint, false)) return p;
   }
   return BattleBounds().Clamp(PositionAroundTarget(target, std::atan2(d.Y, d.X), reach));
 }
@@ -98,14 +116,14 @@ Vector Dungeon::AdjustStandingPosition(const Character& actor, const Character* 
   BoundingBox bounds = BattleBounds();
   if (bounds.Width() < 2) return position;
   BoundingBox area = bounds.Shrink(1, 0);
-  if (GetNearbyCharacterCount(actor, position, f, true) == 0 && area.Contains(position)) return position;
+  if (area.Contains(position) && !AnyNearby(Characters, actor, position, f, true)) return position;
   constexpr double pi = std::numbers::pi;
   constexpr std::array<double, 8> angles{0, pi / 2, pi, 3 * pi / 2, pi / 4, 3 * pi / 4, 5 * pi / 4, 7 * pi / 4};
   for (int ring = 0; ring < 10; ++ring) {
     for (double angle : angles) {
       Vector p = PositionAroundTarget(actor, angle, f * ring);
       if (target && !IsInteractPositionValid(&actor, target, actor.AttackRange(), p)) continue;
-      if (GetNearbyCharacterCount(actor, p, f, true) == 0 && area.Contains(p)) return p;
+      if (area.Contains(p) && !AnyNearby(Characters, actor, p, f, true)) return p;
     }
   }
   return position;
