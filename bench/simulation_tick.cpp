@@ -1,11 +1,15 @@
 // The cost of one simulation tick of a battle where every character is driven by its AI, as the room's
-// authoritative side runs it: 50 characters, and 200 for how the cost grows. Characters that would die are
-// healed again at the end of the frame, so that the same number keeps fighting. With --figures prints
-// "sim_tick_50_ms VALUE" (the mean tick in milliseconds) and "sim_scaling_ratio VALUE" (200 over 50).
+// authoritative side runs it: 50 characters, and 200 for how the cost grows. Both fight on one field 48 units
+// wide, on which 200 characters still find room; in a 14-unit story area they would stand packed, and every idle
+// one would try all its standing spots in every frame. Characters that would die are healed again at the end of
+// the frame, so that the same number keeps fighting. With --figures prints "sim_tick_50_ms VALUE" (the mean tick
+// in milliseconds) and "sim_scaling_ratio VALUE" (200 over 50).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 30;
 constexpr int kWarmUpFrames = 90;
 constexpr int kTimedFrames = 300;
+constexpr int kRuns = 5;
 
 // The mean tick in milliseconds of a battle of `count` AI characters, half on each side.
 double MeanTickMs(int count) {
@@ -65,9 +70,17 @@ double MeanTickMs(int count) {
 int main(int argc, char** argv) {
   bool figures = argc > 1 && std::strcmp(argv[1], "--figures") == 0;
   Json document = TuningFolder::Assemble(std::filesystem::path(ORRINDEL_CONTENT_DIR) / "tuning");
+  Json& field = *document.Find("Dungeon Definitions")->Find("meadow_path");
+  field.Set("WavePositions", Json(Json::Array{Json(25.0)}));
+  field.Set("BattleAreaWidth", Json(48.0));
   Tuning::SetCurrentTuning(Tuning::FromJson(document));
-  double tick50 = MeanTickMs(50);
-  double tick200 = MeanTickMs(200);
+  // The least of a few alternating runs: other work on the machine only ever adds time.
+  double tick50 = std::numeric_limits<double>::max();
+  double tick200 = std::numeric_limits<double>::max();
+  for (int run = 0; run < kRuns; ++run) {
+    tick50 = std::min(tick50, MeanTickMs(50));
+    tick200 = std::min(tick200, MeanTickMs(200));
+  }
   Tuning::SetCurrentTuning(nullptr);
   if (figures) {
     std::printf("sim_tick_50_ms %.4f\n", tick50);

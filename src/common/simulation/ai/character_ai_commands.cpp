@@ -50,7 +50,7 @@ void CharacterAI::HandleGroundTapped(Vector location) {
 }
 
 void CharacterAI::HandleCharacterTapped(const CharacterPtr& character) {
-  if (!character || character == owner) return;
+  if (!character || character == owner || !GetDungeon()) return;
   StatePtr state;
   if (CharacterCollection::TargetableOpponentFilter(*owner, *character)) {
     SetSelectedTarget(character);

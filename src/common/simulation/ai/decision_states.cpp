@@ -39,7 +39,7 @@ Character::CharacterPtr StatePlayerPickAction::PickTarget(CharacterTargeting tar
   }
   if (found && CharacterCollection::TargetableOpponentFilter(*owner, *found)) return found;
   if (general.EngageRange > 0 && !playerWaiting)
-    return characters->GetTarget(*owner, targeting, general.EngageRange, nullptr, nullptr);
+    return Characters().GetTarget(*owner, targeting, general.EngageRange, nullptr, nullptr);
   return nullptr;
 }
 
@@ -48,7 +48,7 @@ std::shared_ptr<CharacterAIState> StateTrainerPickBestAction::Update(double) {
   CharacterPtr target = aiController->SelectedTarget();
   if (!target) {
     if (aiController->GrounTappedCooldown > 0) return nullptr;
-    target = characters->GetTarget(*owner, CharacterTargeting::Nearest, 0, nullptr, nullptr);
+    target = Characters().GetTarget(*owner, CharacterTargeting::Nearest, 0, nullptr, nullptr);
     if (!target) return nullptr;
     aiController->SetSelectedTarget(target);
   }
@@ -94,13 +94,13 @@ std::shared_ptr<CharacterAIState> StateBotPickBestAction::Update(double dt) {
 // A bot hero walks over to the nearest fainted teammate unless another hero or trainer stands closer to it.
 std::shared_ptr<CharacterAIState> StateBotPickBestAction::Revive() {
   CharacterPtr fainted =
-      characters->GetTarget(*owner, CharacterTargeting::Nearest, 0, &CharacterCollection::DownedFilter, nullptr);
+      Characters().GetTarget(*owner, CharacterTargeting::Nearest, 0, &CharacterCollection::DownedFilter, nullptr);
   if (!owner->IsPlayer() || !fainted) return nullptr;
   auto dungeon = GetDungeon();
   BoundingBox bounds = dungeon->BattleBounds();
   double own = owner->Position.GetDistance(fainted->Position);
   // Only helpers inside the battle area count.
-  auto closer = characters->GetCharacter(
+  auto closer = Characters().GetCharacter(
       [&](const Character& c) {
         return &c != owner.get() && bounds.Contains(c.Position) && CharacterCollection::FriendlyFilter(*owner, c) &&
                c.IsPlayerOrTrainer() && c.Position.GetDistance(fainted->Position) < own;

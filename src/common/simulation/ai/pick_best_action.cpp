@@ -17,9 +17,9 @@
 namespace Orrindel::Common {
 
 StatePickBestAction::StatePickBestAction(CharacterPtr owner, CharacterAI& ai)
-    : CharacterAIState(std::move(owner), nullptr, false, nullptr),
-      aiController(&ai),
-      characters(&GetDungeon()->Characters) {}
+    : CharacterAIState(std::move(owner), nullptr, false, nullptr), aiController(&ai) {}
+
+CharacterCollection& StatePickBestAction::Characters() const { return GetDungeon()->Characters; }
 
 std::shared_ptr<CharacterAIState> StatePickBestAction::Update(double dt) {
   for (auto& entry : targetBlackList) entry.Time -= dt;
@@ -52,7 +52,7 @@ Character::CharacterPtr StatePickBestAction::PickTarget(CharacterTargeting targe
   std::vector<CharacterPtr> excluded;
   excluded.reserve(targetBlackList.size());
   for (const auto& entry : targetBlackList) excluded.push_back(entry.Character);
-  return characters->GetTarget(*owner, targeting, Tuning::Current()->General()->EngageRange, nullptr, &excluded);
+  return Characters().GetTarget(*owner, targeting, Tuning::Current()->General()->EngageRange, nullptr, &excluded);
 }
 
 StatePickBestAction::SkillList StatePickBestAction::GetAISkills() { return owner->AISkills(); }

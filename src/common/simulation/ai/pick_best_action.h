@@ -40,9 +40,10 @@ class StatePickBestAction : public CharacterAIState {
   std::shared_ptr<CharacterAIState> ActOn(const std::shared_ptr<SkillDefinition>& skill, const CharacterPtr& target,
                                           bool useThreat);
   CharacterTargeting OwnTargeting() const;
+  // The owner's dungeon's characters, looked up on each use: a state may outlive the dungeon in a holder's hands.
+  CharacterCollection& Characters() const;
 
   CharacterAI* aiController;
-  CharacterCollection* characters;
 
  private:
   struct BlackListEntry {
