@@ -250,6 +250,22 @@ TEST_F(AITest, DamageIsReflectedOnceAsItsShareOfTheHealthLost) {
   EXPECT_EQ(SentCount(O::CharacterAttack), 1);
 }
 
+TEST_F(AITest, ACharacterRemovedInsideItsOwnDamageEventLetsItsAIFinishSafely) {
+  auto brute = Add("brute", kAttackers, Vector(10, 5));
+  auto goblin = Add("goblin", kDefenders, Vector(11, 5));
+  Attach(brute);
+  std::weak_ptr<CharacterAI> ai = Attach(goblin);
+  goblin->GetStatAggregator().Add(std::vector{std::make_shared<StatFixed>(Stat::DamageReflectPercentage, 0.5)});
+  dungeon->OnCharacterHealthDepleted.Add(Delegate<CharacterPtr>::Of(
+      this, [this](CharacterPtr c) { dungeon->RemoveCharacter(c, Dungeon::RemovalReason::Death); }));
+  goblin->InflictAttack(brute, AttackInfo(500, AttackResult::Normal, true, ThreatPriority::Normal, nullptr, 0));
+  EXPECT_FALSE(dungeon->Characters.Contains(goblin));
+  EXPECT_EQ(SentCount(O::CharacterAttack), 1);  // its AI still reflected the blow it died of
+  Run(3);
+  goblin.reset();
+  EXPECT_TRUE(ai.expired());  // detached and dropped with its character
+}
+
 TEST_F(AITest, PerkSkillsStartAtTheNextUpdateNotInsideTheEvent) {
   auto goblin = Add("goblin", kAttackers, Vector(10, 5));
   auto archer = Add("archer", kDefenders, Vector(12, 5));
