@@ -1,0 +1,23 @@
+#include "client/town/town_session.h"
+
+#include "base/error.h"
+
+namespace Orrindel::Client {
+
+namespace {
+std::shared_ptr<TownSession>& Installed() {
+  static std::shared_ptr<TownSession> session;
+  return session;
+}
+}  // namespace
+
+TownSession& TownSession::Current() {
+  if (!Installed()) throw NullReferenceError("No town session is installed");
+  return *Installed();
+}
+
+bool TownSession::IsInstalled() { return Installed() != nullptr; }
+
+void TownSession::Install(std::shared_ptr<TownSession> session) { Installed() = std::move(session); }
+
+}  // namespace Orrindel::Client

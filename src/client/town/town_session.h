@@ -1,0 +1,60 @@
+// What the town, the tutorial, the quests and the story need of the running session: the signed-in player, the
+// local character, the build's switches, analytics and the REST calls they make. The session installs one
+// implementation at start-up (RequestTownSession, over the request manager); tests install recorders. Only the
+// main thread uses it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ordered_map.h"
+
+namespace Orrindel::Common {
+class Player;
+class Character;
+}  // namespace Orrindel::Common
+
+namespace Orrindel::Client {
+
+struct QuestRewardResponse;
+
+class TownSession {
+ public:
+  using StateList = std::optional<std::vector<std::string>>;
+  template <class T>
+  using Reply = std::function<void(const T&)>;
+
+  virtual ~TownSession() = default;
+
+  // The installed session; throws when none is installed.
+  static TownSession& Current();
+  static bool IsInstalled();
+  // Replaces the session; null uninstalls it.
+  static void Install(std::shared_ptr<TownSession> session);
+
+  // The signed-in player, or null before the game handshake.
+  virtual std::shared_ptr<Common::Player> Player() = 0;
+  // The local player's character in the current place, or null.
+  virtual std::shared_ptr<Common::Character> LocalCharacter() = 0;
+  virtual bool IsDevelopmentBuild() = 0;
+  // The application handshake asked to leave the tutorial out.
+  virtual bool SkipTutorial() = 0;
+
+  // One analytics event: a namespace chain ("Tutorial", or "UI/Vendors") and a field.
+  virtual void SendAnalyticsEvent(std::string_view nameSpace, std::string_view field) = 0;
+
+  // Background requests; the reply carries the list the server stored. Replies come on success only.
+  virtual void UpdateTutorialState(const StateList& state, Reply<StateList> reply) = 0;
+  virtual void UpdateTutorialTipsState(const StateList& state, Reply<StateList> reply) = 0;
+  // A background request without alerts and without reply.
+  virtual void UpdateQuestState(const std::string& questId, const OrderedMap<std::string, int>& progress) = 0;
+  virtual void CompleteQuest(const std::string& questId, Reply<QuestRewardResponse> reply) = 0;
+  // The public record of a special bot; the reply may carry no player.
+  virtual void GetSpecialBot(const std::string& botId, Reply<std::shared_ptr<Common::Player>> reply) = 0;
+};
+
+}  // namespace Orrindel::Client

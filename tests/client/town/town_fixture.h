@@ -1,0 +1,108 @@
+// A main canvas with a UI manager on the game's content, the town's components, a tuning installed for the test
+// and a recording town session whose replies the test answers when it chooses.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/framework/framework_components.h"
+#include "client/framework/ui/ui_manager.h"
+#include "client/town/town_components.h"
+#include "client/town/town_session.h"
+#include "common/data/tuning.h"
+#include "common/foundation/global_event_manager.h"
+#include "common/player/player.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Client::Testing {
+
+class RecordingTownSession : public TownSession {
+ public:
+  std::shared_ptr<Common::Player> SignedIn = std::make_shared<Common::Player>();
+  std::shared_ptr<Common::Character> Local;
+  bool DevelopmentBuild = false;
+  bool Skip = false;
+  std::vector<std::string> Analytics;  // "Namespace/field"
+  std::vector<std::string> Requests;   // "tutorial a,b", "tips x", "quest id k=1", "complete id", "bot id"
+  std::vector<std::function<void()>> PendingReplies;
+  // What the server answers to a completion and a bot request.
+  std::function<void(const std::string&, Reply<QuestRewardResponse>)> OnCompleteQuest;
+  std::function<void(const std::string&, Reply<std::shared_ptr<Common::Player>>)> OnGetSpecialBot;
+
+  std::shared_ptr<Common::Player> Player() override { return SignedIn; }
+  std::shared_ptr<Common::Character> LocalCharacter() override { return Local; }
+  bool IsDevelopmentBuild() override { return DevelopmentBuild; }
+  bool SkipTutorial() override { return Skip; }
+  void SendAnalyticsEvent(std::string_view nameSpace, std::string_view field) override {
+    Analytics.push_back(std::string(nameSpace) + "/" + std::string(field));
+  }
+  void UpdateTutorialState(const StateList& state, Reply<StateList> reply) override {
+    Requests.push_back("tutorial " + Join(state));
+    PendingReplies.push_back([state, reply] { reply(state); });
+  }
+  void UpdateTutorialTipsState(const StateList& state, Reply<StateList> reply) override {
+    Requests.push_back("tips " + Join(state));
+    PendingReplies.push_back([state, reply] { reply(state); });
+  }
+  void UpdateQuestState(const std::string& questId, const OrderedMap<std::string, int>& progress) override {
+    std::string text = "quest " + questId;
+    for (const auto& [key, count] : progress) text += " " + key + "=" + std::to_string(count);
+    Requests.push_back(text);
+  }
+  void CompleteQuest(const std::string& questId, Reply<QuestRewardResponse> reply) override {
+    Requests.push_back("complete " + questId);
+    if (OnCompleteQuest) OnCompleteQuest(questId, std::move(reply));
+  }
+  void GetSpecialBot(const std::string& botId, Reply<std::shared_ptr<Common::Player>> reply) override {
+    Requests.push_back("bot " + botId);
+    if (OnGetSpecialBot) OnGetSpecialBot(botId, std::move(reply));
+  }
+
+  // Delivers the server's echo of every state request sent so far.
+  void AnswerAll() {
+    auto replies = std::move(PendingReplies);
+    PendingReplies.clear();
+    for (auto& reply : replies) reply();
+  }
+  static std::string Join(const StateList& list) {
+    if (!list) return "null";
+    std::string text;
+    for (const auto& id : *list) text += (text.empty() ? "" : ",") + id;
+    return text;
+  }
+};
+
+struct TownFixture : ::testing::Test {
+  Orrindel::Testing::TestApp app{
+      {.Width = 1280, .Height = 720, .Resources = {std::filesystem::path(ORRINDEL_PROJECT_CONTENT)}}};
+  Platform::Scene& scene = app.GetScene();
+  UIManager* ui = nullptr;
+  Platform::Node* root = nullptr;
+  std::shared_ptr<RecordingTownSession> session = std::make_shared<RecordingTownSession>();
+  std::shared_ptr<Common::Tuning> tuning = std::make_shared<Common::Tuning>();
+
+  void SetUp() override {
+    RegisterFrameworkComponents();
+    RegisterTownComponents();
+    app.GetAssets().SetTheme("default");
+    root = &scene.CreateNode("MainCanvas");
+    root->SetLayer(Platform::Layers::kUi);
+    root->AddComponent<Platform::Canvas>().ReferenceSize = {1920, 1080};
+    root->AddComponent<Platform::UiRect>();
+    ui = &root->AddComponent<UIManager>();
+    TownSession::Install(session);
+    Common::Tuning::SetCurrentTuning(tuning);
+  }
+  void TearDown() override {
+    UIManager::IsTutorialActive = {};
+    TownSession::Install(nullptr);
+  }
+};
+
+}  // namespace Orrindel::Client::Testing
