@@ -17,7 +17,7 @@ class ServerRequestManager;
 class RequestTownSession : public TownSession {
  public:
   struct Hooks {
-    std::function<std::shared_ptr<Common::Character>()> LocalCharacter;  // empty: none
+    std::function<std::shared_ptr<Common::Character>()> LocalCharacter;                          // empty: none
     std::function<void(std::string_view nameSpace, std::string_view field)> SendAnalyticsEvent;  // empty: dropped
   };
 

@@ -18,7 +18,8 @@ void RegisterTownComponents() {
   ComponentTypes::Add<TutorialMessagePopup>("TutorialMessagePopup")
       .Method("OnButtonClick", &TutorialMessagePopup::OnButtonClick)
       .Method("OnDebugButtonClick", &TutorialMessagePopup::OnDebugButtonClick);
-  ComponentTypes::Add<TutorialCoreLoopPopup>("TutorialCoreLoopPopup").Method("OnClose", &TutorialCoreLoopPopup::OnClose);
+  ComponentTypes::Add<TutorialCoreLoopPopup>("TutorialCoreLoopPopup")
+      .Method("OnClose", &TutorialCoreLoopPopup::OnClose);
   ComponentTypes::Add<TutorialArrow>("TutorialArrow");
   ComponentTypes::Add<TutorialArrowTarget>("TutorialArrowTarget");
   ComponentTypes::Add<TutorialButtonSuppressor>("TutorialButtonSuppressor");

@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "client/town/story/dialog_sequence_ui.h"
-#include "common/data/quest_objective.h"
-#include "common/foundation/random_utils.h"
-#include "common/player/quest_events.h"
 #include "common/data/character_definition.h"
 #include "common/data/general_tuning.h"
 #include "common/data/level_definition.h"
+#include "common/data/quest_objective.h"
+#include "common/foundation/random_utils.h"
+#include "common/player/quest_events.h"
 #include "common/simulation/character.h"
 #include "town_fixture.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
 
-using ::testing::ElementsAre;
 using Common::QuestParameters;
 using Common::QuestType;
+using ::testing::ElementsAre;
 
 class QuestTrackerTest : public TownFixture {
  protected:
@@ -33,10 +33,9 @@ class QuestTrackerTest : public TownFixture {
     auto& bus = Common::GlobalEventManager::Instance();
     for (std::string_view name : {QuestTrackerManager::QuestsUpdated, QuestTrackerManager::QuestProgressUpdated,
                                   QuestTracker::CollectionQuestEvent, QuestTracker::ObjectiveTracker::UpdateEvent})
-      bus.AddListener(name, Common::EventManager::HandleEventDelegate::Of(
-                                &owner, [this](std::string_view event, Object*, const std::any&) {
-                                  heard.emplace_back(event);
-                                }));
+      bus.AddListener(
+          name, Common::EventManager::HandleEventDelegate::Of(
+                    &owner, [this](std::string_view event, Object*, const std::any&) { heard.emplace_back(event); }));
   }
 
   // A quest definition with its objective: `params` as JSON, e.g. [{"Key": "type", "Value": "boss"}].
@@ -130,20 +129,38 @@ TEST_F(QuestTrackerTest, ParametersCountsAndSendersDecideWhatAnEventAdds) {
   };
   std::vector<Case> cases = {
       {"no data counts one even with filters", "dungeon.kill", {}, false, {1, 1, 0}},
-      {"a boss matches either type but lacks the dungeon", "dungeon.kill", {{"type", std::string("boss")}}, true,
+      {"a boss matches either type but lacks the dungeon",
+       "dungeon.kill",
+       {{"type", std::string("boss")}},
+       true,
        {2, 1, 0}},
-      {"boss in d1 satisfies both keys", "dungeon.kill",
-       {{"type", std::string("boss")}, {"dungeon_id", std::string("d1")}}, true, {3, 2, 0}},
+      {"boss in d1 satisfies both keys",
+       "dungeon.kill",
+       {{"type", std::string("boss")}, {"dungeon_id", std::string("d1")}},
+       true,
+       {3, 2, 0}},
       {"a count adds that much", "dungeon.kill", {{"type", std::string("normal")}, {"count", 5}}, true, {8, 2, 0}},
-      {"a count of zero adds nothing", "dungeon.kill", {{"type", std::string("normal")}, {"count", 0}}, true,
+      {"a count of zero adds nothing",
+       "dungeon.kill",
+       {{"type", std::string("normal")}, {"count", 0}},
+       true,
        {8, 2, 0}},
       {"a null value satisfies nothing", "dungeon.kill", {{"type", std::monostate{}}}, true, {8, 2, 0}},
-      {"list elements match exactly", "player.collect_item",
-       {{"item_tags", std::vector<std::string>{"sword", "Axe"}}, {"level", 3}}, true, {8, 2, 0}},
-      {"a listed tag and a whole number match", "player.collect_item",
-       {{"item_tags", std::vector<std::string>{"Axe", "Sword"}}, {"level", 3}}, true, {8, 2, 1}},
-      {"a real number never equals a whole filter", "player.collect_item",
-       {{"item_tags", std::vector<std::string>{"Sword"}}, {"level", 3.0}}, true, {8, 2, 1}},
+      {"list elements match exactly",
+       "player.collect_item",
+       {{"item_tags", std::vector<std::string>{"sword", "Axe"}}, {"level", 3}},
+       true,
+       {8, 2, 0}},
+      {"a listed tag and a whole number match",
+       "player.collect_item",
+       {{"item_tags", std::vector<std::string>{"Axe", "Sword"}}, {"level", 3}},
+       true,
+       {8, 2, 1}},
+      {"a real number never equals a whole filter",
+       "player.collect_item",
+       {{"item_tags", std::vector<std::string>{"Sword"}}, {"level", 3.0}},
+       true,
+       {8, 2, 1}},
   };
   for (const auto& c : cases) {
     if (c.withData)
@@ -227,7 +244,9 @@ TEST_F(QuestTrackerTest, CompletingInstallsTheReplyUnlocksFeaturesAndPlaysTheVic
   AddQuest("next", QuestType::Campaign, 1, "dungeon.kill");
   Install({Instance("c", "camp", 1)});
   std::optional<TownSession::Reply<QuestRewardResponse>> pending;
-  session->OnCompleteQuest = [&](const std::string&, TownSession::Reply<QuestRewardResponse> reply) { pending = reply; };
+  session->OnCompleteQuest = [&](const std::string&, TownSession::Reply<QuestRewardResponse> reply) {
+    pending = reply;
+  };
   auto promise = Manager().CompleteQuest(Manager().CampaignQuest());
   EXPECT_THAT(session->Requests, ElementsAre("complete c"));
   ASSERT_TRUE(pending);

@@ -87,7 +87,10 @@ class DialogTest : public TownFixture {
          {{"$player", "idle", false, -2}, {"guide", "emote_point", true, 2}});
     Line("other", std::nullopt, "Not this one.", {});
     Line("intro", std::nullopt, "Watch out for the slime and its friend!",
-         {{"guide", "idle", true, 2}, {"slime", "idle", true, 0.5}, {"$rival", "taunt", true, 3}, {"ghost", "", false, 0}});
+         {{"guide", "idle", true, 2},
+          {"slime", "idle", true, 0.5},
+          {"$rival", "taunt", true, 3},
+          {"ghost", "", false, 0}});
     Line("intro", "Brannoc", "Off you go.", {{"$player", "cheer", false, -1}});
   }
   void Line(std::string id, std::optional<std::string> speaker, std::string text, std::vector<Participant> who) {
@@ -118,6 +121,7 @@ TEST_F(DialogTest, ADialogPlaysItsLinesWithReusedParticipantsAndRunsItsActionOnc
     if (level == Log::Level::Error) errors.emplace_back(line);
   });
 
+  AddTownBackdrop();
   int ended = 0;
   auto& dialog = ui->SpawnPopup<DialogSequenceUI>("ui/story/character_dialog_ui", true);
   dialog.Init("intro", [&] { ++ended; });

@@ -17,6 +17,7 @@
 #include "common/foundation/global_event_manager.h"
 #include "common/player/player.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "support/test_app.h"
 
@@ -98,6 +99,21 @@ struct TownFixture : ::testing::Test {
     ui = &root->AddComponent<UIManager>();
     TownSession::Install(session);
     Common::Tuning::SetCurrentTuning(tuning);
+  }
+  // The town's far layers behind the UI, so that screenshots show a screen as a player sees it.
+  void AddTownBackdrop() {
+    auto& backdrop = scene.CreateNode("Backdrop");
+    backdrop.SetParent(root);
+    backdrop.SetFirstSibling();
+    backdrop.AddComponent<Platform::UiRect>().Stretch();
+    for (const char* layer : {"town/town_sky", "town/town_hills_far", "town/town_hills_near", "town/town_ground"}) {
+      auto& node = scene.CreateNode(layer);
+      node.SetParent(&backdrop);
+      node.AddComponent<Platform::UiRect>().Stretch();
+      auto& image = node.AddComponent<Platform::Image>();
+      image.Picture = app.GetAssets().LoadSprite(layer);
+      image.BlocksInput = false;
+    }
   }
   void TearDown() override {
     UIManager::IsTutorialActive = {};

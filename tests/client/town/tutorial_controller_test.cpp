@@ -15,9 +15,9 @@
 namespace Orrindel::Client::Testing {
 namespace {
 
-using ::testing::ElementsAre;
 using Common::TutorialStep;
 using Common::TutorialTip;
+using ::testing::ElementsAre;
 
 struct StepRow {
   std::string Id;
@@ -37,10 +37,9 @@ class TutorialControllerTest : public TownFixture {
     tuning->TutorialTips.emplace();
     auto& bus = Common::GlobalEventManager::Instance();
     for (std::string_view name : {TutorialController::TutorialAdvanceEvent, TutorialController::TutorialCompleteEvent})
-      bus.AddListener(name, Common::EventManager::HandleEventDelegate::Of(
-                                &owner, [this](std::string_view event, Object*, const std::any&) {
-                                  heard.emplace_back(event);
-                                }));
+      bus.AddListener(
+          name, Common::EventManager::HandleEventDelegate::Of(
+                    &owner, [this](std::string_view event, Object*, const std::any&) { heard.emplace_back(event); }));
   }
 
   void AddSteps(const std::vector<StepRow>& rows) {
@@ -131,10 +130,17 @@ TEST_F(TutorialControllerTest, InitKeepsOnlyTheUnfinishedStepsAfterTheLastFinish
 TEST_F(TutorialControllerTest, StepsRunFromEventsWithPopupButtonAndArrowToTheCoreLoop) {
   AddSteps({
       {.Id = "welcome", .Message = "Hello", .Permitted = {"nothing"}},  // ended by its button
-      {.Id = "walk", .End = "walked", .Message = "Walk", .Arrow = "ground", .Permitted = {"move"}, .Checkpoint = true},
+      {.Id = "walk",
+       .End = "walked",
+       .Message = "The world map shows where adventure waits. Tap the map to open it.",
+       .Arrow = "ground",
+       .Permitted = {"move"},
+       .Checkpoint = true},
       {.Id = "fight", .Start = "walked", .End = "killed", .Message = "Fight", .Permitted = {"attack"}},
   });
-  Marker("ground", TutorialArrowOrientation::SouthWest, {300, -200});
+  AddTownBackdrop();
+  auto& map = Marker("ground", TutorialArrowOrientation::SouthWest, {780, 380});
+  map.AddComponent<Platform::Image>().Picture = app.GetAssets().LoadSprite("ui/hud_map");
   session->SignedIn->TutorialState = std::vector<std::string>{};
   Controller().Init();
   Controller().TryStart();
@@ -235,8 +241,8 @@ TEST_F(TutorialControllerTest, ADelayHoldsPopupAndArrowOnlyAfterAStepWasFinished
 }
 
 TEST_F(TutorialControllerTest, ReInitialisingRemovesTheListenersOfTheOldSteps) {
-  AddSteps({{.Id = "first", .End = "next"}, {.Id = "second", .Start = "begin", .End = "end", .Delay = "late",
-                                              .Message = "Second"}});
+  AddSteps({{.Id = "first", .End = "next"},
+            {.Id = "second", .Start = "begin", .End = "end", .Delay = "late", .Message = "Second"}});
   session->SignedIn->TutorialState = std::vector<std::string>{};
   Controller().Init();
   Controller().TryStart();
@@ -274,7 +280,8 @@ TEST_F(TutorialControllerTest, TipsShowFromTheirLevelEndOnceAndSendThePlayersCur
   EXPECT_THAT(session->Requests, ElementsAre("tips tip_enter_academy,tip_chest"));
   session->AnswerAll();
   Send("arrived");
-  EXPECT_THAT(session->Requests, ElementsAre("tips tip_enter_academy,tip_chest", "tips tip_enter_academy,tip_chest,tip_now"));
+  EXPECT_THAT(session->Requests,
+              ElementsAre("tips tip_enter_academy,tip_chest", "tips tip_enter_academy,tip_chest,tip_now"));
   EXPECT_TRUE(Controller().PendingTipIds().empty());
 
   Controller().Init();

@@ -165,7 +165,8 @@ void QuestTracker::Unregister() {
 void QuestTracker::OnObjectiveUpdate(const std::shared_ptr<ObjectiveTracker>&) {
   auto keepAlive = shared_from_this();
   questInstance->ClearProgress();
-  for (const auto& objective : objectiveTrackers) questInstance->Progress.Set(objective->Objective->Id, objective->Count);
+  for (const auto& objective : objectiveTrackers)
+    questInstance->Progress.Set(objective->Objective->Id, objective->Count);
   if (IsComplete()) Unregister();
   if (auto* manager = QuestTrackerManager::Instance()) manager->UpdateQuestProgress(questInstance);
 }

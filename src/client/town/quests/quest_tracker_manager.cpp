@@ -78,7 +78,8 @@ Promise<QuestRewardResponse> QuestTrackerManager::CompleteQuest(const std::share
 bool QuestTrackerManager::HasNew() const {
   auto player = TownSession::Current().Player();
   DateTime seen;
-  if (player && player->NewStateTracking()) seen = player->NewStateTracking()->Get(Common::NewStateTrackingType::Quests);
+  if (player && player->NewStateTracking())
+    seen = player->NewStateTracking()->Get(Common::NewStateTrackingType::Quests);
   for (const auto& quest : activeQuests)
     if (quest->CreatedAt > seen) return true;
   // Without a main quest nothing more is new.

@@ -21,7 +21,7 @@ namespace Orrindel::Client {
 class DialogParticipant : public Platform::Component {
  public:
   Platform::Handle<Platform::Image> picture;
-  std::string playerPicture = "story/hero_portrait";      // the hero's picture while no preview exists
+  std::string playerPicture = "story/hero_portrait";     // the hero's picture while no preview exists
   std::string personPicture = "story/trainer_portrait";  // other characters on the hero's rig
 
   static constexpr auto Fields() {

@@ -35,12 +35,11 @@ class DialogSequenceUI : public UIPopup {
 
   static constexpr auto Fields() {
     using T = DialogSequenceUI;
-    return std::tuple_cat(UIPopup::Fields(),
-                          std::tuple{Field{"nameHeader", &T::nameHeader}, Field{"nameLabel", &T::nameLabel},
-                                     Field{"textLabel", &T::textLabel},
-                                     Field{"participantContainer", &T::participantContainer},
-                                     Field{"participantPrefab", &T::participantPrefab},
-                                     Field{"stageUnit", &T::stageUnit}});
+    return std::tuple_cat(
+        UIPopup::Fields(),
+        std::tuple{Field{"nameHeader", &T::nameHeader}, Field{"nameLabel", &T::nameLabel},
+                   Field{"textLabel", &T::textLabel}, Field{"participantContainer", &T::participantContainer},
+                   Field{"participantPrefab", &T::participantPrefab}, Field{"stageUnit", &T::stageUnit}});
   }
 
   // Plays the sequence; the action runs once, right after the popup closes at the end.

@@ -114,9 +114,9 @@ void TutorialController::AdvanceTutorial(const std::optional<std::string>& skipT
   if (!steps) return;
   // Hold the list: a handler below may re-initialise the controller.
   auto list = *steps;
-  std::shared_ptr<TutorialStepInstance> previous =
-      currentStep >= 0 && currentStep < static_cast<int>(list.size()) ? list[static_cast<size_t>(currentStep)]
-                                                                     : nullptr;
+  std::shared_ptr<TutorialStepInstance> previous = currentStep >= 0 && currentStep < static_cast<int>(list.size())
+                                                       ? list[static_cast<size_t>(currentStep)]
+                                                       : nullptr;
   int index = currentStep + 1;
   if (skipToStep) {
     auto found = std::ranges::find_if(list, [&](const auto& step) { return step->StepData->Id == *skipToStep; });

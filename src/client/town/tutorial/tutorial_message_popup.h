@@ -25,11 +25,11 @@ class TutorialMessagePopup : public UIPopup {
 
   static constexpr auto Fields() {
     using T = TutorialMessagePopup;
-    return std::tuple_cat(UIPopup::Fields(),
-                          std::tuple{Field{"npcPreview", &T::npcPreview}, Field{"titleLabel", &T::titleLabel},
-                                     Field{"messageLabel", &T::messageLabel}, Field{"buttonLabel", &T::buttonLabel},
-                                     Field{"scrim", &T::scrim}, Field{"button", &T::button},
-                                     Field{"debugButton", &T::debugButton}});
+    return std::tuple_cat(
+        UIPopup::Fields(),
+        std::tuple{Field{"npcPreview", &T::npcPreview}, Field{"titleLabel", &T::titleLabel},
+                   Field{"messageLabel", &T::messageLabel}, Field{"buttonLabel", &T::buttonLabel},
+                   Field{"scrim", &T::scrim}, Field{"button", &T::button}, Field{"debugButton", &T::debugButton}});
   }
 
   // Sets the texts, starts a new pending promise and shows the button and the scrim only with an action.

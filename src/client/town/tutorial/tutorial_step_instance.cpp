@@ -14,8 +14,7 @@ using Step = TutorialController::TutorialStepInstance;
 using Tip = TutorialController::TutorialTipInstance;
 }  // namespace
 
-Step::TutorialStepInstance(std::shared_ptr<const Common::TutorialStep> stepData,
-                           std::function<void()> completeCallback)
+Step::TutorialStepInstance(std::shared_ptr<const Common::TutorialStep> stepData, std::function<void()> completeCallback)
     : StepData(std::move(stepData)), completeCallback(std::move(completeCallback)) {}
 
 bool Step::HasArrow() const { return static_cast<bool>(tutorialArrow); }
@@ -88,8 +87,7 @@ void Step::ShowMessagePopup() {
   auto* ui = UIManager::Instance();
   if (!ui) return;
   if (!MessagePopup)
-    MessagePopup =
-        Platform::HandleOf(&ui->SpawnPopup<TutorialMessagePopup>(TutorialController::MessageTemplate, true));
+    MessagePopup = Platform::HandleOf(&ui->SpawnPopup<TutorialMessagePopup>(TutorialController::MessageTemplate, true));
   std::function<void()> action;
   if (!StepData->EndEvent) {
     std::weak_ptr<Step> weak = weak_from_this();
@@ -122,8 +120,7 @@ void Step::OnEnd() {
 }
 
 void Step::Deactivate() {
-  if (startListenerRegistered)
-    Bus().RemoveListener(*StepData->StartEvent, shared_from_this(), &Step::HandleStartEvent);
+  if (startListenerRegistered) Bus().RemoveListener(*StepData->StartEvent, shared_from_this(), &Step::HandleStartEvent);
   if (endListenerRegistered) Bus().RemoveListener(*StepData->EndEvent, shared_from_this(), &Step::HandleEndEvent);
   startListenerRegistered = false;
   endListenerRegistered = false;
