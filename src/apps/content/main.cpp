@@ -11,7 +11,6 @@
 #include "apps/content/synth_command.h"
 #include "base/text.h"
 #include "client/framework/framework_components.h"
-#include "client/town/town_components.h"
 
 using namespace Orrindel::ContentTool;
 
@@ -71,7 +70,6 @@ int main(int argc, char** argv) {
     } else if (*packCommand) {
       // Templates are checked by spawning them, so every component type they may use must be known.
       Orrindel::Client::RegisterFrameworkComponents();
-      Orrindel::Client::RegisterTownComponents();
       PackReport report = Pack(pack);
       std::printf("%d bundles (%d written) with %d assets, %d resources (%d written) in %s\n", report.Bundles,
                   report.BundlesWritten, report.Assets, report.Resources, report.ResourcesWritten,

@@ -5,6 +5,7 @@
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/widgets/widget_components.h"
+#include "client/town/town_components.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
@@ -13,6 +14,7 @@ void RegisterFrameworkComponents() {
   using Platform::ComponentTypes;
   RegisterWidgetComponents();
   RegisterCollectionComponents();
+  RegisterTownComponents();
   if (ComponentTypes::Find("EventDispatcher")) return;
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
   ComponentTypes::Add<UIManager>("UIManager");

@@ -3,7 +3,6 @@
 #include "client/town/story/dialog_participant.h"
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/story/story_sequence_ui.h"
-#include "client/town/story/story_typing_text.h"
 #include "client/town/tutorial/tutorial_arrow.h"
 #include "client/town/tutorial/tutorial_button_suppressor.h"
 #include "client/town/tutorial/tutorial_core_loop_popup.h"
@@ -23,7 +22,6 @@ void RegisterTownComponents() {
   ComponentTypes::Add<TutorialArrow>("TutorialArrow");
   ComponentTypes::Add<TutorialArrowTarget>("TutorialArrowTarget");
   ComponentTypes::Add<TutorialButtonSuppressor>("TutorialButtonSuppressor");
-  ComponentTypes::Add<StoryTypingText>("StoryTypingText");
   ComponentTypes::Add<StorySequenceUI>("StorySequenceUI").Method("OnPress", &StorySequenceUI::OnPress);
   ComponentTypes::Add<DialogSequenceUI>("DialogSequenceUI").Method("OnPress", &DialogSequenceUI::OnPress);
   ComponentTypes::Add<DialogParticipant>("DialogParticipant");

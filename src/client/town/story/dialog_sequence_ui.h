@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "client/framework/ui/ui_popup.h"
+#include "client/framework/widgets/typing_text.h"
 #include "client/town/story/dialog_participant.h"
-#include "client/town/story/story_typing_text.h"
 #include "common/data/character_dialog_data.h"
 #include "platform/assets/template.h"
 #include "platform/ui/text/label.h"
@@ -28,7 +28,7 @@ class DialogSequenceUI : public UIPopup {
 
   Platform::Handle<Platform::Node> nameHeader;
   Platform::Handle<Platform::Label> nameLabel;
-  Platform::Handle<StoryTypingText> textLabel;
+  Platform::Handle<TypingText> textLabel;
   Platform::Handle<Platform::Node> participantContainer;
   std::shared_ptr<const Platform::Template> participantPrefab;
   double stageUnit = 1;  // stage points per unit of a participant's position

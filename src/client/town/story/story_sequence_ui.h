@@ -10,7 +10,7 @@
 
 #include "base/promise.h"
 #include "client/framework/ui/ui_popup.h"
-#include "client/town/story/story_typing_text.h"
+#include "client/framework/widgets/typing_text.h"
 
 namespace Orrindel::Client {
 
@@ -33,7 +33,7 @@ class StorySequenceUI : public UIPopup {
       "Will you rise as a hero and take back Velmorrow?"};
 
   std::vector<Platform::Handle<Platform::Node>> frames;  // one picture a frame, no more than the texts
-  Platform::Handle<StoryTypingText> label;
+  Platform::Handle<TypingText> label;
   Platform::Handle<Platform::Node> tapAnimation;
 
   static constexpr auto Fields() {
