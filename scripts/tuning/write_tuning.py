@@ -991,34 +991,30 @@ sheets["Starter Sets"] = keyed([
      "customizations": cz} for sid, name, w, icon, cz in STARTERS])
 
 # ---- Tutorial ----
+# The tutorial runs in the town, after the intro battle. A step without an end event is ended by its popup's
+# button; consecutive such steps share one popup, and the last one stores the tutorial as done.
 STEPS = [
-    ("tutorial_step_intro", None, "Dialog:Finished", "Welcome to Orrindel", "Your story begins on the meadow path.",
-     None, [], True),
-    ("tutorial_step_move", "Dialog:Finished", "WorldController:PlayerMoved", "Walking",
-     "Tap the ground to walk there.", "ground", ["move"], False),
-    ("tutorial_step_attack", "WorldController:PlayerMoved", "dungeon.kill", "Fighting",
-     "Tap a slime to attack it.", "enemy", ["move", "attack"], False),
-    ("tutorial_step_skill", "dungeon.kill", "dungeon.use_skill", "Skills", "Tap your skill when it is ready.",
-     "skill_button", ["move", "attack", "skill"], True),
-    ("tutorial_step_victory", "dungeon.use_skill", "dungeon.victory", "Victory", "Clear the path!", None,
-     ["move", "attack", "skill"], True),
-    ("tutorial_step_chest", "dungeon.victory", "player.open_chest", "Rewards", "Open your first chest.",
-     "chest_button", ["chest"], True),
-    ("tutorial_step_equip", "player.open_chest", "player.equip_item", "Gear", "Equip your new card.",
-     "inventory_button", ["inventory", "equip"], True),
+    ("tutorial_step_welcome", "Welcome to Velmorrow",
+     "This is the town, where heroes meet between battles. Walk around: your trainer, the shops and the world map "
+     "are all here.", [], False),
+    ("tutorial_step_cards", "Cards and Gear",
+     "Every battle brings cards. Level them up in your bag and equip the best ones to grow stronger.",
+     ["open_inventory"], False),
+    ("tutorial_step_adventure", "Adventure Awaits",
+     "Open the world map to find your next battle. Good luck, hero!", ["open_inventory", "open_map"], True),
 ]
 sheets["Tutorial Steps"] = keyed([
-    dict({"Id": sid, "Order": i + 1, "EndEvent": end, "Title": title, "Message": msg, "PermittedActions": acts,
-          "Checkpoint": cp}, **({"StartEvent": start} if start else {}), **({"ArrowTarget": arrow} if arrow else {}))
-    for i, (sid, start, end, title, msg, arrow, acts, cp) in enumerate(STEPS)])
-sheets["Tutorial Steps"]["tutorial_step_move"]["SkipToStep"] = "tutorial_step_attack"
-sheets["Tutorial Steps"]["tutorial_step_chest"]["DelayPopupUntilEvent"] = "Reward:Closed"
+    {"Id": sid, "Order": i + 1, "Title": title, "Message": msg, "PermittedActions": acts, "Checkpoint": cp}
+    for i, (sid, title, msg, acts, cp) in enumerate(STEPS)])
 sheets["Tutorial Tips"] = keyed([
     {"Id": "tutorial_tip_join_guild", "LevelRequirement": 3, "StartEvent": "player.level_up",
      "EndEvent": "Guild:Joined", "Title": "Guilds", "Message": "Join a guild to trade cards and chat with friends."},
     {"Id": "tutorial_tip_push_notifications", "LevelRequirement": 2, "StartEvent": "player.open_chest",
      "EndEvent": "Notifications:Answered", "Title": "Stay in touch",
      "Message": "Allow notifications to hear when your chests are ready."},
+    # Shown by the academy's teleporter itself, so it has no start event of its own.
+    {"Id": "tip_enter_academy", "LevelRequirement": 1, "Title": "Academy",
+     "Message": "Step through to the academy, where your trainer teaches new skills."},
     {"Id": "tutorial_tip_arena", "LevelRequirement": 2, "StartEvent": "player.level_up", "EndEvent": "pvp.join_battle",
      "Title": "The Arena", "Message": "Test your hero against other players in the arena."},
 ])

@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include "client/framework/config/configuration_manager.h"
+#include "client/framework/ui/ui_manager.h"
+#include "client/net/maintenance_response.h"
 #include "client/net/server_request_manager.h"
+#include "client/net/session_records.h"
+#include "client/net/store_records.h"
 #include "client/town/quests/quest_records.h"
 #include "common/player/player.h"
 
@@ -50,6 +54,39 @@ void RequestTownSession::CompleteQuest(const std::string& questId, Reply<QuestRe
 
 void RequestTownSession::GetSpecialBot(const std::string& botId, Reply<std::shared_ptr<Common::Player>> reply) {
   requests.GetRequest<std::shared_ptr<Common::Player>>(fmt::format("players/bot/{}", botId), std::move(reply));
+}
+
+void RequestTownSession::JoinTownHall(Reply<JoinTownHallResponse> reply) { requests.JoinTownHall(std::move(reply)); }
+
+void RequestTownSession::CollectOldestReward(Reply<CollectRewardResponse> reply) {
+  requests.CollectOldestReward(std::move(reply));
+}
+
+Promise<bool> RequestTownSession::ShowPendingMaintenanceAlertIfActive(const CheckForMaintenanceResponse& maintenance) {
+  Promise<bool> promise = Promise<bool>().WithName("GameController:ShowPendingMaintenanceAlertIfActive");
+  auto* ui = UIManager::Instance();
+  if (!maintenance.IsPreparing || !ui) {
+    promise.Resolve(false);
+    return promise;
+  }
+  ui->ShowAlert(
+      "Upcoming Maintenance",
+      "The server is preparing for maintenance. Please be aware that battles cannot be started and the "
+      "game will go offline soon.",
+      "OK", [promise] { promise.Resolve(true); }, "", nullptr);
+  return promise;
+}
+
+Promise<void> RequestTownSession::TryShowGuildTip() {
+  return hooks.TryShowGuildTip ? hooks.TryShowGuildTip() : Promise<void>::Resolved();
+}
+
+void RequestTownSession::TryShowRateDialog() {
+  if (hooks.TryShowRateDialog) hooks.TryShowRateDialog();
+}
+
+void RequestTownSession::UpdateVendorDeals(bool forceUpdate) {
+  if (hooks.UpdateVendorDeals) hooks.UpdateVendorDeals(forceUpdate);
 }
 
 }  // namespace Orrindel::Client

@@ -19,6 +19,9 @@ class RequestTownSession : public TownSession {
   struct Hooks {
     std::function<std::shared_ptr<Common::Character>()> LocalCharacter;                          // empty: none
     std::function<void(std::string_view nameSpace, std::string_view field)> SendAnalyticsEvent;  // empty: dropped
+    std::function<Promise<void>()> TryShowGuildTip;                                              // empty: no tip
+    std::function<void()> TryShowRateDialog;                                                     // empty: no dialog
+    std::function<void(bool forceUpdate)> UpdateVendorDeals;  // empty: the deals stay as cached
   };
 
   // The request manager must outlive this session.
@@ -34,6 +37,12 @@ class RequestTownSession : public TownSession {
   void UpdateQuestState(const std::string& questId, const OrderedMap<std::string, int>& progress) override;
   void CompleteQuest(const std::string& questId, Reply<QuestRewardResponse> reply) override;
   void GetSpecialBot(const std::string& botId, Reply<std::shared_ptr<Common::Player>> reply) override;
+  void JoinTownHall(Reply<JoinTownHallResponse> reply) override;
+  void CollectOldestReward(Reply<CollectRewardResponse> reply) override;
+  Promise<bool> ShowPendingMaintenanceAlertIfActive(const CheckForMaintenanceResponse& maintenance) override;
+  Promise<void> TryShowGuildTip() override;
+  void TryShowRateDialog() override;
+  void UpdateVendorDeals(bool forceUpdate) override;
 
  private:
   ServerRequestManager& requests;

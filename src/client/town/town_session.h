@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/promise.h"
 
 namespace Orrindel::Common {
 class Player;
@@ -20,6 +21,9 @@ class Character;
 
 namespace Orrindel::Client {
 
+struct CheckForMaintenanceResponse;
+struct CollectRewardResponse;
+struct JoinTownHallResponse;
 struct QuestRewardResponse;
 
 class TownSession {
@@ -55,6 +59,18 @@ class TownSession {
   virtual void CompleteQuest(const std::string& questId, Reply<QuestRewardResponse> reply) = 0;
   // The public record of a special bot; the reply may carry no player.
   virtual void GetSpecialBot(const std::string& botId, Reply<std::shared_ptr<Common::Player>> reply) = 0;
+
+  // ---- the town's arrival
+  // "players/town_hall/join" in the background.
+  virtual void JoinTownHall(Reply<JoinTownHallResponse> reply) = 0;
+  // "players/rewards/collect_oldest"; the reply's Rewards are absent when nothing waits.
+  virtual void CollectOldestReward(Reply<CollectRewardResponse> reply) = 0;
+  // The "Upcoming Maintenance" alert while the server prepares maintenance; true once it was confirmed.
+  virtual Promise<bool> ShowPendingMaintenanceAlertIfActive(const CheckForMaintenanceResponse& maintenance) = 0;
+  virtual Promise<void> TryShowGuildTip() = 0;
+  virtual void TryShowRateDialog() = 0;
+  // Fetches the vendor deals when the cache is old, or always when forced.
+  virtual void UpdateVendorDeals(bool forceUpdate) = 0;
 };
 
 }  // namespace Orrindel::Client

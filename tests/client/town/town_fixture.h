@@ -11,6 +11,9 @@
 
 #include "client/framework/framework_components.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/net/maintenance_response.h"
+#include "client/net/session_records.h"
+#include "client/net/store_records.h"
 #include "client/town/town_components.h"
 #include "client/town/town_session.h"
 #include "common/data/tuning.h"
@@ -65,6 +68,30 @@ class RecordingTownSession : public TownSession {
     if (OnGetSpecialBot) OnGetSpecialBot(botId, std::move(reply));
   }
 
+  // ---- the town's arrival: replies wait for the test
+  std::vector<Reply<JoinTownHallResponse>> Joins;
+  std::vector<Reply<CollectRewardResponse>> Collects;
+  bool Preparing = false;
+  int GuildTips = 0, RateDialogs = 0, ForcedDeals = 0;
+  void JoinTownHall(Reply<JoinTownHallResponse> reply) override {
+    Requests.push_back("join");
+    Joins.push_back(std::move(reply));
+  }
+  void CollectOldestReward(Reply<CollectRewardResponse> reply) override {
+    Requests.push_back("collect");
+    Collects.push_back(std::move(reply));
+  }
+  Promise<bool> ShowPendingMaintenanceAlertIfActive(const CheckForMaintenanceResponse& maintenance) override {
+    Requests.push_back(maintenance.IsPreparing ? "maintenance preparing" : "maintenance none");
+    return Promise<bool>::Resolved(maintenance.IsPreparing);
+  }
+  Promise<void> TryShowGuildTip() override {
+    ++GuildTips;
+    return Promise<void>::Resolved();
+  }
+  void TryShowRateDialog() override { ++RateDialogs; }
+  void UpdateVendorDeals(bool forceUpdate) override { ForcedDeals += forceUpdate ? 1 : 0; }
+
   // Delivers the server's echo of every state request sent so far.
   void AnswerAll() {
     auto replies = std::move(PendingReplies);
@@ -106,12 +133,20 @@ struct TownFixture : ::testing::Test {
     backdrop.SetParent(root);
     backdrop.SetFirstSibling();
     backdrop.AddComponent<Platform::UiRect>().Stretch();
-    for (const char* layer : {"town/town_sky", "town/town_hills_far", "town/town_hills_near", "town/town_ground"}) {
-      auto& node = scene.CreateNode(layer);
+    struct Layer {
+      const char* picture;
+      Platform::Vec2 min, max;  // anchors on the screen
+    };
+    for (const Layer& layer :
+         {Layer{"town/town_sky", {0, 0}, {1, 1}}, Layer{"town/town_hills_far", {0, 0.2}, {1, 0.62}},
+          Layer{"town/town_hills_near", {0, 0.12}, {1, 0.5}}, Layer{"town/town_ground", {0, 0}, {1, 0.22}}}) {
+      auto& node = scene.CreateNode(layer.picture);
       node.SetParent(&backdrop);
-      node.AddComponent<Platform::UiRect>().Stretch();
+      auto& rect = node.AddComponent<Platform::UiRect>();
+      rect.SetAnchors(layer.min, layer.max);
+      rect.Size = {0, 0};
       auto& image = node.AddComponent<Platform::Image>();
-      image.Picture = app.GetAssets().LoadSprite(layer);
+      image.Picture = app.GetAssets().LoadSprite(layer.picture);
       image.BlocksInput = false;
     }
   }

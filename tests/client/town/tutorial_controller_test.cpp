@@ -24,6 +24,7 @@ struct StepRow {
   std::optional<std::string> Start, End, Delay, Message, Arrow, SkipTo;
   std::vector<std::string> Permitted;
   bool Checkpoint = false;
+  std::optional<std::string> Title;  // absent: "Title " and the id
 };
 
 class TutorialControllerTest : public TownFixture {
@@ -51,7 +52,7 @@ class TutorialControllerTest : public TownFixture {
       step->StartEvent = row.Start;
       step->EndEvent = row.End;
       step->DelayPopupUntilEvent = row.Delay;
-      step->Title = "Title " + row.Id;
+      step->Title = row.Title.value_or("Title " + row.Id);
       step->Message = row.Message;
       step->ArrowTarget = row.Arrow;
       step->PermittedActions = row.Permitted;
@@ -135,7 +136,8 @@ TEST_F(TutorialControllerTest, StepsRunFromEventsWithPopupButtonAndArrowToTheCor
        .Message = "The world map shows where adventure waits. Tap the map to open it.",
        .Arrow = "ground",
        .Permitted = {"move"},
-       .Checkpoint = true},
+       .Checkpoint = true,
+       .Title = "The World Map"},
       {.Id = "fight", .Start = "walked", .End = "killed", .Message = "Fight", .Permitted = {"attack"}},
   });
   AddTownBackdrop();
@@ -154,7 +156,7 @@ TEST_F(TutorialControllerTest, StepsRunFromEventsWithPopupButtonAndArrowToTheCor
   app.Step(20);
   app.Tap("GOT IT");
   EXPECT_EQ(Popup(), first) << "the next step needs its popup at once and takes this one over";
-  EXPECT_EQ(PopupTitle(), "Title walk");
+  EXPECT_EQ(PopupTitle(), "The World Map");
   EXPECT_FALSE(Popup()->button->ActiveSelf()) << "an event ends this step: no button";
   ASSERT_NE(Arrow(), nullptr);
   EXPECT_TRUE(Arrow()->HasTarget());
@@ -286,6 +288,13 @@ TEST_F(TutorialControllerTest, TipsShowFromTheirLevelEndOnceAndSendThePlayersCur
 
   Controller().Init();
   EXPECT_TRUE(Controller().PendingTipIds().empty()) << "finished tips stay finished";
+
+  AddTip("tip_late", 1, "late_start", "late_end");
+  Controller().Init();
+  Send("late_start");
+  Controller().Init();  // the shown tip is dropped with its end listener
+  Send("late_end");
+  EXPECT_EQ(session->Requests.size(), 2u);
 }
 
 TEST_F(TutorialControllerTest, SuppressedButtonsFollowThePermittedActionsAndReturnAfterTheTutorial) {

@@ -56,7 +56,7 @@ void TutorialController::Init() {
     for (const auto& [id, row] : *tuning->TutorialTips) {
       if (finishedTips && std::ranges::find(*finishedTips, row->Id) != finishedTips->end()) continue;
       if (!row->StartEvent) {
-        Log::Error("Tutorial tip {} has no start event and is left out", row->Id);
+        Log::Warning("Tutorial tip {} has no start event and is left out", row->Id);
         continue;
       }
       auto tip = std::make_shared<TutorialTipInstance>(row);
