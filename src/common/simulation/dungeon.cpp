@@ -5,6 +5,7 @@
 #include "common/simulation/character.h"
 #include "common/simulation/entity_behavior.h"
 #include "common/simulation/simulation_links.h"
+#include "common/simulation/skill_area.h"
 
 namespace Orrindel::Common {
 
@@ -39,6 +40,8 @@ Dungeon::~Dungeon() {
   // Queued callbacks capture the characters they act on, and characters hold their targets and threats: break
   // those links so that whatever only the dungeon kept alive is freed with it.
   Characters.ForEach([](const CharacterPtr& c) { c->ReleaseLinks(); });
+  // An area's queued skill impacts hold the area itself and their targets.
+  SkillAreas.ForEach([](const std::shared_ptr<SkillArea>& area) { area->ClearQueuedActions(); });
   for (auto& entity : removedThisTick) entity->ClearQueuedActions();
 }
 
@@ -80,6 +83,7 @@ void Dungeon::AddCharacter(const CharacterPtr& c, AdditionReason reason) {
   c->OnEmote.Add(self, &Dungeon::CharacterEmoted);
   c->OnHealthDepleted.Add(self, &Dungeon::CharacterHealthDepleted);
   Characters.Add(c);
+  c->SetRemoved(false);
   updateManager.AddUpdateable(c);
   OnCharacterAdded(c, reason);
 }
@@ -95,6 +99,7 @@ void Dungeon::RemoveCharacter(const CharacterPtr& c, RemovalReason reason) {
 }
 
 void Dungeon::ReleaseRemoved(const std::shared_ptr<DungeonEntity>& entity) {
+  entity->SetRemoved(true);
   // A removed entity may still be updated once by the running tick, so its queue goes when the tick ends.
   if (updating)
     removedThisTick.push_back(entity);

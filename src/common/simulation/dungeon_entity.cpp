@@ -5,6 +5,7 @@ namespace Orrindel::Common {
 DungeonEntity::DungeonEntity(int id, const std::shared_ptr<Common::Dungeon>& d) : Id(id), dungeon(d) {}
 
 void DungeonEntity::QueueAction(std::function<void()> action, double time) {
+  if (removed) return;
   delayedActions.push_back(DelayedAction{std::move(action), time, nextSequence++});
 }
 

@@ -49,12 +49,17 @@ class DungeonEntity : public Object, public IUpdateable, public std::enable_shar
 
   // A callback queued with a time of 0 or less fires in the next pass, not at once. Callbacks capture what
   // they need; the dungeon clears the queue of a removed entity when its tick ends, and every queue when it
-  // is dropped.
+  // is dropped. Nothing is queued on an entity while it is removed: it is never updated then, so the callback
+  // could only keep alive what it captured (often the entity itself).
   void QueueAction(std::function<void()> action, double time);
   void ClearQueuedActions();
   size_t QueuedActionCount() const { return delayedActions.size(); }
   // One pass: every waiting entry loses dt; due entries fire from the most recently queued to the oldest.
   void UpdateDelayedActions(double dt);
+
+  // Set by the dungeon while the entity is out of its registry.
+  bool IsRemoved() const { return removed; }
+  void SetRemoved(bool value) { removed = value; }
 
   template <class T>
   std::shared_ptr<T> SharedAs() {
@@ -66,6 +71,7 @@ class DungeonEntity : public Object, public IUpdateable, public std::enable_shar
   std::vector<DelayedAction> delayedActions;
   uint64_t nextSequence = 0;
   uint64_t clearCount = 0;
+  bool removed = false;
 };
 
 }  // namespace Orrindel::Common

@@ -14,6 +14,7 @@ std::shared_ptr<SkillArea> Dungeon::InstantiateSkillArea(std::shared_ptr<SkillAr
 
 void Dungeon::AddSkillArea(const std::shared_ptr<SkillArea>& area) {
   SkillAreas.Add(area);
+  area->SetRemoved(false);
   updateManager.AddUpdateable(area);
   OnSkillAreaAdded(area);
 }

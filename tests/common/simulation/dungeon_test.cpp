@@ -76,6 +76,24 @@ TEST_F(DungeonTest, ARemovedCharacterIsUpdatedOnceMoreButNeverAgain) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(DungeonTest, NothingIsQueuedOnARemovedCharacterUntilItIsAddedAgain) {
+  auto goblin = Add("goblin", kAttackers, Vector(10, 5));
+  dungeon->RemoveCharacter(goblin, Dungeon::RemovalReason::Death);
+  // A late impact on the removed character would hold it through its own queue.
+  goblin->QueueAction([goblin] {}, 0.2);
+  EXPECT_EQ(goblin->QueuedActionCount(), 0u);
+  std::weak_ptr<Character> gone = goblin;
+  goblin.reset();
+  EXPECT_TRUE(gone.expired());
+  auto archer = Add("archer", kAttackers, Vector(12, 5));
+  dungeon->RemoveCharacter(archer, Dungeon::RemovalReason::Despawn);
+  dungeon->AddCharacter(archer, Dungeon::AdditionReason::Exist);
+  int fired = 0;
+  archer->QueueAction([&] { ++fired; }, 0);
+  dungeon->Update(0.1);
+  EXPECT_EQ(fired, 1);
+}
+
 TEST_F(DungeonTest, EndsOnceAndCountsWaves) {
   int ended = 0;
   dungeon->OnDungeonEnded.Add(Delegate<Dungeon&, int>::Of(this, [&](Dungeon&, int) { ++ended; }));
