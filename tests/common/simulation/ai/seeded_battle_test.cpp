@@ -1,6 +1,7 @@
 // A whole encounter of the sample world, fought by AI on both sides with nothing but the simulation: two bot
-// heroes and a trainer against the dungeon's waves. A small stand-in for the room's authority spawns the waves,
-// decides deaths and ends the battle. From one seed the battle plays the same way every time.
+// heroes (with skills that leave areas and call a summon) and a trainer against the dungeon's waves and bosses. A small
+// stand-in for the room's authority spawns the waves, decides deaths and ends the battle. From one seed the battle
+// plays the same way every time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/json.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/encounter_definition.h"
 #include "common/data/tuning.h"
@@ -16,6 +18,7 @@
 #include "common/foundation/random_utils.h"
 #include "common/player/player.h"
 #include "common/simulation/actions/character_life_actions.h"
+#include "common/simulation/actions/character_spawn.h"
 #include "common/simulation/actions/synchronized_action.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
@@ -33,6 +36,8 @@ class EncounterRun {
   int Frames = 0;
   int Spawned = 0;
   int Killed = 0;
+  int Areas = 0;
+  int Summons = 0;
 
   EncounterRun(const std::string& dungeonId, uint64_t seed) {
     RandomUtils::Seed(seed);
@@ -43,6 +48,9 @@ class EncounterRun {
     dungeon->OnActionBroadcast.Add(
         Delegate<std::shared_ptr<SynchronizedAction>>::Of(this, [this](std::shared_ptr<SynchronizedAction> a) {
           Log.push_back(std::to_string(ToByte(a->Id())) + " {" + a->Serialize().Describe() + "}");
+          if (a->Id() == DungeonOperationId::SkillAreaSpawn) ++Areas;
+          if (auto spawn = std::dynamic_pointer_cast<CharacterSpawn>(a); spawn && spawn->GetCharacter()->OwnerId >= 0)
+            ++Summons;
         }));
     dungeon->OnCharacterHealthDepleted.Add(Delegate<std::shared_ptr<Character>>::Of(
         this, [this](std::shared_ptr<Character> c) { depleted.push_back(c); }));
@@ -57,8 +65,12 @@ class EncounterRun {
   void AddParty() {
     Player player;
     Vector spawn = dungeon->Definition()->SpawnPosition;
-    for (int i = 0; i < 2; ++i)
-      dungeon->SpawnAIPlayer(player, CharacterFaction::Attacker, 1, spawn + Vector(i, 0.5 * i), -1);
+    const char* skills[2][2] = {{"trap_shot", "fireball"}, {"call_fox", "heal"}};
+    for (int i = 0; i < 2; ++i) {
+      auto hero = dungeon->SpawnAIPlayer(player, CharacterFaction::Attacker, 1, spawn + Vector(i, 0.5 * i), -1);
+      for (const char* id : skills[i])
+        hero->EquipSkill(Tuning::GetDefById(Tuning::Current()->SkillDefinitions, std::string(id)));
+    }
     auto trainer = Tuning::GetDefById(Tuning::Current()->AllyDefinitions, std::string("trainer_warrior_1"));
     dungeon->SpawnCharacter(trainer, 1, -1, ToUnderlying(CharacterFaction::Attacker), spawn + Vector(-1, 1), 0, false);
   }
@@ -81,6 +93,12 @@ class EncounterRun {
     Log.push_back("wave " + std::to_string(number));
     nextSlot = 0;
     waveTime = 0;
+    if (number < encounter->WaveCount) return;
+    for (const auto& boss : encounter->Bosses()) {
+      dungeon->SpawnEnemy(boss, CharacterFaction::Defender, std::max(1, encounter->BossLevel), SpawnPosition::Center,
+                          SpawnStyle::Inside);
+      ++Spawned;
+    }
   }
 
   void SpawnDueSlots() {
@@ -137,8 +155,21 @@ class EncounterRun {
 
 class SeededBattleTest : public ::testing::Test {
  protected:
+  // The sample world, with two skills of the heroes' own that leave a poison trap on their target and call up a
+  // fox beside them: the parts of a battle that only the authority creates.
   static void SetUpTestSuite() {
-    tuning = Tuning::FromJson(TuningFolder::Assemble(std::filesystem::path(ORRINDEL_CONTENT_DIR) / "tuning"));
+    Json document = TuningFolder::Assemble(std::filesystem::path(ORRINDEL_CONTENT_DIR) / "tuning");
+    Json& actions = *document.Find("Skill Actions");
+    actions.Set("act_trap_on_target", Json::Parse(R"({"Id": "act_trap_on_target", "TargetType": "Enemy",
+        "RangeType": "Ranged", "Type": "Damage", "area": "area_poison_trap", "Duration": 4})"));
+    actions.Set("act_call_fox", Json::Parse(R"({"Id": "act_call_fox", "TargetType": "Self", "Type": "Damage",
+        "summon": "ally_fox", "Duration": 6})"));
+    Json& skills = *document.Find("Skills");
+    skills.Set("trap_shot", Json::Parse(R"({"Id": "trap_shot", "BaseId": "trap_shot", "rarity": "common",
+        "Cooldown": 5, "Actions": [{"id": "act_trap_on_target"}]})"));
+    skills.Set("call_fox", Json::Parse(R"({"Id": "call_fox", "BaseId": "call_fox", "rarity": "common",
+        "Cooldown": 8, "Actions": [{"id": "act_call_fox"}]})"));
+    tuning = Tuning::FromJson(document);
   }
   static void TearDownTestSuite() { tuning.reset(); }
   void SetUp() override { Tuning::SetCurrentTuning(tuning); }
@@ -151,6 +182,9 @@ class SeededBattleTest : public ::testing::Test {
     EXPECT_NE(run.Winner, -1) << dungeonId << " seed " << seed << " did not end in " << run.Frames << " frames";
     EXPECT_GT(run.Killed, 0) << dungeonId << " seed " << seed;
     if (winner) *winner = run.Winner;
+    // The heroes' own skills leave areas and call summons, which only the spawner creates.
+    EXPECT_GT(run.Areas, 0) << dungeonId << " seed " << seed;
+    EXPECT_GT(run.Summons, 0) << dungeonId << " seed " << seed;
     return run.Log;
   }
 
@@ -158,7 +192,7 @@ class SeededBattleTest : public ::testing::Test {
 };
 
 TEST_F(SeededBattleTest, AnEncounterPlaysToItsEndTheSameWayFromTheSameSeed) {
-  for (const char* dungeonId : {"meadow_path", "goblin_camp", "forest_patrol"}) {
+  for (const char* dungeonId : {"meadow_path", "goblin_camp", "forest_patrol", "dragon_hoard"}) {
     SCOPED_TRACE(dungeonId);
     int winner = -1;
     auto first = Play(dungeonId, 42, &winner);
