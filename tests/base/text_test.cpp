@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "base/text_case.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,17 @@ TEST(Text, TrimsAndClassifiesByUnicode) {
   EXPECT_EQ(CategoryOf(U'€'), UnicodeCategory::Symbol);
   EXPECT_EQ(CategoryOf(U'!'), UnicodeCategory::Punctuation);
   EXPECT_EQ(CategoryOf(U'٣'), UnicodeCategory::Number);
+}
+
+TEST(Text, CaseFoldingComparesBeyondAscii) {
+  EXPECT_TRUE(EqualsIgnoreCase("Ayla", "aYLA"));
+  EXPECT_TRUE(EqualsIgnoreCase("\xC3\x89MILE", "\xC3\xA9mile"));  // É / é
+  EXPECT_TRUE(
+      EqualsIgnoreCase("Stra\xC3\x9F"
+                       "e",
+                       "STRASSE"));  // ß folds to ss
+  EXPECT_FALSE(EqualsIgnoreCase("Ayla", "Aylb"));
+  EXPECT_EQ(FoldCase("\xCE\xA3"), "\xCF\x83");  // Σ -> σ
 }
 
 TEST(Text, ReplaceAllNeverRescansTheReplacement) {
