@@ -957,12 +957,13 @@ customs = []
 TONES = ["#f6d7b8", "#e8b68c", "#c98e5f", "#9b6640", "#6b4328"]
 for i in range(1, 6):
     customs.append({"Id": f"skin_tone_{i}", "Category": "SkinColor", "Skin": f"skin_tone_{i}",
-                    "Tint": {"Color": TONES[i - 1], "Prefix": "skin"}, "Icon": "ui_avatar_frame"})
+                    "Tint": {"Color": TONES[i - 1], "Prefix": "skin"}, "Icon": ""})
 HAIR_COLOURS = {"brown": "#6b3e1f", "black": "#2a2220", "blonde": "#e8c35a", "red": "#b8442a", "white": "#e8e4dc",
                 "blue": "#3f6fd0"}
 for c, hex_ in HAIR_COLOURS.items():
+    # A swatch shows its tint: an option with an icon shows the icon instead.
     customs.append({"Id": f"hair_colour_{c}", "Category": "HairColor", "Tint": {"Color": hex_, "Prefix": "hair"},
-                    "Icon": "ui_avatar_frame", "Hidden": c == "blue"})
+                    "Icon": "", "Hidden": c == "blue"})
 for s in ["short", "spiky", "long", "ponytail", "bun", "mohawk"]:
     customs.append({"Id": f"hair_{s}", "Category": "HairStyle", "Skin": f"hair_{s}_brown", "Icon": "ui_avatar_frame"})
 for f in ["happy", "determined", "calm", "fierce"]:

@@ -3,6 +3,7 @@
 #include "client/collection/cards/full_card_views.h"
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/skill_card_view.h"
+#include "client/collection/customization/character_customization_ui.h"
 #include "client/collection/level_up/level_up_splash.h"
 #include "client/collection/loot/loot_cards.h"
 #include "client/collection/loot/loot_rewards.h"
@@ -36,6 +37,16 @@ void RegisterCollectionComponents() {
   ComponentTypes::Add<LootRewards>("LootRewards");
   ComponentTypes::Add<RewardsPopup>("RewardsPopup")
       .Method("TapAnimationsInChildren", &RewardsPopup::TapAnimationsInChildren);
+
+  ComponentTypes::Add<CustomizationButton>("CustomizationButton").Method("OnClick", &CustomizationButton::OnClick);
+  ComponentTypes::Add<CharacterCustomizationUI>("CharacterCustomizationUI")
+      .Method("Close", &CharacterCustomizationUI::Close)
+      .Method("ConfirmedCreatePlayer", &CharacterCustomizationUI::ConfirmedCreatePlayer)
+      .Method("ShowBodyTab", &CharacterCustomizationUI::ShowBodyTab)
+      .Method("ShowFaceTab", &CharacterCustomizationUI::ShowFaceTab)
+      .Method("Randomize", &CharacterCustomizationUI::Randomize)
+      .Method("PlayerNameChanged", &CharacterCustomizationUI::PlayerNameChanged)
+      .Method("OnEndEdit", &CharacterCustomizationUI::OnEndEdit);
 
   ComponentTypes::Add<LevelUpSplash>("LevelUpSplash").Method("SkipToEnd", &LevelUpSplash::SkipToEnd);
 }

@@ -10,10 +10,12 @@
 #include <string_view>
 
 namespace Orrindel::Common {
+class Character;
 class Player;
-}
+}  // namespace Orrindel::Common
 namespace Orrindel::Platform {
 struct Sprite;
+class Node;
 class Template;
 }  // namespace Orrindel::Platform
 
@@ -30,6 +32,14 @@ struct CollectionLinks {
   static inline SpriteLoader TryLoadSprite;
   // A template from the content bundles by asset name (the chests' opening animations); null when missing.
   static inline std::function<std::shared_ptr<const Platform::Template>(const std::string& assetName)> TryLoadTemplate;
+
+  // Shows the player's hero, facing right at size 1, in the preview node and hands over the character it
+  // built, so that the screen can dress it. The framework's character preview does this.
+  using HeroReady = std::function<void(std::shared_ptr<Common::Character>)>;
+  static inline std::function<void(Platform::Node& preview, const std::shared_ptr<Common::Player>&, HeroReady)>
+      ShowHeroPreview;
+  // The signed-in game-services user's name, or none when nobody real is signed in.
+  static inline std::function<std::optional<std::string>()> GameServicesUserName;
 
   static std::shared_ptr<Common::Player> Player() { return LocalPlayer ? LocalPlayer() : nullptr; }
   static ServerRequestManager* Requests() { return Server ? Server() : nullptr; }
