@@ -5,6 +5,7 @@
 #include "client/collection/cards/skill_card_view.h"
 #include "client/collection/customization/character_customization_ui.h"
 #include "client/collection/level_up/level_up_splash.h"
+#include "client/collection/level_up/reward_dialog.h"
 #include "client/collection/loot/loot_cards.h"
 #include "client/collection/loot/loot_rewards.h"
 #include "client/collection/loot/rewards_popup.h"
@@ -49,6 +50,7 @@ void RegisterCollectionComponents() {
       .Method("OnEndEdit", &CharacterCustomizationUI::OnEndEdit);
 
   ComponentTypes::Add<LevelUpSplash>("LevelUpSplash").Method("SkipToEnd", &LevelUpSplash::SkipToEnd);
+  ComponentTypes::Add<RewardDialog>("RewardDialog").Method("Close", &RewardDialog::Close);
 }
 
 }  // namespace Orrindel::Client

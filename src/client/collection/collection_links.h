@@ -38,6 +38,8 @@ struct CollectionLinks {
   using HeroReady = std::function<void(std::shared_ptr<Common::Character>)>;
   static inline std::function<void(Platform::Node& preview, const std::shared_ptr<Common::Player>&, HeroReady)>
       ShowHeroPreview;
+  // Shows an ally of the tuning (a townsperson) in the preview node, facing right at size 1.
+  static inline std::function<void(Platform::Node& preview, const std::string& allyId)> ShowAllyPreview;
   // The signed-in game-services user's name, or none when nobody real is signed in.
   static inline std::function<std::optional<std::string>()> GameServicesUserName;
 
