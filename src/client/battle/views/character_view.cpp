@@ -2,6 +2,7 @@
 
 #include "client/battle/views/view_services.h"
 #include "client/framework/utils/scene_object_utils.h"
+#include "client/framework/utils/text_utils.h"
 #include "common/data/character_definition.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/general_tuning.h"
@@ -97,26 +98,32 @@ void CharacterView::SetUpRigs(TrackingStyle style, bool left) {
   SetTrackingStyle(style, left, std::nullopt);
 }
 
-ICharacterOverlay* CharacterView::OverlayUI() const {
+CharacterOverlayUI* CharacterView::OverlayUI() const {
   Platform::Node* node = overlayNode.Get();
-  return node ? node->Find<ICharacterOverlay>() : nullptr;
+  return node ? node->Find<CharacterOverlayUI>() : nullptr;
 }
 
-ICharacterInfoTicker* CharacterView::Ticker() const {
-  Platform::Node* node = tickerNode.Get();
-  return node ? node->Find<ICharacterInfoTicker>() : nullptr;
+CharacterInfoTicker* CharacterView::Ticker() const {
+  if (Platform::Node* node = tickerNode.Get()) return node->Find<CharacterInfoTicker>();
+  Platform::Node* overlay = overlayNode.Get();
+  return overlay ? overlay->FindDown<CharacterInfoTicker>(true) : nullptr;
 }
 
-ICharacterOverlay* CharacterView::InitUI(Platform::Node& parent, bool showHealthbar) {
+void CharacterView::ShowName(CharacterOverlayUI& overlay) const {
+  // Names are chosen by players: shown as written, with only a bot's marking as markup.
+  overlay.SetCharacterName(UIUtils::FormattedName(character->Name().value_or(""), character->IsBot));
+}
+
+CharacterOverlayUI* CharacterView::InitUI(Platform::Node& parent, bool showHealthbar) {
   if (!uiPrefab) return nullptr;
   Platform::Node& spawned = SceneObjectUtils::SpawnPrefab(*uiPrefab, &parent);
   overlayNode = Platform::HandleOf(&spawned);
-  ICharacterOverlay* overlay = spawned.Find<ICharacterOverlay>();
+  CharacterOverlayUI* overlay = spawned.Find<CharacterOverlayUI>();
   if (!overlay) {
     spawned.Destroy();
     throw NullReferenceError("The overlay template " + uiPrefab->Path() + " has no character overlay.");
   }
-  overlay->Init(mainModelProxy->FindAttachment("head"), showHealthbar);
+  overlay->Init(Platform::HandleOf(&mainModelProxy->FindAttachment("head")), showHealthbar);
   if (infoTickerPrefab) tickerNode = Platform::HandleOf(&SceneObjectUtils::SpawnPrefab(*infoTickerPrefab, &spawned));
   if (!listeningForPlayer) {
     Common::GlobalEventManager::Instance().AddListener(kPlayerCharacterSet, Platform::HandleOf(this),
@@ -124,12 +131,11 @@ ICharacterOverlay* CharacterView::InitUI(Platform::Node& parent, bool showHealth
     listeningForPlayer = true;
   }
   UpdateUIStyle();
-  if (const auto& def = character->Definition()) {
-    overlay->SetCharacterName(std::nullopt);
-    overlay->SetTutorialReferenceId(def->Id);
+  if (character->Definition()) {
+    overlay->SetCharacterName("");
   } else {
     overlay->ShowName();
-    overlay->SetCharacterName(character->Name());
+    ShowName(*overlay);
     if (!InSocialDungeon()) overlay->PulseName(kNamePulseSeconds);
   }
   return overlay;
@@ -139,14 +145,12 @@ void CharacterView::OnPlayerCharacterSet(std::string_view, Object*, const std::a
 
 void CharacterView::UpdateUIStyle() {
   auto local = ViewServices::Current().Local();
-  ICharacterOverlay* overlay = OverlayUI();
+  CharacterOverlayUI* overlay = OverlayUI();
   if (!character || !character->IsActive || !local || !overlay) return;
-  if (local == character)
-    overlay->SetStyle(ICharacterOverlay::VisualStyle::Player);
-  else if (local->FactionId == character->FactionId)
-    overlay->SetStyle(ICharacterOverlay::VisualStyle::Ally);
-  else
-    overlay->SetStyle(ICharacterOverlay::VisualStyle::Enemy);
+  using Style = CharacterOverlayUI::VisualStyle;
+  overlay->SetStyle(local == character                         ? Style::Player
+                    : local->FactionId == character->FactionId ? Style::Ally
+                                                               : Style::Enemy);
 }
 
 void CharacterView::DestroyUI() {

@@ -16,7 +16,8 @@
 #include <tuple>
 
 #include "base/fields.h"
-#include "client/battle/views/character_overlay_seam.h"
+#include "client/battle/overlays/character_info_ticker.h"
+#include "client/battle/overlays/character_overlay_ui.h"
 #include "client/battle/views/character_view_world.h"
 #include "client/battle/views/skeletal_model_proxy.h"
 #include "common/foundation/event_manager.h"
@@ -53,7 +54,7 @@ class CharacterView : public Platform::Component {
   using Action = SkeletalModelProxy::Action;
 
   // Set in the template.
-  std::shared_ptr<const Platform::Template> infoTickerPrefab;  // may be empty
+  std::shared_ptr<const Platform::Template> infoTickerPrefab;  // empty: the overlay's own ticker, if any
   std::shared_ptr<const Platform::Template> uiPrefab;          // empty: the view has no overlay
   Platform::Handle<Platform::SpriteView> targetMarker;         // the ring; may be empty
 
@@ -71,7 +72,7 @@ class CharacterView : public Platform::Component {
   // The same with the rigs spawned over frames; run it with StartRoutine.
   Platform::Routine InitAsync(CharacterViewWorld* world, CharacterPtr character, std::string layerName,
                               TrackingStyle style, bool left);
-  ICharacterOverlay* InitUI(Platform::Node& parent, bool showHealthbar);
+  CharacterOverlayUI* InitUI(Platform::Node& parent, bool showHealthbar);
   void SetTrackingStyle(TrackingStyle style, bool faceLeft, const std::optional<std::string>& overrideIdle);
   void DestroyUI();
   void HandleSpawn();
@@ -110,7 +111,7 @@ class CharacterView : public Platform::Component {
 
   // ---- what others read
   const CharacterPtr& Character() const { return character; }
-  ICharacterOverlay* OverlayUI() const;
+  CharacterOverlayUI* OverlayUI() const;
   bool ForceUseDefaultSkin() const { return forceUseDefaultSkin; }
   void SetForceUseDefaultSkin(bool value) { forceUseDefaultSkin = value; }
   TrackingStyle Style() const { return trackingStyle; }
@@ -170,7 +171,8 @@ class CharacterView : public Platform::Component {
   void OnShowMessage(CharacterPtr c, const std::optional<std::string>& message);
   void OnStatusConditionAdded(CharacterPtr c, Common::StatusCondition condition);
   void OnStatusConditionRemoved(CharacterPtr c, Common::StatusCondition condition);
-  ICharacterInfoTicker* Ticker() const;
+  CharacterInfoTicker* Ticker() const;
+  void ShowName(CharacterOverlayUI& overlay) const;
 
   CharacterPtr character;
   Platform::Handle<Platform::Component> worldComponent;  // when the world is a scene component

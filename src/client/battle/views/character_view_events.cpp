@@ -6,6 +6,7 @@
 #include "common/data/animation_set.h"
 #include "common/data/interaction_definition.h"
 #include "common/simulation/effect_base.h"
+#include "platform/text/markup.h"
 
 namespace Orrindel::Client {
 namespace {
@@ -36,7 +37,7 @@ void CharacterView::OnEquip(CharacterPtr, std::shared_ptr<Common::Item>, bool) {
 void CharacterView::OnUpdateItemVisibility(CharacterPtr, std::shared_ptr<Common::Item>) { UpdateSkin(); }
 
 void CharacterView::OnNameChanged(CharacterPtr) {
-  if (ICharacterOverlay* overlay = OverlayUI()) overlay->SetCharacterName(character->Name());
+  if (CharacterOverlayUI* overlay = OverlayUI()) ShowName(*overlay);
 }
 
 void CharacterView::OnFaint(CharacterPtr) {
@@ -44,7 +45,7 @@ void CharacterView::OnFaint(CharacterPtr) {
   auto animations = character->Animations();
   if (activeModelProxy)
     activeModelProxy->PlayAnimation(State::Death, animations ? animations->DeathAnimation() : nullptr, {}, 1);
-  if (ICharacterOverlay* overlay = OverlayUI()) overlay->HideHealthbar();
+  if (CharacterOverlayUI* overlay = OverlayUI()) overlay->HideHealthbar();
   auto local = ViewServices::Current().Local();
   if (local && local != character && local->FactionId == character->FactionId)
     if (const auto& send = ViewServices::Current().SendTutorialEvent) send(kAllyFaintTutorialEvent, this);
@@ -110,7 +111,7 @@ void CharacterView::OnStatusConditionAdded(CharacterPtr, Common::StatusCondition
 void CharacterView::OnStatusConditionRemoved(CharacterPtr, Common::StatusCondition condition) {
   using Common::StatusCondition;
   if (condition == StatusCondition::Faint) {
-    if (ICharacterOverlay* overlay = OverlayUI()) overlay->ShowHealthbar();
+    if (CharacterOverlayUI* overlay = OverlayUI()) overlay->ShowHealthbar();
   } else if (condition == StatusCondition::Polymorphed) {
     SetActiveModelProxy(mainModelProxy.get());
   }
@@ -127,15 +128,16 @@ void CharacterView::SpawnBossNameOverlay() {
 }
 
 void CharacterView::SpawnInfoTicker(Common::SkillResistanceOutcome outcome) {
-  if (ICharacterInfoTicker* ticker = Ticker()) ticker->Show(outcome);
+  if (CharacterInfoTicker* ticker = Ticker()) ticker->Show(outcome);
 }
 
 void CharacterView::SpawnInfoTicker(Common::AttackResult result) {
-  if (ICharacterInfoTicker* ticker = Ticker()) ticker->Show(result);
+  if (CharacterInfoTicker* ticker = Ticker()) ticker->Show(result);
 }
 
 void CharacterView::SpawnInfoTicker(const std::string& message) {
-  if (ICharacterInfoTicker* ticker = Ticker()) ticker->Show(message, Platform::Color::White());
+  // Messages come from players: shown as written.
+  if (CharacterInfoTicker* ticker = Ticker()) ticker->Show(Platform::Markup::Escape(message), Platform::Color::White());
 }
 
 }  // namespace Orrindel::Client

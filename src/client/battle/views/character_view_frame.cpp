@@ -75,7 +75,7 @@ void CharacterView::OnFrame() {
     const auto& aim = character->Target();
     if (!aim || !(aim->Position == character->Position)) activeModelProxy->SetShouldFlipX(IsFacingLeft());
   }
-  if (ICharacterOverlay* overlay = OverlayUI()) overlay->SetHealthPercentage(character->HealthPercentage());
+  if (CharacterOverlayUI* overlay = OverlayUI()) overlay->SetHealthPercentage(character->HealthPercentage());
 }
 
 void CharacterView::Move(Platform::Vec2 target, float dt) {

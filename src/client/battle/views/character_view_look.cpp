@@ -98,7 +98,7 @@ void CharacterView::ShowEnemyRing() { ShowRing({1, 0, 0, 1}); }
 void CharacterView::ShowHighlightRing() {
   ShowRing({1, 1, 0, 1});
   if (CurrentDungeon() && !InSocialDungeon() && !IsBoss())
-    if (ICharacterOverlay* overlay = OverlayUI()) overlay->PulseName(kHighlightPulseSeconds);
+    if (CharacterOverlayUI* overlay = OverlayUI()) overlay->PulseName(kHighlightPulseSeconds);
 }
 
 void CharacterView::HideRing() {

@@ -129,7 +129,7 @@ void CharacterView::PlayEmote(const std::shared_ptr<Common::EmoteDefinition>& em
   bool fainted = character->CheckStatusCondition(Common::StatusCondition::Faint);
   if (!emote->CharacterAnimation.empty() && (!fainted || trackingStyle != TrackingStyle::Full) && activeModelProxy)
     activeModelProxy->PlayAnimation(State::Emote, emote->CharacterAnimation, {}, 1);
-  ICharacterOverlay* overlay = OverlayUI();
+  CharacterOverlayUI* overlay = OverlayUI();
   if (!overlay) return;
   if (!emote->SpeechBubbleIcon.empty() && emote->IconDuration > 0)
     overlay->ShowMessage("emotes/" + emote->SpeechBubbleIcon, static_cast<float>(emote->IconDuration));

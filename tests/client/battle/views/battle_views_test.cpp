@@ -12,17 +12,26 @@ namespace {
 
 using State = CharacterAnimationState;
 
+constexpr const char* kArmouredHero = R"({"Name": "Rowan", "Level": 1, "Inventory": [
+    {"Id": "1", "DefinitionId": "weapon_sword_rare", "IsEquipped": true, "IsVisible": true, "Level": 1},
+    {"Id": "2", "DefinitionId": "armor_chest_rare", "IsEquipped": true, "IsVisible": true, "Level": 1},
+    {"Id": "3", "DefinitionId": "armor_shoulders_rare", "IsEquipped": true, "IsVisible": true, "Level": 1},
+    {"Id": "4", "DefinitionId": "armor_feet_rare", "IsEquipped": true, "IsVisible": true, "Level": 1}]})";
+
 size_t ProjectilesInFlight(Platform::Node& root) { return root.FindAllDown<Projectile>().size(); }
 
 TEST_F(ViewFixture, AFightThroughTheSimulationShowsOnTheRigs) {
+  ShowOverlays();
   auto dungeon = MakeDungeon();
-  auto hero = AddHero(*dungeon, {3, 1.4}, R"({"Name": "Rowan", "Level": 1})");
+  auto hero = AddHero(*dungeon, {3, 1.4}, kArmouredHero);
   local = hero;
   auto goblin = AddMonster(*dungeon, "goblin", {7.2, 2.0});
   auto skeleton = AddMonster(*dungeon, "skeleton", {9.6, 1.0});
   auto slime = AddMonster(*dungeon, "slime", {6.4, 0.6});
   app.Step(60);
   CharacterView& heroView = ViewOf(hero);
+  heroView.ShowPlayerRing();  // what the world controller does once the player's character is known
+  Common::GlobalEventManager::Instance().SendEvent("WorldController:PlayerCharacterSet", nullptr, {});
   CharacterView& goblinView = ViewOf(goblin);
   CharacterView& slimeView = ViewOf(slime);
 
@@ -47,14 +56,16 @@ TEST_F(ViewFixture, AFightThroughTheSimulationShowsOnTheRigs) {
   EXPECT_TRUE(goblinView.ActiveModelProxy()->ColorFlash()->Enabled());
 
   // A ranged shot: the bone leaves the skeleton's hand when its throw lands and is gone when the hit lands.
-  int heroHealth = hero->Health;
+  int hits = 0;
+  hero->OnDamage.Add(Delegate<std::shared_ptr<Common::Character>, Common::DamageInfo&>::Of(
+      &hits, [&hits](std::shared_ptr<Common::Character>, Common::DamageInfo&) { ++hits; }));
   skeleton->PerformAttack(hero, skeleton->GenerateAttack(hero));
   ASSERT_TRUE(app.WaitUntil([&] { return ProjectilesInFlight(world->GetNode()) > 0; }, 120));
   app.Step(4);
   app.SaveScreenshot("views_projectile_in_flight");
   ASSERT_TRUE(app.WaitUntil([&] { return ProjectilesInFlight(world->GetNode()) == 0; }, 120));
   app.Step(2);
-  EXPECT_LT(hero->Health, heroHealth);
+  EXPECT_EQ(hits, 1);
 
   // A cast: the fireball flies from the hero's hand and the goblin burns.
   auto fireball = Common::Tuning::GetDefById(Common::Tuning::Current()->SkillDefinitions, "fireball");

@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "base/promise_timer.h"
+#include "client/battle/overlays/character_ui_layer.h"
 #include "client/battle/views/character_view.h"
 #include "client/battle/views/view_components.h"
 #include "client/battle/views/view_services.h"
 #include "client/framework/framework_components.h"
 #include "client/framework/utils/scene_object_utils.h"
+#include "client/framework/widgets/widget_components.h"
 #include "common/data/animation_definition.h"
 #include "common/data/character_definition.h"
 #include "common/data/tuning.h"
 #include "common/data/tuning_folder.h"
+#include "common/foundation/global_event_manager.h"
 #include "common/player/player.h"
 #include "common/simulation/actions/character_spawn.h"
 #include "common/simulation/dungeon.h"
@@ -28,6 +31,8 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_view.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Client::Testing {
@@ -42,6 +47,8 @@ class TestWorld : public Platform::Component, public CharacterViewWorld {
   int Darkened = 0;
   std::vector<std::pair<std::string, Platform::Vec3>> GroundEffects;
   std::map<const Common::Character*, Platform::Handle<CharacterView>> Views;
+  // Where the views' overlays go; none: the views make no overlay.
+  CharacterUILayer* UiLayer = nullptr;
 
   void Watch(std::shared_ptr<Common::Dungeon> dungeon) {
     Dungeon = std::move(dungeon);
@@ -79,6 +86,8 @@ class TestWorld : public Platform::Component, public CharacterViewWorld {
     Views[c.get()] = Platform::HandleOf(&view);
     if (reason == Common::Dungeon::AdditionReason::Spawn) view.HandleSpawn();
     if (c == ViewServices::Current().Local()) view.ShowPlayerRing();
+    if (UiLayer)
+      if (CharacterOverlayUI* overlay = view.InitUI(UiLayer->GetNode(), true)) UiLayer->AddUI(*overlay);
     view.FinalizeCreate();
   }
   void Removed(std::shared_ptr<Common::Character> c, Common::Dungeon::RemovalReason reason) {
@@ -102,7 +111,9 @@ class ViewFixture : public ::testing::Test {
   void SetUp() override {
     Common::Tuning::SetCurrentTuning(tuning);
     RegisterFrameworkComponents();
+    RegisterWidgetComponents();
     RegisterViewComponents();
+    app.GetAssets().SetTheme("default");
     auto& services = ViewServices::Current();
     services = ViewServices{};
     services.SpawnAsset = [](std::string_view name, Platform::Node* parent, std::string_view layer) -> Platform::Node& {
@@ -124,6 +135,17 @@ class ViewFixture : public ::testing::Test {
     eye.SetLocalPosition({6, 2.2, -10});
     Ground({6, 2.2, 0});
     world = &scene.CreateNode("World").AddComponent<TestWorld>();
+  }
+
+  // A screen canvas with the place's overlay layer, under which the views put their overlays.
+  void ShowOverlays() {
+    Platform::Node& root = scene.CreateNode("MainCanvas");
+    root.SetLayer(Platform::Layers::kUi);
+    root.AddComponent<Platform::Canvas>().ReferenceSize = {1920, 1080};
+    root.AddComponent<Platform::UiRect>();
+    Platform::Node& layer = scene.CreateNode("CharacterUILayer", &root);
+    layer.AddComponent<Platform::UiRect>().Stretch();
+    world->UiLayer = &layer.AddComponent<CharacterUILayer>();
   }
 
   void TearDown() override {
