@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   app.add_option("--port", settings.Port, "HTTP port; the room servers take the next two UDP ports (0: free ports)");
   app.add_option("--listen", settings.ListenAddress, "Numeric IPv4 address to listen on")->capture_default_str();
   app.add_option("--data-dir", settings.DataDir, "Folder of the server's database")->capture_default_str();
+  app.add_option("--content-dir", settings.ContentDir, "Folder of the sample world (default: the build's own)");
   std::optional<uint64_t> seed;
   std::string clock;
   app.add_option("--seed", seed, "Seed of the random source (tests)")->group("");

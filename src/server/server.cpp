@@ -20,10 +20,13 @@
 #include "server/net/network_host.h"
 #include "server/push/push_handshakes.h"
 #include "server/push/socket_channel.h"
+#include "server/rooms/dungeon_authority.h"
 #include "server/rooms/room_servers.h"
 #include "server/storage/player_store.h"
 #include "server/storage/schema.h"
 #include "server/test_control.h"
+#include "server/world/game_data.h"
+#include "server/world/world_seed.h"
 
 namespace Orrindel::Server {
 
@@ -87,6 +90,16 @@ void Server::Start() {
                                    error ? error.message() : "not a folder"));
   impl->database = std::make_unique<Database>(settings.DataDir / "orrindel-server.db");
   MigrateSchema(*impl->database);
+  std::filesystem::path content =
+      settings.ContentDir.empty() ? std::filesystem::path(ORRINDEL_CONTENT_DIR) : settings.ContentDir;
+  try {
+    context.Game = GameData::Load(content);
+  } catch (const std::exception& failure) {
+    throw StorageError(fmt::format("Cannot read the sample world in {}: {}", content.string(), failure.what()));
+  }
+  // The rooms' simulation reads the current tuning; this server's one document stays installed.
+  Common::Tuning::SetCurrentTuning(context.Game->Rules);
+  SeedWorld(*impl->database, *context.Game, context.Clock.UtcNow(), context.Random);
 
   // The shared code reads DateTime::UtcNow(); make it read the server's clock, which tests may set.
   Orrindel::Clock::SetSource([this] { return impl->context.Clock.UtcNow(); });
@@ -160,6 +173,13 @@ void Server::StartRooms() {
   impl->roomSettings.GameServerAddress = context.UrlHost() + ":" + std::to_string(context.GamePort);
   impl->roomSettings.VerifyDevice = [this](int64_t playerId, std::string_view deviceId) {
     return PlayerStore(*impl->database).Owns(playerId, deviceId);
+  };
+  impl->roomSettings.KnowsDungeon = [this](const std::string& id) {
+    const auto& sheet = impl->context.Game->Rules->DungeonDefinitions;
+    return sheet && sheet->Find(id) != nullptr;
+  };
+  impl->roomSettings.Authorities = [this](Room& room, RoomOutbox outbox) -> std::unique_ptr<RoomAuthority> {
+    return std::make_unique<DungeonAuthority>(room, std::move(outbox), impl->context, *impl->database);
   };
   impl->master = std::make_unique<MasterServer>(impl->roomSettings, *impl->rooms, impl->masterListener);
   impl->game = std::make_unique<GameServer>(impl->roomSettings, *impl->rooms, impl->gameListener);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -19,6 +20,7 @@ struct ServerSettings {
   std::string ListenAddress = "127.0.0.1";
   uint16_t Port = 0;  // 0: a free port
   std::filesystem::path DataDir = ".";
+  std::filesystem::path ContentDir;  // the sample world; empty: the build's own content folder
   bool DevelopmentBuild = false;
   std::optional<uint64_t> Seed;        // absent: a random seed
   std::optional<DateTime> ClockStart;  // absent: the system clock
@@ -45,8 +47,11 @@ class GameClock {
   std::atomic<int64_t> offsetTicks{0};  // added to the system clock
 };
 
+struct GameData;
+
 struct ServerContext {
   ServerSettings Settings;
+  std::shared_ptr<const GameData> Game;  // the tuning and its rules, once loaded
   GameClock Clock;
   std::mt19937_64 Random;
   uint64_t Seed = 0;

@@ -16,9 +16,11 @@
 
 #include "base/fields.h"
 #include "base/json.h"
+#include "base/ordered_map.h"
 #include "client/net/request_options.h"
 #include "client/net/request_services.h"
 #include "common/player/new_state_tracking.h"
+#include "common/simulation/dungeon.h"
 #include "platform/net/http_client.h"
 
 namespace Orrindel::Common {
@@ -33,6 +35,8 @@ class PrizeReward;
 class Vendor;
 class VendorProduct;
 class VendorDealDefinition;
+class LootResult;
+enum class QuestType : int32_t;
 }  // namespace Orrindel::Common
 
 namespace Orrindel::Client {
@@ -59,6 +63,23 @@ struct VendorDealResponse;
 struct GemsResponse;
 struct StorePurchase;
 class VendorDeal;
+struct QuestData;
+struct QuestRefreshResponse;
+struct QuestRewardResponse;
+struct DungeonCompleteResponse;
+struct FindPVPOpponentResponse;
+struct QueuePVPOpponentResponse;
+struct PVPBattleResultResponse;
+struct PlayerState;
+struct PVPBattleLogResponse;
+struct PVPLeaderboardResponse;
+
+// What the quest endpoints send of a quest instance: its id, its definition and its counts per objective.
+struct QuestReference {
+  std::string Id;
+  std::string DefinitionId;
+  OrderedMap<std::string, int> Progress;
+};
 
 template <class T>
 using ResponseDelegate = std::function<void(const T&)>;
@@ -175,6 +196,32 @@ class ServerRequestManager {
                            ResponseDelegate<VendorDealResponse> callback);
   void ProcessDealPurchase(const VendorDeal& deal, ResponseDelegate<VendorDealResponse> callback);
   void ProcessGemPurchase(const StorePurchase& purchase, ResponseDelegate<GemsResponse> callback);
+  // ---- quests, dungeons and the arena
+  void GetQuests(ResponseDelegate<QuestData> callback);
+  void AcceptQuest(const QuestReference& quest, ResponseDelegate<StatusResponse> callback);
+  void AbandonQuest(const QuestReference& quest, ResponseDelegate<QuestData> callback);
+  void UpdateQuestState(const QuestReference& quest, ResponseDelegate<StatusResponse> callback);
+  void CompleteQuest(const QuestReference& quest, ResponseDelegate<QuestRewardResponse> callback);
+  void RefreshQuests(Common::QuestType questType, ResponseDelegate<QuestRefreshResponse> callback);
+  void RollKillLoot(const Common::Dungeon& dungeon,
+                    ResponseDelegate<std::vector<std::shared_ptr<Common::LootResult>>> callback);
+  void CompleteDungeon(const Common::Dungeon& dungeon, bool didWin, ResponseDelegate<DungeonCompleteResponse> callback);
+  void ReportExpiredBattle(const Common::Dungeon::DungeonInstance& instance);
+  // A bot id that cannot be one path segment ("." or "..") is logged and nothing is sent.
+  void GetSpecialBot(const std::string& botId, ResponseDelegate<std::shared_ptr<Common::Player>> callback);
+  void QueuePVPOpponent(ResponseDelegate<QueuePVPOpponentResponse> callback);
+  void CancelQueuePVPOpponent(ResponseDelegate<StatusResponse> callback);
+  void FindSoloPVPOpponent(ResponseDelegate<FindPVPOpponentResponse> callback);
+  void FindPVPSpecialBotOpponent(const std::string& botId, ResponseDelegate<FindPVPOpponentResponse> callback);
+  void FindPVPTutorialOpponent(ResponseDelegate<FindPVPOpponentResponse> callback);
+  void FindFixedPVPOpponent(uint32_t opponentId, ResponseDelegate<FindPVPOpponentResponse> callback);
+  void GetPVPBattleResult(const Common::Dungeon::DungeonInstance& instance,
+                          ResponseDelegate<PVPBattleResultResponse> callback);
+  void GetCurrentPlayerState(ResponseDelegate<PlayerState> callback);
+  void GetPVPBattleLog(ResponseDelegate<PVPBattleLogResponse> callback);
+  void GetPVPLeaderboard(ResponseDelegate<PVPLeaderboardResponse> callback);
+  void StartMatchmaking(ResponseDelegate<StatusResponse> callback);
+  void CancelMatchmaking(ResponseDelegate<StatusResponse> callback);
 
   // Failure handlers, chosen by the response code.
   void HandleServerMaintenance(const Platform::HttpResponse& response);

@@ -50,4 +50,23 @@ std::string UserErrorMessage(const Platform::HttpResponse& response) {
   }
 }
 
+std::optional<std::string> PathSegment(std::string_view id) {
+  if (id == "." || id == "..") return std::nullopt;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string segment;
+  for (char c : id) {
+    auto byte = static_cast<unsigned char>(c);
+    bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+                      c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      segment += c;
+    } else {
+      segment += '%';
+      segment += kHex[byte >> 4];
+      segment += kHex[byte & 15];
+    }
+  }
+  return segment;
+}
+
 }  // namespace Orrindel::Client::WebRequestUtils

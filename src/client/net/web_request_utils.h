@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/net/http_client.h"
 
@@ -17,5 +19,9 @@ bool IsSuccessful(const Platform::HttpResponse& response);
 bool IsTransientError(const Platform::HttpResponse& response);
 std::string RealErrorMessage(const Platform::HttpResponse& response);
 std::string UserErrorMessage(const Platform::HttpResponse& response);
+
+// An id from outside as one path segment: every byte but letters, digits and "-._~" percent-encoded, so that
+// "/", "?" or "%" stay inside it. Absent for "." and "..", which would name another path however encoded.
+std::optional<std::string> PathSegment(std::string_view id);
 
 }  // namespace Orrindel::Client::WebRequestUtils

@@ -12,6 +12,7 @@
 #include "server/server_context.h"
 #include "server/storage/database.h"
 #include "server/storage/player_store.h"
+#include "server/world/game_data.h"
 
 namespace Orrindel::Server {
 
@@ -37,6 +38,11 @@ class ApiRequest {
   StoredPlayer& RequirePlayer();
   // A body member that must be there, else a refusal naming it.
   const Json& Require(std::string_view key) const;
+  // A body member that must be a text of at most `maxLength` bytes of UTF-8, else a refusal naming it.
+  const std::string& RequireText(std::string_view key, size_t maxLength = 256) const;
+  // The sample world; a fault when the server has none loaded.
+  const GameData& Game() const;
+  DateTime Now() const { return Server.Clock.UtcNow(); }
 
  private:
   std::string apiKey;

@@ -1,7 +1,12 @@
 #include "server/api/handshake_endpoints.h"
 
+#include <algorithm>
 #include "base/text.h"
+
 #include "server/api/api_error.h"
+#include "server/world/mailbox.h"
+#include "server/world/player_record.h"
+#include "server/world/quest_book.h"
 
 namespace Orrindel::Server {
 
@@ -18,7 +23,36 @@ std::string HostPart(const ApiRequest& request) {
   return host.substr(0, host.find(':'));
 }
 
+// The settings record of the game handshake: the live tuning's version and when the news last changed.
+Json ServerSettingsJson(ApiRequest& request) {
+  Json settings = Json::MakeObject();
+  settings.Set("tuning.version_id", request.Server.TuningVersion);
+  Statement news(request.Tx.Db(), "SELECT MAX(created_at) FROM news");
+  if (news.Step() && !news.IsNull(0)) settings.Set("news.last_updated_at", DateTime(news.Int(0)).ToIso8601());
+  return settings;
+}
+
+// One vendor, the quartermaster, sells every product of the tuning in the sheet's order.
+Json VendorsJson(const GameData& game, DateTime now) {
+  Json inventory = Json::MakeArray();
+  if (const auto& products = game.Rules->VendorProducts)
+    for (const auto& [id, product] : *products) inventory.Push(Json(Json::Object{{"Id", id}}));
+  Json vendor(Json::Object{{"Id", "vendor_quartermaster"},
+                           {"Name", "Quartermaster"},
+                           {"Description", "Chests, gems and gold for every hero."},
+                           {"SortOrder", 0},
+                           {"Inventory", std::move(inventory)},
+                           {"CreatedAt", now.Date().ToIso8601()}});
+  return Json(Json::Array{std::move(vendor)});
+}
+
 }  // namespace
+
+Json OwnState(const Json& state) {
+  Json copy = state;
+  if (copy.IsObject()) std::erase_if(copy.AsObject(), [](const Json::Member& m) { return m.first == "NextCardId"; });
+  return copy;
+}
 
 Json ApplicationHandshake(ApiRequest& request) {
   const ServerContext& server = request.Server;
@@ -45,27 +79,34 @@ Json GameHandshake(ApiRequest& request) {
   if (const Json* value = request.Body.FindIgnoreCase("timezoneUtcOffset"); value && value->IsInteger())
     offset = value->AsInt();
 
+  const GameData& game = request.Game();
+  DateTime now = request.Now();
   bool created = false;
   auto player = request.Players.FindByDevice(deviceId.AsString());
   if (!player) {
-    Json state = Json::MakeObject();
-    state.Set("CreatedAt", request.Server.Clock.UtcNow().ToIso8601());
-    player = request.Players.Create(deviceId.AsString(), std::move(state), request.Server.Clock.UtcNow().Ticks());
+    player = request.Players.Create(deviceId.AsString(), PlayerRecord::NewPlayerState(game, now, ""), now.Ticks());
     created = true;
+    SendLetter(request.Tx.Db(), player->Id, "Welcome to Orrindel!",
+               "A little gold and a few gems to start your journey. Good luck, hero!",
+               Json::Parse(R"([{"Id":"gold","Quantity":100},{"Id":"gem","Quantity":10}])"), now, request.Server.Random);
   }
-  player->State.Set("Platform", platform);
-  player->State.Set("TimezoneUtcOffset", offset);
+  // Only the platforms that the client's record knows; anything else would make the whole record unreadable.
+  player->State.Set("Platform", platform == "iOS" || platform == "Android" ? platform : std::string("Standalone"));
+  player->State.Set("TimezoneUtcOffset", std::clamp(offset, -14, 14));
+  player->State.Set("LastSeenAt", now.ToIso8601());
+  PlayerRecord record(player->State, game, now);
+  QuestBook quests(request.Tx.Db(), game, record, now, request.Server.Random);
+  Json questData = quests.Data();
   request.Players.Save(*player);
 
-  Json quests = Json(Json::Object{{"quests", Json::MakeArray()},
-                                  {"completed", Json::MakeArray()},
-                                  {"nextUpdate", request.Server.Clock.UtcNow().ToIso8601()}});
-  return Json(Json::Object{{"player", player->State},
+  return Json(Json::Object{{"player", OwnState(player->State)},
                            {"newPlayer", created},
-                           {"settings", Json::MakeObject()},
-                           {"questData", std::move(quests)},
+                           {"settings", ServerSettingsJson(request)},
+                           {"questData", std::move(questData)},
                            {"vendorDeals", Json::MakeArray()},
-                           {"vendors", Json::MakeArray()}});
+                           {"vendors", VendorsJson(game, now)}});
 }
+
+Json GetTuning(ApiRequest& request) { return request.Game().Document; }
 
 }  // namespace Orrindel::Server

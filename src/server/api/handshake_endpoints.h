@@ -11,5 +11,10 @@ namespace Orrindel::Server {
 Json ApplicationHandshake(ApiRequest& request);
 // POST handshake with "deviceId", "platform", "timezoneUtcOffset".
 Json GameHandshake(ApiRequest& request);
+// GET tuning: the whole tuning document.
+Json GetTuning(ApiRequest& request);
+
+// The player's record as its own device receives it: without the server's private members.
+Json OwnState(const Json& state);
 
 }  // namespace Orrindel::Server

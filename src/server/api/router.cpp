@@ -80,6 +80,18 @@ const Json& ApiRequest::Require(std::string_view key) const {
   return *value;
 }
 
+const std::string& ApiRequest::RequireText(std::string_view key, size_t maxLength) const {
+  const Json& value = Require(key);
+  if (!value.IsString() || value.AsString().size() > maxLength || !IsValidUtf8(value.AsString()))
+    throw BadRequest("\"" + std::string(key) + "\" must be a text of at most " + std::to_string(maxLength) + " bytes.");
+  return value.AsString();
+}
+
+const GameData& ApiRequest::Game() const {
+  if (!Server.Game) throw StorageError("The server has no tuning loaded.");
+  return *Server.Game;
+}
+
 Router::Router(ServerContext& server, Database& database, std::span<const Endpoint> endpoints)
     : server(server), database(database) {
   for (const Endpoint& endpoint : endpoints) {

@@ -95,6 +95,8 @@ void MasterServer::OnRequest(ConnectionId id, const OperationRequest& request) {
       const auto* definition = ParameterOf<std::string>(p, Param::RoomName);
       if (!definition || definition->empty() || definition->find('`') != std::string::npos)
         return Reply(id, request.Code, Ret::InvalidOperation, {}, "A room needs a dungeon definition id");
+      if (settings.KnowsDungeon && !settings.KnowsDungeon(*definition))
+        return Reply(id, request.Code, Ret::InvalidOperation, {}, "No such dungeon");
       if (request.Code == GameOperation::JoinRandomOrCreateSocialSpace)
         return Answer(id, request.Code, rooms.TownRoomFor(*definition));
       // Every battle is a room of its own; others come in by its name (JoinGame).

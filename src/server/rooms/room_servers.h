@@ -22,6 +22,8 @@ struct RoomServerSettings {
   // Whether `deviceId` is the device of player `playerId`; the actor property check at entry.
   std::function<bool(int64_t playerId, std::string_view deviceId)> VerifyDevice;
   RoomAuthorityFactory Authorities;  // empty: rooms only relay
+  // Whether a room may be made for this dungeon definition; empty: any.
+  std::function<bool(const std::string& definitionId)> KnowsDungeon;
 };
 
 // What both servers keep of a connection.

@@ -42,7 +42,10 @@ Json PlayerStore::PublicState(const Json& state) {
   Json copy = state;
   if (copy.IsObject()) {
     auto& members = copy.AsObject();
-    std::erase_if(members, [](const Json::Member& m) { return m.first == "DeviceId"; });
+    // The device id is the account's secret; the push id and the card counter are the server's business.
+    std::erase_if(members, [](const Json::Member& m) {
+      return m.first == "DeviceId" || m.first == "PushEndpoint" || m.first == "NextCardId";
+    });
   }
   return copy;
 }

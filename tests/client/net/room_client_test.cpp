@@ -184,16 +184,29 @@ TEST_F(RoomClientTest, PropertyChangesAndRaisedEventsReachTheOtherActor) {
   a->CurrentRoom()->SetCustomProperties(roomChange);
   EXPECT_FALSE(a->LocalPlayer()->CustomProperties.Contains(uint8_t{7}));
 
-  Platform::ParameterTable content;
-  content.Set(0, int32_t{42});
-  content.Set(1, 2.5);
-  NetValue data(content);
-  ASSERT_TRUE(a->OpRaiseEvent(150, &data, true));
-
+  // The server relays a move of the sender's own hero, which it spawns once the client is ready for it.
   int32_t aNumber = a->LocalPlayer()->ActorNumber;
+  a->Peer().SendOperation(241, {});
+  int32_t hero = -1;
+  ASSERT_TRUE(Pump({a.get(), b.get()}, [&] {
+    for (const auto& e : a->events) {
+      const auto* payload = e.Code == 100 ? e.Parameters.Find(Param::Data)->Get<Platform::ParameterTable>() : nullptr;
+      const auto* actor = payload && payload->Find(16) ? payload->Find(16)->Get<int32_t>() : nullptr;
+      if (actor && *actor == aNumber) hero = *payload->Find(0)->Get<int32_t>();
+    }
+    return hero >= 0;
+  }));
+  Platform::ParameterTable content;
+  content.Set(0, hero);
+  content.Set(1, 2.5);
+  content.Set(2, 1.0);
+  content.Set(3, int32_t{-1});
+  NetValue data(content);
+  ASSERT_TRUE(a->OpRaiseEvent(109, &data, true));
+
   auto relayed = [&]() -> const Platform::EventData* {
     for (const auto& e : b->events)
-      if (e.Code == 150) return &e;
+      if (e.Code == 109) return &e;
     return nullptr;
   };
   ASSERT_TRUE(Pump({a.get(), b.get()}, [&] {

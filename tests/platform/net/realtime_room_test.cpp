@@ -44,6 +44,21 @@ class RealtimeRoomTest : public ::testing::Test {
         done, 10);
   }
 
+  // Reports the client ready for its hero and answers the hero's entity id once the server has spawned it.
+  int32_t SpawnHero(RoomTestClient& client) {
+    client.Send(241, {});
+    int32_t hero = -1;
+    EXPECT_TRUE(Pump({&client}, [&] {
+      for (const auto& e : client.EventsWithCode(100)) {
+        const auto* payload = e.Parameters.Find(Param::Data)->Get<ParameterTable>();
+        const auto* actor = payload && payload->Find(16) ? payload->Find(16)->Get<int32_t>() : nullptr;
+        if (actor && *actor == client.actorNumber) hero = *payload->Find(0)->Get<int32_t>();
+      }
+      return hero >= 0;
+    }));
+    return hero;
+  }
+
   static ParameterTable Move(int32_t subject) {
     ParameterTable move;
     move.Set(0, subject);
@@ -84,10 +99,11 @@ TEST_F(RealtimeRoomTest, TwoPlayersMeetInOneTownRoomWithoutSeeingEachOthersDevic
 TEST_F(RealtimeRoomTest, AnOperationIsRelayedToTheOtherActorsOnlyWithItsKindsIntact) {
   auto a = Entered("device-a");
   auto b = Entered("device-b");
-  a->Raise(109, Move(7));
+  int32_t hero = SpawnHero(*a);
+  a->Raise(109, Move(hero));
   ASSERT_TRUE(Pump({a.get(), b.get()}, [&] { return !b->EventsWithCode(109).empty(); }));
   EventData relayed = b->EventsWithCode(109).front();
-  EXPECT_EQ(*relayed.Parameters.Find(Param::Data)->Get<ParameterTable>(), Move(7));
+  EXPECT_EQ(*relayed.Parameters.Find(Param::Data)->Get<ParameterTable>(), Move(hero));
   EXPECT_EQ(*relayed.Parameters.Find(Param::ActorNr)->Get<int32_t>(), a->actorNumber);
   // Kinds are not converted: an int stays an int, a double a double.
   const auto* data = relayed.Parameters.Find(Param::Data)->Get<ParameterTable>();
@@ -114,15 +130,15 @@ TEST_F(RealtimeRoomTest, EntryIsRefusedToAnActorThatIsNotTheAuthenticatedPlayer)
 }
 
 TEST_F(RealtimeRoomTest, AThirdPlayerJoinsARunningBattleByNameAndAMissingOneDoesNotExist) {
-  auto host = Entered("device-a", 218, "dungeon_forest");
-  EXPECT_TRUE(host->roomName.starts_with("dungeon_forest`"));
+  auto host = Entered("device-a", 218, "forest_patrol");
+  EXPECT_TRUE(host->roomName.starts_with("forest_patrol`"));
   auto guest = Entered("device-b", Op::JoinGame, host->roomName);
   EXPECT_EQ(guest->roomName, host->roomName);
-  auto solo = Entered("device-c", 218, "dungeon_forest");
+  auto solo = Entered("device-c", 218, "forest_patrol");
   EXPECT_NE(solo->roomName, host->roomName);  // a battle is never joined at random
 
   RoomTestClient late(SignIn(server.Url(), "device-d"), "device-d");
-  late.Enter(Master(), Op::JoinGame, "dungeon_forest`0000000000000000");
+  late.Enter(Master(), Op::JoinGame, "forest_patrol`0000000000000000");
   ASSERT_TRUE(Pump({&late}, [&] { return late.stage == RoomTestClient::Stage::Failed; }));
   EXPECT_EQ(late.failure, RoomCode::Return::GameDoesNotExist);
 }
@@ -192,7 +208,7 @@ TEST_F(RealtimeRoomTest, MalformedDatagramsAndForbiddenEventsHarmNoOneElse) {
     return r && r->ReturnCode == RoomCode::Return::InvalidOperation;
   }));
 
-  a->Raise(109, Move(3));
+  a->Raise(109, Move(SpawnHero(*a)));
   EXPECT_TRUE(Pump({a.get(), b.get()}, [&] { return !b->EventsWithCode(109).empty(); }));
   EXPECT_TRUE(b->EventsWithCode(50).empty());
   for (ENetPeer* peer : peers) enet_peer_reset(peer);

@@ -1,0 +1,249 @@
+#include "server/api/pvp_endpoints.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "common/data/arena_definition.h"
+#include "server/api/api_error.h"
+#include "server/world/battle_book.h"
+#include "server/world/player_record.h"
+
+namespace Orrindel::Server {
+
+namespace {
+
+constexpr int kAttacker = 1, kDefender = 2;
+// Trophies for an arena battle; a loss never takes a player below zero.
+constexpr int kWinTrophies = 30, kLossTrophies = 15;
+// The opponent is drawn among this many stored heroes nearest in trophies.
+constexpr int kNearestOpponents = 3;
+constexpr int kLeaderboardSize = 50;
+constexpr int kBattleLogSize = 25;
+constexpr size_t kMaxBotIdLength = 64;
+
+std::string ArenaDungeonFor(ApiRequest& request, int arena) {
+  const auto& dungeons = request.Game().Rules->DungeonDefinitions;
+  for (int index = arena; index >= 0; --index) {
+    std::string id = fmt::format("arena_{}", index);
+    if (dungeons && dungeons->Find(id)) return id;
+  }
+  throw OperationalError("No Arena", "There is no arena to fight in.");
+}
+
+// Remembers the match and answers the opponent, the side and the dungeon.
+Json Match(ApiRequest& request, const StoredPlayer& opponent, const std::optional<std::string>& specialBot,
+           const char* dungeonKey) {
+  StoredPlayer& player = request.RequirePlayer();
+  if (opponent.Id == player.Id) throw Conflict("No Opponent", "You cannot fight yourself.");
+  PlayerRecord record(player.State, request.Game(), request.Now());
+  std::string dungeon = ArenaDungeonFor(request, record.Arena());
+  Statement remember(request.Tx.Db(),
+                     "INSERT OR REPLACE INTO pvp_matches (player_id, opponent_id, dungeon_id, special_bot, faction, "
+                     "created_at) VALUES (?, ?, ?, ?, ?, ?)");
+  remember.Bind(player.Id).Bind(opponent.Id).Bind(dungeon).Bind(specialBot).Bind(kAttacker);
+  remember.Bind(request.Now().Ticks()).Run();
+  return Json(Json::Object{
+      {"TargetPlayer", PlayerStore::PublicState(opponent.State)}, {"Faction", kAttacker}, {dungeonKey, dungeon}});
+}
+
+// A stored hero near the player's trophies: rivals and other players alike, never the player.
+StoredPlayer PickOpponent(ApiRequest& request, bool weakest) {
+  StoredPlayer& player = request.RequirePlayer();
+  PlayerRecord record(player.State, request.Game(), request.Now());
+  Statement query(request.Tx.Db(),
+                  weakest ? "SELECT id FROM players WHERE id != ? AND bot = 1 AND bot_key IS NULL "
+                            "ORDER BY COALESCE(json_extract(state, '$.Trophies'), 0), id LIMIT ?"
+                          : "SELECT id FROM players WHERE id != ? AND bot_key IS NULL "
+                            "AND COALESCE(json_extract(state, '$.Level'), 0) > 0 "
+                            "ORDER BY ABS(COALESCE(json_extract(state, '$.Trophies'), 0) - ?), id LIMIT ?");
+  query.Bind(player.Id);
+  if (!weakest) query.Bind(record.Trophies());
+  query.Bind(weakest ? 1 : kNearestOpponents);
+  std::vector<int64_t> ids;
+  while (query.Step()) ids.push_back(query.Int(0));
+  if (ids.empty()) throw OperationalError("No Opponent", "No opponent could be found. Please try again later.");
+  auto opponent = request.Players.FindById(ids[static_cast<size_t>(request.Server.Random() % ids.size())]);
+  if (!opponent) throw OperationalError("No Opponent", "No opponent could be found. Please try again later.");
+  return *opponent;
+}
+
+std::optional<StoredPlayer> SpecialBot(ApiRequest& request, const std::string& botId) {
+  Statement query(request.Tx.Db(), "SELECT id FROM players WHERE bot_key = ?");
+  query.Bind(botId);
+  if (!query.Step()) return std::nullopt;
+  return request.Players.FindById(query.Int(0));
+}
+
+void CountBattle(Json& state, const char* side, bool won) {
+  Json* stats = state.Find("BattleStats");
+  if (!stats || !stats->IsObject()) stats = &state.Set("BattleStats", Json::MakeObject());
+  Json* record = stats->Find(side);
+  if (!record || !record->IsObject()) record = &stats->Set(side, Json(Json::Object{{"Wins", 0}, {"Losses", 0}}));
+  const char* key = won ? "Wins" : "Losses";
+  const Json* count = record->Find(key);
+  record->Set(key, (count && count->IsInteger() ? count->AsInt() : 0) + 1);
+}
+
+Json StatusOk() { return Json(Json::Object{{"status", "ok"}}); }
+
+}  // namespace
+
+Json GetSpecialBot(ApiRequest& request) {
+  request.RequirePlayer();
+  auto bot = SpecialBot(request, request.Arguments.at(0));
+  if (!bot) throw Conflict("Opponent Not Found", "This opponent could not be found.");
+  return PlayerStore::PublicState(bot->State);
+}
+
+Json QueuePVPOpponent(ApiRequest& request) {
+  Json found = Match(request, PickOpponent(request, false), std::nullopt, "DungeonId");
+  found.Set("Wait", false);
+  return found;
+}
+
+Json CancelQueuePVPOpponent(ApiRequest& request) {
+  StoredPlayer& player = request.RequirePlayer();
+  Statement forget(request.Tx.Db(), "DELETE FROM pvp_matches WHERE player_id = ?");
+  forget.Bind(player.Id).Run();
+  return StatusOk();
+}
+
+Json FindSoloPVPOpponent(ApiRequest& request) {
+  return Match(request, PickOpponent(request, false), std::nullopt, "dungeon");
+}
+
+Json FindPVPSpecialBotOpponent(ApiRequest& request) {
+  const std::string& botId = request.RequireText("botId", kMaxBotIdLength);
+  auto bot = SpecialBot(request, botId);
+  if (!bot) throw Conflict("Opponent Not Found", "This opponent could not be found.");
+  return Match(request, *bot, botId, "dungeon");
+}
+
+Json FindPVPTutorialOpponent(ApiRequest& request) {
+  return Match(request, PickOpponent(request, true), std::nullopt, "dungeon");
+}
+
+Json FindFixedPVPOpponent(ApiRequest& request) {
+  const Json& id = request.Require("opponentId");
+  if (!id.IsInteger() || id.AsInt64() < 0 || id.AsInt64() > 0xFFFFFFFFll)
+    throw BadRequest("\"opponentId\" must be a player id.");
+  auto opponent = request.Players.FindById(id.AsInt64());
+  if (!opponent) throw Conflict("Opponent Not Found", "This opponent could not be found.");
+  return Match(request, *opponent, std::nullopt, "dungeon");
+}
+
+Json GetPVPBattleResult(ApiRequest& request) {
+  const std::string& battleId = request.RequireText("battleId", 256);
+  StoredPlayer& player = request.RequirePlayer();
+  auto result = BattleBook(request.Tx.Db()).TakeUnpaidBattle(player.Id, battleId);
+  if (!result || !result->Pvp) throw Conflict("Battle Not Found", "This battle has no result to collect.");
+
+  Statement match(request.Tx.Db(), "SELECT opponent_id, special_bot FROM pvp_matches WHERE player_id = ?");
+  match.Bind(player.Id);
+  std::optional<int64_t> opponentId;
+  std::optional<std::string> specialBot;
+  if (match.Step()) {
+    opponentId = match.Int(0);
+    if (!match.IsNull(1)) specialBot = match.Text(1);
+  }
+  Statement forget(request.Tx.Db(), "DELETE FROM pvp_matches WHERE player_id = ?");
+  forget.Bind(player.Id).Run();
+
+  PlayerRecord record(player.State, request.Game(), request.Now());
+  int oldRank = record.Trophies(), oldArena = record.Arena();
+  record.SetTrophies(result->Won ? oldRank + kWinTrophies : oldRank - kLossTrophies);
+  int delta = record.Trophies() - oldRank;
+  CountBattle(player.State, "Attack", result->Won);
+  Json reply(Json::Object{{"Ranking", Json(Json::Object{{"Delta", delta},
+                                                        {"OldRank", oldRank},
+                                                        {"NewRank", record.Trophies()},
+                                                        {"OldArena", oldArena},
+                                                        {"NewArena", record.Arena()}})},
+                          {"SpecialBotOpponentId", specialBot.value_or("")},
+                          {"Loot", Json::MakeArray()},
+                          {"UnlockedFeatures", Json::MakeArray()}});
+  int gold = 0;
+  if (result->Won) {
+    const auto& arenas = request.Game().Rules->ArenaDefinitions;
+    const auto* arena = arenas ? arenas->Find(std::to_string(oldArena)) : nullptr;
+    gold = arena && *arena ? (*arena)->VictoryGold : 0;
+    if (gold > 0) record.AdjustResource("gold", gold);
+  }
+  reply.Set("VictoryGold", gold);
+
+  Json attacker = PlayerStore::PublicState(player.State);
+  int defenderDelta = 0;
+  if (opponentId) {
+    if (auto opponent = request.Players.FindById(*opponentId)) {
+      CountBattle(opponent->State, "Defense", !result->Won);
+      request.Players.Save(*opponent);
+    }
+  }
+  Statement log(request.Tx.Db(),
+                "INSERT INTO battle_log (battle_id, attacker_id, defender_id, attacker_won, attacker_delta, "
+                "defender_delta, rounds_won, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+  log.Bind(battleId).Bind(player.Id).Bind(opponentId.value_or(0)).Bind(result->Won ? 1 : 0).Bind(delta);
+  log.Bind(defenderDelta).Bind(result->RoundsWon).Bind(request.Now().Ticks()).Run();
+  request.Players.Save(player);
+  return reply;
+}
+
+Json GetPVPBattleLog(ApiRequest& request) {
+  StoredPlayer& player = request.RequirePlayer();
+  Statement query(request.Tx.Db(),
+                  "SELECT attacker_id, defender_id, attacker_won, attacker_delta, defender_delta, rounds_won, "
+                  "created_at FROM battle_log WHERE attacker_id = ? OR defender_id = ? "
+                  "ORDER BY created_at DESC, id DESC LIMIT ?");
+  query.Bind(player.Id).Bind(player.Id).Bind(kBattleLogSize);
+  Json entries = Json::MakeArray();
+  while (query.Step()) {
+    auto attacker = request.Players.FindById(query.Int(0));
+    auto defender = request.Players.FindById(query.Int(1));
+    if (!attacker || !defender) continue;
+    bool attackerWon = query.Int(2) != 0;
+    bool mine = query.Int(0) == player.Id;
+    int delta = static_cast<int>(mine ? query.Int(3) : query.Int(4));
+    Json attackerState = PlayerStore::PublicState(attacker->State);
+    attackerState.Set("roundsWon", static_cast<int>(query.Int(5)));
+    entries.Push(Json(Json::Object{{"Attacker", std::move(attackerState)},
+                                   {"Defender", PlayerStore::PublicState(defender->State)},
+                                   {"WinningSide", attackerWon ? kAttacker : kDefender},
+                                   {"EndedAt", DateTime(query.Int(6)).ToIso8601()},
+                                   {"RankResults", Json(Json::Object{{"Delta", delta}})}}));
+  }
+  PlayerRecord record(player.State, request.Game(), request.Now());
+  return Json(Json::Object{{"BattleEntries", std::move(entries)}, {"CurrentRanking", record.Trophies()}});
+}
+
+Json GetPVPLeaderboard(ApiRequest& request) {
+  request.RequirePlayer();
+  Statement query(request.Tx.Db(),
+                  "SELECT id FROM players WHERE COALESCE(json_extract(state, '$.Level'), 0) > 0 "
+                  "ORDER BY COALESCE(json_extract(state, '$.Trophies'), 0) DESC, id LIMIT ?");
+  query.Bind(kLeaderboardSize);
+  Json players = Json::MakeArray();
+  std::vector<int64_t> ids;
+  while (query.Step()) ids.push_back(query.Int(0));
+  for (int64_t id : ids)
+    if (auto found = request.Players.FindById(id)) players.Push(PlayerStore::PublicState(found->State));
+  return Json(Json::Object{{"Players", std::move(players)}});
+}
+
+Json StartMatchmaking(ApiRequest& request) {
+  StoredPlayer& player = request.RequirePlayer();
+  player.State.Set("MatchmakingSince", request.Now().ToIso8601());
+  request.Players.Save(player);
+  return StatusOk();
+}
+
+Json CancelMatchmaking(ApiRequest& request) {
+  StoredPlayer& player = request.RequirePlayer();
+  if (player.State.IsObject())
+    std::erase_if(player.State.AsObject(), [](const Json::Member& m) { return m.first == "MatchmakingSince"; });
+  request.Players.Save(player);
+  return StatusOk();
+}
+
+}  // namespace Orrindel::Server

@@ -1,0 +1,198 @@
+// The battle of a room: the encounter it fights, its waves and their monsters, the arena's defender, deaths
+// and faints, the time limit and the one end, each recorded for the REST side.
+#include "base/log.h"
+#include "common/data/character_definition.h"
+#include "common/data/dungeon_definition.h"
+#include "common/data/encounter_definition.h"
+#include "common/data/tuning.h"
+#include "common/data/wave_template.h"
+#include "common/player/player.h"
+#include "common/simulation/actions/character_life_actions.h"
+#include "common/simulation/actions/dungeon_actions.h"
+#include "common/simulation/character.h"
+#include "common/simulation/simulation_links.h"
+#include "server/rooms/dungeon_authority.h"
+#include "server/world/battle_book.h"
+
+namespace Orrindel::Server {
+
+using Common::CharacterFaction;
+
+namespace {
+
+// The AI comes with the shared simulation; a character that cannot have one still stands and fights back
+// through the clients' hits, so its absence is logged once and the battle goes on.
+void AttachAI(Common::Dungeon& dungeon, const std::shared_ptr<Common::Character>& c) {
+  try {
+    dungeon.AttachBehavior(c, Common::Links::CharacterAI(c, 0));
+  } catch (const std::exception& error) {
+    static bool logged = false;
+    if (!logged) Log::Warning("Characters run without AI: {}", error.what());
+    logged = true;
+  }
+}
+
+int WaveCountOf(const Common::EncounterDefinition& encounter) {
+  if (encounter.WaveIds) return static_cast<int>(encounter.WaveIds->size());
+  return std::max(encounter.WaveCount, 1);
+}
+
+}  // namespace
+
+void DungeonAuthority::ChooseEncounter() {
+  auto tuning = Common::Tuning::Current();
+  const Platform::NetValue* named = room.Properties.Find(Platform::PropertyKey(std::string("C2")));
+  const std::string* id = named ? named->Get<std::string>() : nullptr;
+  if (id && tuning->Encounters)
+    if (const auto* found = tuning->Encounters->Find(*id)) encounter = *found;
+  try {
+    if (!encounter) encounter = dungeon->Definition()->DefaultEncounter();
+    if (!encounter)
+      if (auto table = dungeon->Definition()->EncounterTable()) encounter = table->GetRandomEncounter();
+  } catch (const std::exception& error) {
+    Log::Warning("Room {} has no encounter: {}", room.Name, error.what());
+  }
+}
+
+void DungeonAuthority::OnCombatReady(int32_t number) {
+  if (!battle || fighting || ended || !actors.contains(number) || !actors[number].Hero) return;
+  StartFight();
+  bridge->FlushOutgoingOperations();
+}
+
+void DungeonAuthority::StartFight() {
+  fighting = true;
+  timeLeft = encounter ? encounter->TimeLimit : 0;
+  if (encounter) {
+    DateTime end = server.Clock.UtcNow() + TimeSpan::FromSeconds(timeLeft);
+    Run(std::make_shared<Common::DungeonProperties>(dungeon, *encounter, end.Ticks()));
+  }
+  if (pvp) {
+    SpawnDefender();
+    Run(std::make_shared<Common::BattleReady>(dungeon));
+    // A text opens the round and an empty one ends the pre-battle phase, which frees the players' taps.
+    Run(std::make_shared<Common::DungeonPreBattleAction>(dungeon, std::string("Fight!")));
+    Run(std::make_shared<Common::DungeonPreBattleAction>(dungeon, std::nullopt));
+    return;
+  }
+  StartWave(1);
+}
+
+void DungeonAuthority::StartWave(int number) {
+  wave = number;
+  waveTimer = -1;
+  Run(std::make_shared<Common::DungeonStartWave>(dungeon, number));
+  std::shared_ptr<Common::WaveTemplate> waveTemplate;
+  try {
+    if (encounter) waveTemplate = encounter->GetWave(number - 1, static_cast<int>(actors.size()));
+  } catch (const std::exception& error) {
+    Log::Warning("Room {} cannot find wave {}: {}", room.Name, number, error.what());
+  }
+  if (!waveTemplate) return CheckOutcome();  // an empty wave is cleared at once
+  for (const auto& slot : waveTemplate->Slots) {
+    std::shared_ptr<Common::CharacterDefinition> monster;
+    try {
+      monster = slot.Monster();
+    } catch (const std::exception& error) {
+      Log::Warning("Room {}: {}", room.Name, error.what());
+    }
+    if (monster)
+      pending.push_back(PendingSpawn{slot.SpawnDelay, monster, std::max(1, waveTemplate->MonsterLevel), slot.Position});
+  }
+  UpdateWaves(0);
+}
+
+void DungeonAuthority::SpawnMonster(const PendingSpawn& spawn) {
+  auto c = dungeon->InstantiateCharacter(spawn.Monster, spawn.Level, static_cast<int>(CharacterFaction::Defender));
+  c->OwnerId = -1;
+  c->SetInitialPosition(dungeon->GetRandomSpawnPosition(Common::SpawnStyle::Inside, spawn.Position));
+  Run(Common::Links::CharacterSpawn(c, Common::Dungeon::AdditionReason::Spawn));
+  AttachAI(*dungeon, c);
+}
+
+void DungeonAuthority::SpawnDefender() {
+  if (!defenderPlayerId) {
+    Log::Warning("Arena room {} has no matched opponent", room.Name);
+    return;
+  }
+  int level = 1;
+  auto player = LoadPlayer(*defenderPlayerId, level);
+  if (!player) return;
+  auto c = dungeon->InstantiatePlayerCharacter(*player, 0, static_cast<int>(CharacterFaction::Defender), level);
+  c->SetInitialPosition(dungeon->GetPVPSpawnPosition(CharacterFaction::Defender));
+  c->IsBot = true;
+  Run(Common::Links::CharacterSpawn(c, Common::Dungeon::AdditionReason::Spawn));
+  AttachAI(*dungeon, c);
+}
+
+void DungeonAuthority::UpdateWaves(double seconds) {
+  if (timeLeft > 0) {
+    timeLeft -= seconds;
+    if (timeLeft <= 0) return End(CharacterFaction::Defender);  // out of time
+  }
+  for (auto& spawn : pending) spawn.Delay -= seconds;
+  while (!pending.empty() && pending.front().Delay <= 0) {
+    PendingSpawn due = pending.front();
+    pending.pop_front();
+    SpawnMonster(due);
+  }
+  if (waveTimer >= 0) {
+    waveTimer -= seconds;
+    if (waveTimer < 0) {
+      if (encounter && wave < WaveCountOf(*encounter)) return StartWave(wave + 1);
+      return End(CharacterFaction::Attacker);
+    }
+  }
+}
+
+void DungeonAuthority::OnHealthDepleted(std::shared_ptr<Common::Character> c) {
+  if (!c || ended) return;
+  if (c->IsPlayerOrTrainer()) {
+    if (!c->CheckStatusCondition(Common::StatusCondition::Faint)) Run(std::make_shared<Common::CharacterFaint>(c));
+  } else {
+    Run(std::make_shared<Common::CharacterDespawn>(c, Common::Dungeon::RemovalReason::Death));
+    if (battle && c->Faction() == CharacterFaction::Defender) {
+      int experience = c->Definition() ? c->Definition()->Experience : 0;
+      Record([&](BattleBook& book) {
+        for (const auto& [number, actor] : actors) book.RecordKill(room.Name, actor.PlayerId, experience);
+      });
+    }
+  }
+  if (battle && fighting) CheckOutcome();
+}
+
+void DungeonAuthority::CheckOutcome() {
+  if (ended) return;
+  auto standing = [&](CharacterFaction faction, bool playersOnly) {
+    for (const auto& c : dungeon->Characters.GetCharactersByFaction(static_cast<int>(faction)))
+      if ((!playersOnly || c->IsPlayer()) && !c->CheckStatusCondition(Common::StatusCondition::Faint) && c->Health > 0)
+        return true;
+    return false;
+  };
+  if (!standing(CharacterFaction::Attacker, true)) return End(CharacterFaction::Defender);
+  if (pvp) {
+    if (!standing(CharacterFaction::Defender, false)) End(CharacterFaction::Attacker);
+    return;
+  }
+  if (pending.empty() && waveTimer < 0 && !standing(CharacterFaction::Defender, false)) {
+    Run(std::make_shared<Common::DungeonClearWave>(dungeon, wave, CharacterFaction::Attacker));
+    waveTimer = kWavePause;
+  }
+}
+
+void DungeonAuthority::End(CharacterFaction winner) {
+  if (ended) return;
+  ended = true;
+  fighting = false;
+  pending.clear();
+  int winnerId = static_cast<int>(winner);
+  Record([&](BattleBook& book) {
+    if (pvp && winner == CharacterFaction::Attacker)
+      for (const auto& [number, actor] : actors) book.RecordRoundWon(room.Name, actor.PlayerId);
+    book.End(room.Name, winnerId, server.Clock.UtcNow());
+  });
+  Run(std::make_shared<Common::DungeonEnd>(dungeon, winnerId));
+  Log::Info("Room {} ended; side {} won", room.Name, winnerId);
+}
+
+}  // namespace Orrindel::Server

@@ -1,0 +1,236 @@
+#include "server/world/player_record.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "base/error.h"
+#include "base/numbers.h"
+#include "common/data/arena_definition.h"
+#include "common/data/item_definition.h"
+#include "common/data/level_definition.h"
+#include "common/data/resource_definition.h"
+#include "common/data/starter_set.h"
+
+namespace Orrindel::Server {
+
+namespace {
+
+// Members the server keeps in the record for itself; PublicState and the client never need them.
+constexpr const char* kNextCardIdKey = "NextCardId";
+
+int LevelCount(const GameData& game) {
+  const auto& levels = game.Rules->LevelDefinitions;
+  return levels ? static_cast<int>(levels->size()) : 1;
+}
+
+}  // namespace
+
+Json PlayerRecord::NewPlayerState(const GameData& game, DateTime now, std::string_view name,
+                                  std::string_view starterSetId) {
+  Json state = Json::MakeObject();
+  state.Set("Name", std::string(name));
+  state.Set("Level", 1);
+  state.Set("Experience", 0);
+  state.Set("Trophies", 0);
+  state.Set("Arena", 0);
+  state.Set("Platform", "Standalone");
+  state.Set("CreatedAt", now.ToIso8601());
+  state.Set("LastSeenAt", now.ToIso8601());
+  state.Set("Resources", Json::MakeObject());
+  state.Set("Inventory", Json::MakeArray());
+  state.Set("Skills", Json::MakeArray());
+  state.Set("TutorialState", Json::MakeArray());
+  state.Set("TutorialTipsState", Json::MakeArray());
+  state.Set("NewStateTracking", Json::MakeObject());
+  state.Set("UnlockedDungeons", Json::MakeArray());
+  state.Set("unlockedFeatures", Json::MakeArray());
+  state.Set("BattleStats", Json(Json::Object{{"Attack", Json(Json::Object{{"Wins", 0}, {"Losses", 0}})},
+                                             {"Defense", Json(Json::Object{{"Wins", 0}, {"Losses", 0}})}}));
+  state.Set(kNextCardIdKey, 1);
+
+  PlayerRecord record(state, game, now);
+  const auto& sets = game.Rules->StarterSets;
+  const std::shared_ptr<Common::StarterSet>* chosen = nullptr;
+  if (sets && !sets->empty()) chosen = starterSetId.empty() ? &sets->begin()->second : sets->Find(starterSetId);
+  if (chosen && *chosen) {
+    const Common::StarterSet& starter = **chosen;
+    for (const auto& entry : starter.ItemEntries) {
+      Json item = record.AddItem(entry.Id, std::max(1, entry.Quantity));
+      if (entry.Equipped) {
+        for (Json& card : state.Find("Inventory")->AsArray())
+          if (card["Id"] == item["Id"]) {
+            card.Set("IsEquipped", true);
+            card.Set("IsVisible", true);
+          }
+      }
+    }
+    Json looks = Json::MakeArray();
+    for (const std::string& id : starter.Customizations) looks.Push(id);
+    state.Set("customizations", std::move(looks));
+  }
+  return state;
+}
+
+int PlayerRecord::IntMember(std::string_view key) const {
+  const Json* value = state.FindIgnoreCase(key);
+  return value && value->IsInteger() ? value->AsInt() : 0;
+}
+
+int64_t PlayerRecord::Id() const {
+  const Json* value = state.Find("Id");
+  return value && value->IsInteger() ? value->AsInt64() : 0;
+}
+
+int PlayerRecord::Level() const { return std::max(1, IntMember("Level")); }
+int PlayerRecord::Experience() const { return IntMember("Experience"); }
+int PlayerRecord::Trophies() const { return IntMember("Trophies"); }
+int PlayerRecord::Arena() const { return IntMember("Arena"); }
+
+std::string PlayerRecord::Name() const {
+  const Json* value = state.Find("Name");
+  return value && value->IsString() ? value->AsString() : std::string();
+}
+
+void PlayerRecord::SetTrophies(int trophies) {
+  trophies = std::max(0, trophies);
+  state.Set("Trophies", trophies);
+  int arena = 0;
+  if (const auto& arenas = game.Rules->ArenaDefinitions)
+    for (int index = 0;; ++index) {
+      const auto* found = arenas->Find(std::to_string(index));
+      if (!found || trophies < (*found)->RankMin) break;
+      arena = index;
+    }
+  state.Set("Arena", arena);
+}
+
+int PlayerRecord::ResourceAmount(std::string_view resourceId) const {
+  const Json* resources = state.Find("Resources");
+  const Json* balance = resources && resources->IsObject() ? resources->Find(resourceId) : nullptr;
+  const Json* quantity = balance ? balance->Find("Quantity") : nullptr;
+  return quantity && quantity->IsInteger() ? quantity->AsInt() : 0;
+}
+
+Json PlayerRecord::AdjustResource(std::string_view resourceId, int delta) {
+  const auto& sheet = game.Rules->ResourceDefinitions;
+  const auto* definition = sheet ? sheet->Find(resourceId) : nullptr;
+  if (!definition) throw FormatError(fmt::format("No resource \"{}\" in the tuning", resourceId));
+  int cap = (*definition)->MaxPlayerAmount > 0 ? (*definition)->MaxPlayerAmount : std::numeric_limits<int>::max();
+  Json* resources = state.Find("Resources");
+  if (!resources || !resources->IsObject()) resources = &state.Set("Resources", Json::MakeObject());
+  Json* balance = resources->Find(resourceId);
+  if (!balance) {
+    int index = static_cast<int>(resources->Size()) + 1;
+    balance = &resources->Set(std::string(resourceId), Json(Json::Object{{"Id", Id() * 100 + index},
+                                                                         {"definitionId", std::string(resourceId)},
+                                                                         {"Quantity", 0},
+                                                                         {"CreatedAt", now.ToIso8601()}}));
+  }
+  int64_t next = static_cast<int64_t>(ResourceAmount(resourceId)) + delta;
+  balance->Set("Quantity", static_cast<int>(std::clamp<int64_t>(next, 0, cap)));
+  balance->Set("UpdatedAt", now.ToIso8601());
+  return *balance;
+}
+
+Json PlayerRecord::Resources() const {
+  const Json* resources = state.Find("Resources");
+  return resources ? *resources : Json::MakeObject();
+}
+
+Json PlayerRecord::GrantExperience(int amount, Database& database) {
+  amount = std::max(0, amount);
+  int levelBefore = Level();
+  int level = levelBefore;
+  int experience = Experience() + amount;
+  int levels = LevelCount(game);
+  const auto& rows = game.Rules->LevelDefinitions;
+  while (rows && level < levels) {
+    const auto& row = (*rows)[static_cast<size_t>(level - 1)];
+    if (!row || row->ExperienceToNext <= 0 || experience < row->ExperienceToNext) break;
+    experience -= row->ExperienceToNext;
+    ++level;
+    // The reward of the level reached, handed out by the town one at a time.
+    const auto& reached = (*rows)[static_cast<size_t>(level - 1)];
+    Json rewards = Json::MakeArray();
+    if (reached)
+      for (const auto& [resourceId, text] : reached->Rewards) {
+        long long quantity = 0;
+        if (!TryParseInt(text, quantity) || quantity <= 0) continue;
+        rewards.Push(Json(Json::Object{{"resource", resourceId}, {"amount", static_cast<int>(quantity)}}));
+      }
+    Statement insert(database,
+                     "INSERT INTO pending_rewards (player_id, title, body, rewards, chest_id, created_at) "
+                     "VALUES (?, ?, ?, ?, NULL, ?)");
+    insert.Bind(Id())
+        .Bind(fmt::format("Level {}!", level))
+        .Bind(reached && !reached->UnlockedText.empty() ? reached->UnlockedText
+                                                        : std::string("You have grown stronger."))
+        .Bind(rewards.Dump())
+        .Bind(now.Ticks())
+        .Run();
+  }
+  if (rows && level >= levels) {
+    const auto& last = (*rows)[static_cast<size_t>(levels - 1)];
+    if (last && last->ExperienceToNext > 0) experience = std::min(experience, last->ExperienceToNext);
+  }
+  state.Set("Level", level);
+  state.Set("Experience", experience);
+  return Json(Json::Object{{"Type", "Experience"},
+                           {"Amount", amount},
+                           {"Level", level},
+                           {"TimesLeveledUp", level - levelBefore},
+                           {"LevelBeforeRewards", levelBefore},
+                           {"ExperienceDelta", amount},
+                           {"NewExperience", experience},
+                           {"NewBonusExperienceCount", 0}});
+}
+
+int64_t PlayerRecord::NextCardId() {
+  int64_t next = std::max(1, IntMember(kNextCardIdKey));
+  state.Set(kNextCardIdKey, next + 1);
+  return next;
+}
+
+Json PlayerRecord::AddItem(std::string_view definitionId, int quantity) {
+  const auto& sheet = game.Rules->ItemDefinitions;
+  const auto* definition = sheet ? sheet->Find(definitionId) : nullptr;
+  if (!definition) throw FormatError(fmt::format("No item \"{}\" in the tuning", definitionId));
+  Json* inventory = state.Find("Inventory");
+  if (!inventory || !inventory->IsArray()) inventory = &state.Set("Inventory", Json::MakeArray());
+  for (Json& card : inventory->AsArray()) {
+    const Json* owned = card.Find("DefinitionId");
+    if (owned && owned->IsString() && owned->AsString() == definitionId) {
+      const Json* held = card.Find("quantity");
+      int total = SaturatingCast<int>(static_cast<int64_t>(held && held->IsInteger() ? held->AsInt() : 0) + quantity);
+      card.Set("quantity", total);
+      card.Set("QuantityTotal", total);
+      return card;
+    }
+  }
+  const Common::ItemDefinition& def = **definition;
+  Json card(Json::Object{{"Id", fmt::format("{}-{}", Id(), NextCardId())},
+                         {"DefinitionId", std::string(definitionId)},
+                         {"baseId", def.BaseId.value_or(std::string(definitionId))},
+                         {"IsEquipped", false},
+                         {"IsVisible", false},
+                         {"Rank", 0},
+                         {"Level", 1},
+                         {"quantity", quantity},
+                         {"QuantityTotal", quantity},
+                         {"CreatedAt", now.ToIso8601()}});
+  inventory->Push(card);
+  return card;
+}
+
+Json PlayerRecord::ResourceLoot(const Json& balance, int amount) {
+  return Json(Json::Object{{"Type", "Resource"}, {"Amount", amount}, {"Resource", balance}});
+}
+
+Json PlayerRecord::ItemLoot(const Json& item) {
+  const Json* quantity = item.Find("quantity");
+  return Json(Json::Object{{"Type", "Item"}, {"Amount", quantity ? *quantity : Json(1)}, {"Item", item}});
+}
+
+}  // namespace Orrindel::Server

@@ -1,0 +1,164 @@
+// A battle room run by the server against a test client that speaks the room protocol: the join sequence,
+// waves that the server spawns, kills that its simulation decides, the one end, and the REST side paying out
+// what the room recorded.
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "common/simulation/attack_info.h"
+#include "platform/net/http_client.h"
+#include "support/room_test_client.h"
+#include "support/server_fixture.h"
+
+namespace Orrindel::Server {
+namespace {
+
+using Platform::ParameterTable;
+using Testing::PumpUntil;
+using Testing::RoomTestClient;
+
+class BattleRoomTest : public ::testing::Test {
+ protected:
+  Json Rest(const std::string& method, const std::string& path, const std::string& device, std::string body = "{}") {
+    Platform::HttpClient client;
+    auto transfer = client.Send({method,
+                                 server.Url() + "/" + path,
+                                 {{"Content-Type", "application/json"}, {"apikey", device}},
+                                 method == "GET" ? std::string() : std::move(body)});
+    EXPECT_TRUE(PumpUntil([&] { client.Poll(); }, [&] { return transfer->IsDone(); }, 10));
+    EXPECT_EQ(transfer->Response().Code, 200) << path << ": " << transfer->Response().Body;
+    return Json::Parse(transfer->Response().Body)["data"];
+  }
+  int32_t SignIn(const std::string& device) {
+    return Rest("POST", "handshake", device, R"({"deviceId":")" + device + R"("})")["player"]["Id"].AsInt();
+  }
+  std::string Master() { return "127.0.0.1:" + std::to_string(server.Context().MasterPort); }
+
+  bool Pump(RoomTestClient& client, const std::function<bool()>& done, double seconds = 10) {
+    return PumpUntil([&] { client.Service(); }, done, seconds);
+  }
+  // The payloads of the events of `code` received so far.
+  static std::vector<ParameterTable> Payloads(const RoomTestClient& client, uint8_t code) {
+    std::vector<ParameterTable> found;
+    for (const auto& event : client.EventsWithCode(code))
+      if (const auto* data = event.Parameters.Find(Platform::RoomCode::Parameter::Data))
+        if (const auto* table = data->Get<ParameterTable>()) found.push_back(*table);
+    return found;
+  }
+  static int32_t IntAt(const ParameterTable& table, uint8_t key) {
+    const auto* value = table.Find(key);
+    const auto* number = value ? value->Get<int32_t>() : nullptr;
+    return number ? *number : -1;
+  }
+  // Enters a new battle of `dungeon`, reports ready to spawn, and answers the hero's entity id.
+  int32_t EnterAndSpawn(RoomTestClient& client, const std::string& dungeon) {
+    client.Enter(Master(), 218, dungeon);
+    EXPECT_TRUE(Pump(client, [&] { return client.stage == RoomTestClient::Stage::Entered; }));
+    EXPECT_TRUE(Pump(client, [&] { return !client.EventsWithCode(130).empty(); })) << "no join operation";
+    client.Send(241, {});
+    int32_t hero = -1;
+    EXPECT_TRUE(Pump(client, [&] {
+      for (const auto& spawn : Payloads(client, 100))
+        if (IntAt(spawn, 16) == client.actorNumber && IntAt(spawn, 19) == client.playerId) hero = IntAt(spawn, 0);
+      return hero >= 0;
+    })) << "the hero was never spawned with its actor number";
+    return hero;
+  }
+  std::vector<int32_t> SpawnedMonsters(const RoomTestClient& client) {
+    std::vector<int32_t> monsters;
+    for (const auto& spawn : Payloads(client, 100))
+      if (IntAt(spawn, 2) == 2) monsters.push_back(IntAt(spawn, 0));
+    return monsters;
+  }
+  bool Died(const RoomTestClient& client, int32_t entity) {
+    for (const auto& despawn : Payloads(client, 108))
+      if (IntAt(despawn, 0) == entity) return true;
+    return false;
+  }
+  void Strike(RoomTestClient& client, int32_t hero, int32_t target) {
+    Common::AttackInfo blow(1e6, Common::AttackResult::Normal, true, Common::ThreatPriority::None, nullptr, 0);
+    ParameterTable attack;
+    attack.Set(0, hero);
+    attack.Set(1, target);
+    attack.Set(2, blow.ToOperationText());
+    attack.Set(3, false);
+    client.Raise(110, attack);
+  }
+  std::optional<int32_t> Winner(const RoomTestClient& client) {
+    auto ends = Payloads(client, 128);
+    if (ends.empty()) return std::nullopt;
+    return IntAt(ends.front(), 0);
+  }
+
+  Orrindel::Testing::ServerFixture server;
+};
+
+TEST_F(BattleRoomTest, TheServerRunsTheWavesToAWinAndTheRestSidePaysTheRoomsResult) {
+  RoomTestClient client(SignIn("hero-1"), "hero-1");
+  int32_t hero = EnterAndSpawn(client, "tutorial_intro");
+  ASSERT_GE(hero, 0);
+  client.Send(242, {});
+  ASSERT_TRUE(Pump(client, [&] { return !client.EventsWithCode(126).empty() && SpawnedMonsters(client).size() == 2; }))
+      << "the wave's two slimes were not spawned";
+  EXPECT_FALSE(client.EventsWithCode(129).empty());
+
+  // What a client may not send is refused and changes nothing.
+  ParameterTable end;
+  end.Set(0, int32_t{1});
+  client.Raise(128, end);
+  ParameterTable moveMonster;
+  moveMonster.Set(0, SpawnedMonsters(client)[0]);
+  moveMonster.Set(1, 1.0);
+  moveMonster.Set(2, 1.0);
+  client.Raise(109, moveMonster);
+  ParameterTable broken;
+  broken.Set(0, hero);
+  client.Raise(110, broken);  // an attack without its target and record
+  ASSERT_TRUE(Pump(client, [&] {
+    int refusals = 0;
+    for (const auto& r : client.responses) refusals += r.Code == 253 && r.ReturnCode != 0;
+    return refusals >= 2;
+  }));
+
+  for (int32_t monster : SpawnedMonsters(client)) {
+    Strike(client, hero, monster);
+    ASSERT_TRUE(Pump(client, [&] { return Died(client, monster); })) << "monster " << monster << " never died";
+  }
+  ASSERT_TRUE(Pump(client, [&] { return Winner(client).has_value(); })) << "the battle never ended";
+  EXPECT_EQ(*Winner(client), 1);
+  EXPECT_FALSE(client.EventsWithCode(127).empty());
+  EXPECT_EQ(client.EventsWithCode(128).size(), 1u);
+
+  // The client claims a loss; the room's win is what is paid: two slimes of 4 experience each.
+  Json paid = Rest("POST", "players/dungeons/complete", "hero-1", R"({"dungeonId":"tutorial_intro","didWin":false})");
+  ASSERT_EQ(paid["LootResults"].Size(), 1u) << paid.Dump();
+  EXPECT_EQ(paid["LootResults"][0]["ExperienceDelta"].AsInt(), 8);
+  Json again = Rest("POST", "players/dungeons/complete", "hero-1", R"({"dungeonId":"tutorial_intro","didWin":true})");
+  EXPECT_EQ(again["LootResults"].Size(), 0u);
+}
+
+TEST_F(BattleRoomTest, ABattleItsPlayersLeaveIsLostAndPaysNothing) {
+  RoomTestClient client(SignIn("hero-2"), "hero-2");
+  int32_t hero = EnterAndSpawn(client, "tutorial_intro");
+  ASSERT_GE(hero, 0);
+  client.Send(242, {});
+  ASSERT_TRUE(Pump(client, [&] { return !SpawnedMonsters(client).empty(); }));
+  int32_t monster = SpawnedMonsters(client)[0];
+  Strike(client, hero, monster);
+  ASSERT_TRUE(Pump(client, [&] { return Died(client, monster); }));
+  client.Send(254, {});  // leaves the room
+  ASSERT_TRUE(Pump(client, [&] { return client.ResponseTo(254) != nullptr; }));
+
+  Json paid = Rest("POST", "players/dungeons/complete", "hero-2", R"({"dungeonId":"tutorial_intro","didWin":true})");
+  EXPECT_EQ(paid["LootResults"].Size(), 0u) << paid.Dump();
+  EXPECT_EQ(Rest("POST", "handshake", "hero-2", R"({"deviceId":"hero-2"})")["player"]["Experience"].AsInt(), 0);
+}
+
+TEST_F(BattleRoomTest, ADungeonThatTheTuningLacksGetsNoRoom) {
+  RoomTestClient client(SignIn("hero-4"), "hero-4");
+  client.Enter(Master(), 218, "no_such_dungeon");
+  ASSERT_TRUE(Pump(client, [&] { return client.stage == RoomTestClient::Stage::Failed; }));
+  EXPECT_EQ(client.failure, int16_t{-2});
+}
+
+}  // namespace
+}  // namespace Orrindel::Server
