@@ -3,6 +3,8 @@
 // what the room recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/json.h"
 #include "common/simulation/attack_info.h"
 #include "platform/net/http_client.h"
@@ -151,6 +153,68 @@ TEST_F(BattleRoomTest, ABattleItsPlayersLeaveIsLostAndPaysNothing) {
   Json paid = Rest("POST", "players/dungeons/complete", "hero-2", R"({"dungeonId":"tutorial_intro","didWin":true})");
   EXPECT_EQ(paid["LootResults"].Size(), 0u) << paid.Dump();
   EXPECT_EQ(Rest("POST", "handshake", "hero-2", R"({"deviceId":"hero-2"})")["player"]["Experience"].AsInt(), 0);
+}
+
+TEST_F(BattleRoomTest, AThirdClientJoiningARunningBattleSeesWhatIsThereAndThenItsHero) {
+  RoomTestClient host(SignIn("hero-5"), "hero-5");
+  int32_t hostHero = EnterAndSpawn(host, "tutorial_intro");
+  host.Send(242, {});
+  ASSERT_TRUE(Pump(host, [&] { return SpawnedMonsters(host).size() == 2; }));
+
+  RoomTestClient late(SignIn("hero-6"), "hero-6");
+  late.Enter(Master(), 226, host.roomName);
+  ASSERT_TRUE(Pump(late, [&] { return late.stage == RoomTestClient::Stage::Entered; }));
+  ASSERT_TRUE(Pump(late, [&] { return !late.EventsWithCode(130).empty(); }));
+  late.Send(241, {});
+  int32_t lateHero = -1;
+  ASSERT_TRUE(Pump(late, [&] {
+    for (const auto& spawn : Payloads(late, 100))
+      if (IntAt(spawn, 16) == late.actorNumber) lateHero = IntAt(spawn, 0);
+    return lateHero >= 0;
+  }));
+  // Before its own hero: the host's hero and both monsters as they exist, the properties and the running wave.
+  std::vector<int32_t> existing;
+  for (const auto& spawn : Payloads(late, 100))
+    if (IntAt(spawn, 0) != lateHero) existing.push_back(IntAt(spawn, 0));
+  EXPECT_EQ(existing.size(), 3u);
+  EXPECT_NE(std::find(existing.begin(), existing.end(), hostHero), existing.end());
+  EXPECT_FALSE(late.EventsWithCode(129).empty());
+  EXPECT_FALSE(late.EventsWithCode(126).empty());
+  ASSERT_TRUE(Pump(host, [&] {
+    for (const auto& spawn : Payloads(host, 100))
+      if (IntAt(spawn, 0) == lateHero) return true;
+    return false;
+  })) << "the host never saw the newcomer's hero";
+  EXPECT_NE(lateHero, hostHero);
+}
+
+TEST_F(BattleRoomTest, AnArenaBattleAgainstAStoredRivalEndsWhenTheRivalFallsAndIsPaidOnce) {
+  RoomTestClient client(SignIn("hero-7"), "hero-7");
+  Json match = Rest("POST", "players/pvp/find_special_bot_opponent", "hero-7", R"({"botId":"bot_arena_0_1"})");
+  int32_t rival = match["TargetPlayer"]["Id"].AsInt();
+  int32_t hero = EnterAndSpawn(client, match["dungeon"].AsString());
+  ASSERT_GE(hero, 0);
+  client.Send(242, {});
+  int32_t defender = -1;
+  ASSERT_TRUE(Pump(client, [&] {
+    for (const auto& spawn : Payloads(client, 100))
+      if (IntAt(spawn, 19) == rival && IntAt(spawn, 2) == 2) defender = IntAt(spawn, 0);
+    return defender >= 0 && !client.EventsWithCode(139).empty();
+  })) << "the stored rival never took the field";
+  auto prelude = Payloads(client, 137);
+  ASSERT_EQ(prelude.size(), 2u);
+  const auto* last = prelude.back().Find(0);  // an empty prelude frees the players' taps
+  EXPECT_TRUE(!last || last->IsNull() || (last->Get<std::string>() && last->Get<std::string>()->empty()));
+
+  Strike(client, hero, defender);
+  ASSERT_TRUE(Pump(client, [&] { return Winner(client).has_value(); }));
+  EXPECT_EQ(*Winner(client), 1);
+  EXPECT_FALSE(client.EventsWithCode(101).empty());  // the rival fainted
+
+  std::string battle = R"({"battleId":")" + client.roomName + R"("})";
+  Json result = Rest("POST", "players/pvp/get_result", "hero-7", battle);
+  EXPECT_EQ(result["Ranking"]["Delta"].AsInt(), 30);
+  EXPECT_EQ(result["SpecialBotOpponentId"].AsString(), "bot_arena_0_1");
 }
 
 TEST_F(BattleRoomTest, ADungeonThatTheTuningLacksGetsNoRoom) {

@@ -138,6 +138,13 @@ TEST(ServerProcessTest, WhatWasConfirmedSurvivesAKillAndARestart) {
     ASSERT_TRUE(StartsWith(url, "http://127.0.0.1:")) << url;
     created = Handshake(url, "survivor");
     ASSERT_TRUE(created["newPlayer"].AsBool());
+    Platform::HttpClient client;
+    auto rename = client.Send({"POST",
+                               url + "/players/name/update",
+                               {{"Content-Type", "application/json"}, {"apikey", "survivor"}},
+                               R"({"name":"Kept"})"});
+    ASSERT_TRUE(PumpUntil([&] { client.Poll(); }, [&] { return rename->IsDone(); }, 10));
+    ASSERT_EQ(rename->Response().Code, 200);
     kill(first.pid, SIGKILL);
     first.WaitForExit();
   }
@@ -145,6 +152,7 @@ TEST(ServerProcessTest, WhatWasConfirmedSurvivesAKillAndARestart) {
   Json again = Handshake(second.ReadLine(), "survivor");
   EXPECT_FALSE(again["newPlayer"].AsBool());
   EXPECT_EQ(again["player"]["Id"], created["player"]["Id"]);
+  EXPECT_EQ(again["player"]["Name"].AsString(), "Kept");  // confirmed before the kill
 }
 
 TEST(ServerProcessTest, TestCommandsComeOnlyThroughStandardInputWhenAskedFor) {
