@@ -11,6 +11,7 @@
 #include "common/simulation/actions/dungeon_actions.h"
 #include "common/simulation/actions/operation_data.h"
 #include "common/simulation/character.h"
+#include "common/simulation/entity_spawner.h"
 #include "common/simulation/skill_area.h"
 #include "common/simulation/skill_area_actions.h"
 #include "server/rooms/operation_payload.h"
@@ -49,6 +50,8 @@ DungeonAuthority::DungeonAuthority(Room& room, RoomOutbox outbox, ServerContext&
   bridge = std::make_unique<Common::NetworkBridge>(dungeon);
   bridge->OperationDispatch.Add(this, &DungeonAuthority::Dispatch);
   dungeon->OnCharacterHealthDepleted.Add(this, &DungeonAuthority::OnHealthDepleted);
+  spawner = std::make_shared<Common::EntitySpawner>(dungeon);
+  spawner->AddListeners();
   if (battle) {
     ChooseEncounter();
     Record([&](BattleBook& book) { book.Open(room.Name, room.DefinitionId, pvp, server.Clock.UtcNow()); });
@@ -56,6 +59,7 @@ DungeonAuthority::DungeonAuthority(Room& room, RoomOutbox outbox, ServerContext&
 }
 
 DungeonAuthority::~DungeonAuthority() {
+  spawner->RemoveListeners();
   dungeon->OnCharacterHealthDepleted.RemoveTarget(this);
   bridge->OperationDispatch.RemoveTarget(this);
 }
@@ -111,11 +115,17 @@ void DungeonAuthority::OnActorJoined(const RoomActor& actor) {
   std::optional<Common::DungeonJoin::MonsterList> monsters;
   if (encounter) {
     monsters.emplace();
+    const auto& waves = Common::Tuning::Current()->WaveTemplates;
     for (const auto& wave : encounter->WaveIds.value_or(std::vector<std::string>{})) {
-      const auto* found = Common::Tuning::Current()->WaveTemplates->Find(wave);
-      if (!found) continue;
-      for (const auto& slot : (*found)->Slots)
-        if (auto monster = slot.Monster()) monsters->push_back(monster);
+      const auto* found = waves ? waves->Find(wave) : nullptr;
+      if (!found || !*found) continue;
+      for (const auto& slot : (*found)->Slots) {
+        try {
+          if (auto monster = slot.Monster()) monsters->push_back(monster);
+        } catch (const std::exception& error) {
+          Log::Warning("Room {}: {}", room.Name, error.what());
+        }
+      }
     }
     for (const auto& boss : encounter->Bosses()) monsters->push_back(boss);
   }

@@ -19,6 +19,7 @@
 
 namespace Orrindel::Common {
 class EncounterDefinition;
+class EntitySpawner;
 class Player;
 }  // namespace Orrindel::Common
 
@@ -82,6 +83,8 @@ class DungeonAuthority : public RoomAuthority {
   void SpawnDefender();
   void OnHealthDepleted(std::shared_ptr<Common::Character> character);
   void CheckOutcome();
+  void HealHeroes();
+  void SpawnDeathSpawns(const Common::Character& fallen);
   void End(Common::CharacterFaction winner);
   std::shared_ptr<Common::Player> LoadPlayer(int64_t playerId, int& level);
   void Record(const std::function<void(class BattleBook&)>& write);
@@ -92,6 +95,7 @@ class DungeonAuthority : public RoomAuthority {
   Database& database;
   std::shared_ptr<Common::Dungeon> dungeon;
   std::unique_ptr<Common::NetworkBridge> bridge;
+  std::shared_ptr<Common::EntitySpawner> spawner;  // answers the skills' requests for areas and summons
   std::map<int32_t, Actor> actors;
   bool battle = false;
   bool pvp = false;

@@ -151,6 +151,7 @@ void DungeonAuthority::OnHealthDepleted(std::shared_ptr<Common::Character> c) {
     if (!c->CheckStatusCondition(Common::StatusCondition::Faint)) Run(std::make_shared<Common::CharacterFaint>(c));
   } else {
     Run(std::make_shared<Common::CharacterDespawn>(c, Common::Dungeon::RemovalReason::Death));
+    if (battle && fighting) SpawnDeathSpawns(*c);
     if (battle && c->Faction() == CharacterFaction::Defender) {
       int experience = c->Definition() ? c->Definition()->Experience : 0;
       Record([&](BattleBook& book) {
@@ -176,7 +177,40 @@ void DungeonAuthority::CheckOutcome() {
   }
   if (pending.empty() && waveTimer < 0 && !standing(CharacterFaction::Defender, false)) {
     Run(std::make_shared<Common::DungeonClearWave>(dungeon, wave, CharacterFaction::Attacker));
+    HealHeroes();
     waveTimer = kWavePause;
+  }
+}
+
+// Between waves every hero is revived and rested to full health; the heal-between-waves operation is not one
+// that clients take, so it goes out as its two parts.
+void DungeonAuthority::HealHeroes() {
+  for (const auto& [number, actor] : actors) {
+    if (!actor.Hero || !dungeon->Characters.Get(actor.Hero->Id)) continue;
+    if (actor.Hero->CheckStatusCondition(Common::StatusCondition::Faint))
+      Run(std::make_shared<Common::CharacterRevive>(actor.Hero));
+    Run(std::make_shared<Common::CharacterRest>(actor.Hero));
+  }
+}
+
+// A monster that leaves others behind when it dies (slimes that split): they appear around where it fell.
+void DungeonAuthority::SpawnDeathSpawns(const Common::Character& fallen) {
+  const auto& definition = fallen.Definition();
+  if (!definition || definition->DeathSpawnCount <= 0) return;
+  std::shared_ptr<Common::CharacterDefinition> spawn;
+  try {
+    spawn = definition->DeathSpawn();
+  } catch (const std::exception& error) {
+    Log::Warning("Room {}: {}", room.Name, error.what());
+  }
+  if (!spawn) return;
+  double radius = std::max(definition->DeathSpawnRadius, 0.1);
+  for (int i = 0; i < definition->DeathSpawnCount; ++i) {
+    auto c = dungeon->InstantiateCharacter(spawn, fallen.Level, static_cast<int>(CharacterFaction::Defender));
+    c->OwnerId = -1;
+    c->SetInitialPosition(dungeon->GetRandomPositionNear(fallen.Position, radius, 0, true));
+    Run(Common::Links::CharacterSpawn(c, Common::Dungeon::AdditionReason::Spawn));
+    AttachAI(*dungeon, c);
   }
 }
 
