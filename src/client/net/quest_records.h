@@ -25,10 +25,11 @@ struct QuestRefreshResponse {
   }
 };
 
+// Absent lists read as empty; the features stay absent when none changed.
 struct QuestRewardResponse {
-  std::optional<OrderedMap<std::string, std::shared_ptr<Common::PlayerResource>>> Resources;  // by resource id
-  std::optional<Client::QuestData> QuestData;
-  std::optional<std::vector<std::shared_ptr<Common::LootResult>>> LootResults;
+  Common::Player::ResourceMap Resources;  // by resource id
+  Client::QuestData QuestData;
+  std::vector<std::shared_ptr<Common::LootResult>> LootResults;
   std::optional<std::vector<Common::Player::UnlockedFeature>> UnlockedFeatures;
   static constexpr auto Fields() {
     using T = QuestRewardResponse;

@@ -53,7 +53,8 @@ void RequestTownSession::CompleteQuest(const std::string& questId, Reply<QuestRe
 }
 
 void RequestTownSession::GetSpecialBot(const std::string& botId, Reply<std::shared_ptr<Common::Player>> reply) {
-  requests.GetRequest<std::shared_ptr<Common::Player>>(fmt::format("players/bot/{}", botId), std::move(reply));
+  // The wrapper sends the id as one escaped path segment, and nothing for "." or "..".
+  requests.GetSpecialBot(botId, std::move(reply));
 }
 
 void RequestTownSession::JoinTownHall(Reply<JoinTownHallResponse> reply) { requests.JoinTownHall(std::move(reply)); }
