@@ -50,6 +50,7 @@ class TownHallPlayerEventsTest : public TownFixture {
   void TearDown() override {
     events.reset();
     dungeon->OnActionBroadcast.RemoveTarget(this);
+    TownFixture::TearDown();
   }
   static void Send(std::string_view name, const std::any& data = {}) {
     Common::GlobalEventManager::Instance().SendEvent(name, nullptr, data);

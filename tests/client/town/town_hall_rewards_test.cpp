@@ -44,6 +44,12 @@ class TownHallRewardsTest : public TownFixture {
         }));
   }
 
+  void TearDown() override {
+    // The global bus outlives the test; a listener left on it would call into a dead fixture.
+    Common::GlobalEventManager::Instance().RemoveListener(TownHallRewards::JoinedTownHallEvent,
+                                                          Common::EventManager::HandleEventDelegate::Of(&listener, {}));
+    TownFixture::TearDown();
+  }
   JoinTownHallResponse Reply(const std::string& oldestReward = "null") {
     JoinTownHallResponse reply;
     reply.Level = 3;
