@@ -3,6 +3,9 @@
 #include "client/battle/overlays/battle_widget_components.h"
 #include "client/framework/audio/audio_components.h"
 #include "client/framework/audio/audio_manager.h"
+#include "client/framework/previews/ui_character_preview.h"
+#include "client/framework/previews/ui_scene_render_manager.h"
+#include "client/framework/previews/ui_scene_renderer.h"
 #include "client/framework/widgets/animated_fill_bar.h"
 #include "client/framework/widgets/network_status_overlay.h"
 #include "client/framework/widgets/notification_dot.h"
@@ -24,6 +27,9 @@ void RegisterWidgetComponents() {
   ComponentTypes::Add<ButtonClickSound>("ButtonClickSound").Method("PlayClick", &ButtonClickSound::PlayClick);
   ComponentTypes::Add<AnimatedFillBar>("AnimatedFillBar");
   ComponentTypes::Add<PulsingNumber>("PulsingNumber");
+  ComponentTypes::Add<UISceneRenderer>("UISceneRenderer");
+  ComponentTypes::Add<UISceneRenderManager>("UISceneRenderManager");
+  ComponentTypes::Add<UICharacterPreview>("UICharacterPreview");
   ComponentTypes::Add<NotificationDot>("NotificationDot");
   ComponentTypes::Add<LockedOverlay>("LockedOverlay").Method("ShowLockMessage", &LockedOverlay::ShowLockMessage);
   ComponentTypes::Add<ToolTip>("ToolTip").Method("ToggleToolTip", &ToolTip::ToggleToolTip);
