@@ -10,6 +10,12 @@
 #include "client/battle/overlays/character_info_ticker.h"
 #include "client/battle/overlays/character_overlay_ui.h"
 #include "client/battle/overlays/character_ui_layer.h"
+#include "client/battle/pvp/dungeon_info_ui.h"
+#include "client/battle/pvp/pvp_loading_splash.h"
+#include "client/battle/pvp/pvp_markers.h"
+#include "client/battle/summary/pvp_reward_progress_widget.h"
+#include "client/battle/summary/ranking_result_widget.h"
+#include "client/battle/summary/summary_popup.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
@@ -28,6 +34,18 @@ void RegisterBattleWidgetComponents() {
   ComponentTypes::Add<DeathEffect>("DeathEffect");
   ComponentTypes::Add<EnvironmentDarken>("EnvironmentDarken").Method("Complete", &EnvironmentDarken::Complete);
   ComponentTypes::Add<PlayerArrow>("PlayerArrow");
+  ComponentTypes::Add<SummaryPopup>("SummaryPopup").Method("Close", &SummaryPopup::Close);
+  ComponentTypes::Add<RankingResultWidget>("RankingResultWidget");
+  ComponentTypes::Add<PVPRewardProgressWidget>("PVPRewardProgressWidget");
+  ComponentTypes::Add<PVPLoadingSplash>("PVPLoadingSplash");
+  ComponentTypes::Add<DungeonInfoUI>("DungeonInfoUI")
+      .Method("OnOverworldButton", &DungeonInfoUI::OnOverworldButton)
+      .Method("OnNetworkInfoButton", &DungeonInfoUI::OnNetworkInfoButton)
+      .Method("OnCharacterStatsButton", &DungeonInfoUI::OnCharacterStatsButton)
+      .Method("Close", &DungeonInfoUI::Close);
+  ComponentTypes::Add<PVPGoArrow>("PVPGoArrow");
+  ComponentTypes::Add<PVPPlayerIndicator>("PVPPlayerIndicator");
+  ComponentTypes::Add<PartyMemberEntry>("PartyMemberEntry");
 }
 
 }  // namespace Orrindel::Client
