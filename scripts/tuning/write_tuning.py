@@ -383,7 +383,7 @@ actions = [
     action("act_arrow_rain", TargetType="Enemy, AOE", RangeType="Ranged", AOECenter="Target", AOERange=2.5,
            ShowWarning=True, Type="Damage", PrimaryStat="Damage", Potency=potency(0.7, 1.4),
            CasterAnimation="attack_bow", TargetAnimation="fx_arrow_rain"),
-    action("act_poison_trap", TargetType="None", RangeType="Ranged", AOECenter="Target", Type="Damage",
+    action("act_poison_trap", TargetType="Enemy", RangeType="Ranged", Type="Damage",
            area="area_poison_trap", Duration=potency(6, 9), CasterAnimation="cast"),
     action("act_poison_tick", TargetType="Enemy", RangeType="Infinite", Type="Damage", PrimaryStat="Damage",
            Potency=potency(0.15, 0.3), Duration=potency(2, 2), statusEffects=["status_poisoned"]),
@@ -399,7 +399,7 @@ actions = [
            Threat=10, statusEffects=["status_silenced"], Duration=potency(1, 2), CasterAnimation="emote_charge"),
     action("act_fox_pounce", TargetType="Enemy", RangeType="Melee", Type="Damage", PrimaryStat="Damage",
            Potency=potency(1, 2), CasterAnimation="fox_yip", ImpactAnimation="impact"),
-    action("act_summon_slime", TargetType="None", RangeType="Infinite", AOECenter="Caster", Type="Damage",
+    action("act_summon_slime", TargetType="Self", RangeType="Infinite", AOECenter="Caster", Type="Damage",
            summon="slime_minion", CasterAnimation="cast"),
     action("act_golem_slam", TargetType="Enemy, AOE", RangeType="Melee", AOECenter="Caster", AOERange=3,
            ShowWarning=True, Type="Damage", PrimaryStat="Damage", Potency=potency(1.5, 2.5, "monster_level"),
@@ -484,7 +484,7 @@ skill("shroomling_spores", "Spores", None, "common", ["act_poison_trap"], 12, "A
       icon="portrait_shroomling")
 sheets["Skills"] = keyed(skills)
 sheets["Skills"]["shroomling_spores"]["Actions"] = [{"id": "act_spores"}]
-actions.append(action("act_spores", TargetType="None", RangeType="Infinite", AOECenter="Caster", Type="Damage",
+actions.append(action("act_spores", TargetType="Self", RangeType="Infinite", AOECenter="Caster", Type="Damage",
                       area="area_spores", Duration=potency(5, 5, "monster_level"), CasterAnimation="monster_attack"))
 sheets["Skill Actions"] = keyed(actions)
 

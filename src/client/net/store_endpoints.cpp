@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/store_records.h"
+#include "client/net/web_request_utils.h"
 #include "common/data/chest_definition.h"
 #include "common/data/trainer_definition.h"
 #include "common/data/tuning.h"
@@ -31,33 +32,11 @@ Json Metadata(const StorePurchase& purchase) {
                {"localizedTitle", purchase.LocalizedTitle}});
 }
 
-// An id as one escaped path segment; none for an absent or empty id and for "." and "..", which no escaping
-// keeps from naming another route.
-std::optional<std::string> PathSegment(const std::optional<std::string>& id) {
-  // An id is one segment whatever it holds: every byte outside the unreserved set is escaped, so a "/" or a
-  // "?" in an id cannot reach another route. "." and ".." survive escaping and would climb the path.
-  if (!id || id->empty() || *id == "." || *id == "..") return std::nullopt;
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : *id) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 void ServerRequestManager::PostItemAction(const Common::Item& item, std::string_view action, std::optional<Json> body,
                                           ResponseDelegate<StatusResponse> callback) {
-  auto segment = PathSegment(item.Id);
+  auto segment = item.Id ? WebRequestUtils::PathSegment(*item.Id) : std::nullopt;
   if (!segment) {
     Log::Error("Refusing to {0} an item without a usable id: \"{1}\"", action, item.Id.value_or(""));
     return;

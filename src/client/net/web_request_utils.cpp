@@ -51,7 +51,7 @@ std::string UserErrorMessage(const Platform::HttpResponse& response) {
 }
 
 std::optional<std::string> PathSegment(std::string_view id) {
-  if (id == "." || id == "..") return std::nullopt;
+  if (id.empty() || id == "." || id == "..") return std::nullopt;
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string segment;
   for (char c : id) {

@@ -21,7 +21,8 @@ std::string RealErrorMessage(const Platform::HttpResponse& response);
 std::string UserErrorMessage(const Platform::HttpResponse& response);
 
 // An id from outside as one path segment: every byte but letters, digits and "-._~" percent-encoded, so that
-// "/", "?" or "%" stay inside it. Absent for "." and "..", which would name another path however encoded.
+// "/", "?" or "%" stay inside it. Absent for an empty id and for "." and "..", which would name another path
+// however encoded.
 std::optional<std::string> PathSegment(std::string_view id);
 
 }  // namespace Orrindel::Client::WebRequestUtils
