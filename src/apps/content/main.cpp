@@ -10,7 +10,7 @@
 #include "apps/content/rig_sheet.h"
 #include "apps/content/synth_command.h"
 #include "base/text.h"
-#include "client/framework/framework_components.h"
+#include "client/client_components.h"
 
 using namespace Orrindel::ContentTool;
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
       std::printf("%d pictures drawn on %s\n", count, sheetFile.c_str());
     } else if (*packCommand) {
       // Templates are checked by spawning them, so every component type they may use must be known.
-      Orrindel::Client::RegisterFrameworkComponents();
+      Orrindel::Client::RegisterClientComponents();
       PackReport report = Pack(pack);
       std::printf("%d bundles (%d written) with %d assets, %d resources (%d written) in %s\n", report.Bundles,
                   report.BundlesWritten, report.Assets, report.Resources, report.ResourcesWritten,

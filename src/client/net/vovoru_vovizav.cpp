@@ -4,6 +4,8 @@
 #include "base/log.h"
 #include "client/framework/config/configuration_manager.h"
 #include "client/net/operation_payload.h"
+#include "client/session/game_controller.h"
+#include "client/session/session_links.h"
 #include "common/foundation/global_event_manager.h"
 
 namespace Orrindel::Client {
@@ -17,9 +19,8 @@ int64_t VovoruVovizav::TickCount() {
 
 VovoruVovizav::VovoruVovizav(std::shared_ptr<Common::Dungeon> dungeonToRun,
                              std::shared_ptr<Common::EncounterDefinition> encounterToFight,
-                             std::shared_ptr<Common::Player> target, Common::CharacterFaction playerFaction,
-                             RoomSession sessionServices)
-    : session(std::move(sessionServices)) {
+                             std::shared_ptr<Common::Player> target, Common::CharacterFaction playerFaction)
+    : player(GameController::GetPlayer()) {
   nextSendTickCount = TickCount();
   Send(JoinDungeonEvent, target);
   bool development = ConfigurationManager::Instance().IsDevelopmentBuild();
@@ -37,20 +38,21 @@ VovoruVovizav::VovoruVovizav(std::shared_ptr<Common::Dungeon> dungeonToRun,
 
   MasterServerAddress = ConfigurationManager::Instance().RealtimeMasterServerAddress().value_or("");
   AppId = ServerApplication;
-  if (session.Player) AuthValues.UserId = std::to_string(session.Player->Id);
+  if (player) AuthValues.UserId = std::to_string(player->Id);
 
   Platform::PropertyTable properties;
-  if (session.Player) {
+  if (player) {
     // Ids travel as signed 32-bit numbers.
-    properties.Set(std::string("playerId"), static_cast<int32_t>(session.Player->Id));
-    properties.Set(std::string("playerDeviceId"), session.Player->DeviceId);
-    properties.Set(std::string("playerGuildId"), static_cast<int32_t>(session.Player->GuildId()));
+    properties.Set(std::string("playerId"), static_cast<int32_t>(player->Id));
+    properties.Set(std::string("playerDeviceId"), player->DeviceId);
+    properties.Set(std::string("playerGuildId"), static_cast<int32_t>(player->GuildId()));
   }
   LocalPlayer()->SetCustomProperties(properties);
 
   OnStateChangeAction = [this](ClientState state) { OnStateChanged(state); };
 
-  if (session.CreateWorldController) worldController = session.CreateWorldController(dungeon, social, playerFaction);
+  if (SessionLinks::CreateWorldController)
+    worldController = SessionLinks::CreateWorldController(dungeon, social, playerFaction);
 }
 
 VovoruVovizav::~VovoruVovizav() {
@@ -77,9 +79,8 @@ void VovoruVovizav::ConnectToMaster() {
   if (ConfigurationManager::Instance().IsDevelopmentBuild())
     Log::Info("[VovoruVovizav] Connecting to the master server at {}", MasterServerAddress);
   Connect();
-  if (!session.Timer) return;
   // The widget shows only while the join is still under way: a fast join has already hidden the splash.
-  session.Timer->WaitFor(LoadingWidgetDelaySeconds).Then([this, alive = alive] {
+  GameController::GetPromiseTimer().WaitFor(LoadingWidgetDelaySeconds).Then([this, alive = alive] {
     if (!*alive || left || (worldController && worldController->PlayerCharacterSet())) return;
     Send(ToggleLoadingWidgetEvent, true);
   });
@@ -121,7 +122,7 @@ void VovoruVovizav::Leave() {
   left = true;
   networkBridge->OperationDispatch.Remove(this, &VovoruVovizav::DispatchEvent);
   if (worldController) worldController->Destroy();
-  if (session.Player) session.Player->SetDungeonInstance(std::nullopt);
+  if (player) player->SetDungeonInstance(std::nullopt);
   dungeon = nullptr;
   DisconnectedCause = DisconnectCause::None;
   Disconnect();

@@ -3,8 +3,8 @@
 // master, joins or creates the room named after the dungeon definition through the game server's own join
 // operations, relays synchronized operations as room events both ways and drives the dungeon each frame. A town
 // that cannot be reached before it was ever joined runs offline with the local player alone. The session
-// controller owns one at a time, calls Update each frame and may replace it from inside a handler, so every
-// step checks whether the visit has been left.
+// controller (GameController) owns one at a time, calls Update each frame and may replace it from inside a handler, so
+// every step checks whether the visit has been left.
 #pragma once
 
 #include <chrono>
@@ -36,17 +36,6 @@ class RoomPresenter {
   virtual bool BattleOver() const = 0;          // the battle has ended (a town never ends)
 };
 
-// What the session controller lends a visit. Seam: the session controller fills it when it is built.
-struct RoomSession {
-  std::shared_ptr<Common::Player> Player;  // the signed-in player
-  PromiseTimer* Timer = nullptr;           // the session's promise timer
-  std::function<void()> LoadTownHall;      // enter the town again
-  // A town controller for a Social dungeon, else a dungeon controller; may return null.
-  std::function<std::unique_ptr<RoomPresenter>(const std::shared_ptr<Common::Dungeon>&, bool social,
-                                               Common::CharacterFaction)>
-      CreateWorldController;
-};
-
 namespace VarnOperationCode {
 constexpr uint8_t JoinRandomOrCreateSocialSpace = 217, JoinRandomOrCreateBattle = 218, SpawnReady = 241,
                   CombatReady = 242;
@@ -67,8 +56,7 @@ class VovoruVovizav : public RoomClient, public Object {
   static constexpr const char* ToggleLoadingWidgetEvent = "UIManager:ToggleLoadingWidget";
 
   VovoruVovizav(std::shared_ptr<Common::Dungeon> dungeon, std::shared_ptr<Common::EncounterDefinition> encounter,
-                std::shared_ptr<Common::Player> targetPlayer, Common::CharacterFaction playerFaction,
-                RoomSession session);
+                std::shared_ptr<Common::Player> targetPlayer, Common::CharacterFaction playerFaction);
   ~VovoruVovizav() override;
 
   void Join();
@@ -115,7 +103,7 @@ class VovoruVovizav : public RoomClient, public Object {
   std::unique_ptr<Common::NetworkBridge> networkBridge;
   std::shared_ptr<Common::Player> targetPlayer;
   std::shared_ptr<Common::EncounterDefinition> encounter;
-  RoomSession session;
+  std::shared_ptr<Common::Player> player;  // the session's player when the visit began
   bool social = false;
   std::optional<Platform::PropertyTable> joinRoomProperties;  // remembered for the game server
   int64_t nextSendTickCount = 0;

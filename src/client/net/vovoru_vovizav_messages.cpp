@@ -3,6 +3,7 @@
 #include "client/framework/config/configuration_manager.h"
 #include "client/net/operation_payload.h"
 #include "client/net/vovoru_vovizav.h"
+#include "client/session/game_controller.h"
 
 namespace Orrindel::Client {
 
@@ -102,13 +103,13 @@ void VovoruVovizav::OnOpJoinGameOnGameServer(const Platform::OperationResponse& 
   if (!dungeon) {
     Log::Warning("Attempting to join game on game server, but dungeon is set to null. OperationResponse: {}",
                  response.Code);
-    if (session.LoadTownHall) session.LoadTownHall();
+    if (GameController* controller = GameController::Instance()) controller->LoadTownHall();
     return;
   }
   const auto* number = response.Parameters.Find(Param::ActorNr);
   actorNumber = number && number->Get<int32_t>() ? *number->Get<int32_t>() : 0;
   dungeon->ActorId = actorNumber;
-  if (session.Player) session.Player->SetDungeonInstance(dungeon->Instance);
+  if (player) player->SetDungeonInstance(dungeon->Instance);
   Send(JoinedDungeonEvent, dungeon->Instance);
   if (left) return;
   if (worldController) worldController->OnConnectToServer();
@@ -182,13 +183,14 @@ void VovoruVovizav::OnStateChanged(ClientState state) {
 }
 
 void VovoruVovizav::StartOfflineSession() {
+  Log::Info("The room of {} cannot be reached; it runs offline", dungeon->Instance.DefinitionId);
   isOffline = true;
   actorNumber = OfflineActorId;
   dungeon->ActorId = OfflineActorId;
-  if (session.Player) session.Player->SetDungeonInstance(dungeon->Instance);
+  if (player) player->SetDungeonInstance(dungeon->Instance);
   if (worldController) worldController->OnConnectToServer();
   if (left || !dungeon) return;
-  if (session.Player) SpawnOfflineCharacter(*session.Player);
+  if (player) SpawnOfflineCharacter(*player);
 }
 
 void VovoruVovizav::SpawnOfflineCharacter(Common::Player& player) {

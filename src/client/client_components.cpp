@@ -1,0 +1,13 @@
+#include "client/client_components.h"
+
+#include "client/framework/framework_components.h"
+#include "client/session/session_components.h"
+
+namespace Orrindel::Client {
+
+void RegisterClientComponents() {
+  RegisterFrameworkComponents();
+  RegisterSessionComponents();
+}
+
+}  // namespace Orrindel::Client

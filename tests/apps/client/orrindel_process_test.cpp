@@ -1,0 +1,130 @@
+// The real game against the real local server, each a process of its own, without a display: the game starts
+// its server, signs in, loads the tuning and the content, opens the push channel and joins the town, and stops
+// its server when it ends.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name) {
+  auto folder = std::filesystem::temp_directory_path() /
+                ("orrindel-" + name + "-" + std::to_string(getpid()) + "-" +
+                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Game {
+  pid_t pid = -1;
+  std::filesystem::path folder;
+
+  Game(const std::vector<std::string>& args, std::filesystem::path where) : folder(std::move(where)) {
+    pid = fork();
+    if (pid == 0) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      freopen((folder / "stdout.txt").c_str(), "w", stdout);
+      freopen((folder / "stderr.txt").c_str(), "w", stderr);
+      std::vector<std::string> all{ORRINDEL_GAME_PROGRAM};
+      all.insert(all.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (auto& arg : all) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+  }
+  ~Game() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  std::string Log() const { return ReadAll(folder / "state" / "orrindel.log") + ReadAll(folder / "stderr.txt"); }
+  // Waits for the process to end; its exit code, or -1 when it did not end in time.
+  int Wait(double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+  bool WaitForLog(const std::vector<std::string>& lines, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::string log = Log();
+      bool all = true;
+      for (const auto& line : lines) all = all && log.find(line) != std::string::npos;
+      if (all) return true;
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+};
+
+// The local server's process, found by the database folder on its command line.
+bool ServerRunsFor(const std::filesystem::path& dataDir) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string cmdline = ReadAll(entry.path() / "cmdline");
+    if (cmdline.find("orrindel-server") != std::string::npos && cmdline.find(dataDir.string()) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Off until the local server serves the tuning and the town: the chain stops at the tuning today.
+TEST(OrrindelProcessTest, DISABLED_TheGameStartsItsServerSignsInJoinsTheTownAndStopsTheServerAtTheEnd) {
+  auto folder = FreshFolder("game");
+  Game game({"--data-dir", folder.string(), "--size", "1280x720"}, folder);
+  bool reached = game.WaitForLog(
+      {"Started the local server at http://127.0.0.1:", "The push channel is connected", "Joined town_hall"}, 90);
+  ASSERT_TRUE(reached) << game.Log();
+  EXPECT_EQ(game.Log().find("Unable to load game"), std::string::npos) << game.Log();
+  EXPECT_TRUE(ServerRunsFor(folder / "data" / "server"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "config" / "settings.json")) << "the device id was stored";
+
+  kill(game.pid, SIGTERM);
+  EXPECT_EQ(game.Wait(20), 0) << game.Log();
+  EXPECT_FALSE(ServerRunsFor(folder / "data" / "server")) << "the game stops its server when it ends";
+  std::filesystem::remove_all(folder);
+}
+
+TEST(OrrindelProcessTest, AnUnusableDataFolderIsOneLineAndAFailingExit) {
+  auto folder = FreshFolder("game-bad");
+  std::ofstream(folder / "file") << "x";
+  Game game({"--data-dir", (folder / "file").string()}, folder);
+  EXPECT_EQ(game.Wait(20), 1);
+  std::string err = ReadAll(folder / "stderr.txt");
+  EXPECT_EQ(err.rfind("orrindel: cannot use the data folder ", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  std::filesystem::remove_all(folder);
+}
