@@ -89,6 +89,7 @@ class Bootstrap : public Platform::Component {
   static inline Platform::Handle<Bootstrap> instance;
   bool newPlayer = false;
   bool varnSplashScreenFinished = false;
+  uint64_t loadGeneration = 0;  // the chain that is current
   Platform::Handle<Platform::Node> overrideSplash;
 };
 

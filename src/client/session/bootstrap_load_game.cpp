@@ -54,9 +54,13 @@ Promise<void> Bootstrap::LoadGame() {
   auto self = Platform::HandleOf(this);
   GameController& controller = *GameController::Instance();
   auto session = Platform::HandleOf(&controller);
+  // A retry or a restart may begin a new chain while this one runs: then this one stops where it is.
+  uint64_t generation = ++loadGeneration;
+  auto current = [self, generation] { return self && self->loadGeneration == generation; };
   return controller.ApplicationHandshake()
       .Then([session] { return session->GameHandshake(); })
-      .Then([self, session](const HandshakeResponse& response) {
+      .Then([self, session, current](const HandshakeResponse& response) {
+        if (!current()) return Promise<void>::Resolved();
         self->newPlayer = response.NewPlayer;
         if (response.Settings)
           SettingsManager::ServerSettings = std::make_shared<Settings>(FromJson<Settings>(*response.Settings));
@@ -64,7 +68,7 @@ Promise<void> Bootstrap::LoadGame() {
         Promise<void> services = session->Init(response).Then([self] { return self->ContinueLoading(); });
         return AllOf({content, services}).WithName("LoadGame:All");
       })
-      .Then([self] { return self->StartGameInternal(); });
+      .Then([self, current] { return current() ? self->StartGameInternal() : Promise<void>::Resolved(); });
 }
 
 Promise<void> Bootstrap::ContinueLoading() {

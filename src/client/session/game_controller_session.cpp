@@ -1,5 +1,6 @@
 // The handshakes and the start of the session's services, in their fixed order.
 #include "base/log.h"
+#include "client/arena/guild_manager.h"
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/config/device_utils.h"
 #include "client/net/web_sockets_manager.h"
@@ -42,6 +43,7 @@ void GameController::StartServices(const HandshakeResponse& handshake) {
   InitAnalytics();
   // Each of these starts itself on its first frame.
   WebSocketsManager::Instance()->Init();
+  GuildManager::Instance()->Init();
   if (SessionLinks::CreateSessionSingletons) SessionLinks::CreateSessionSingletons();
   if (SessionLinks::InitTutorial) SessionLinks::InitTutorial();
   if (SessionLinks::InitQuestTracker) SessionLinks::InitQuestTracker(handshake.QuestData);

@@ -23,8 +23,8 @@ struct SessionLinks {
   static inline std::function<void()> InitTutorial;
   // QuestTrackerManager.Init with the handshake's quest data.
   static inline std::function<void(const std::optional<QuestData>&)> InitQuestTracker;
-  // Creates the singletons that start themselves on their first frame: the preview renderer, the store, the
-  // arena's battle alerts and the guilds (the socket channel is the session's own).
+  // Creates the singletons that start themselves on their first frame: the preview renderer, the store and the
+  // arena's battle alerts (the socket channel and the guilds' channel are the session's own).
   static inline std::function<void()> CreateSessionSingletons;
   // The push notifications' singleton, made before every first join of a place.
   static inline std::function<void()> CreateNotificationManager;

@@ -1,0 +1,80 @@
+// The first scene of the game against a local server: the maker's intro, the splash with its status and bar, and
+// the load chain through the handshakes, the content and the services into the town.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "client/client_components.h"
+#include "client/content/content_manager.h"
+#include "client/framework/config/configuration_manager.h"
+#include "client/session/bootstrap.h"
+#include "client/session/game_controller.h"
+#include "common/data/tuning.h"
+#include "platform/device/stored_settings.h"
+#include "support/server_fixture.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Client::Testing {
+
+struct StartUpTest : ::testing::Test {
+  std::filesystem::path root = Orrindel::Testing::FreshFolder("start-up");
+  std::filesystem::path packed = ORRINDEL_PACKED_DIR;
+  std::unique_ptr<Orrindel::Testing::ServerFixture> server;
+  std::unique_ptr<Orrindel::Testing::TestApp> app;
+  Bootstrap* bootstrap = nullptr;
+
+  void SetUp() override {
+    Platform::StoredSettings::SetCurrent(root / "settings.json");
+    server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
+    ConfigurationManager::Instance().SetHandshakeServerURL(server->Url());
+    app = std::make_unique<Orrindel::Testing::TestApp>(
+        Orrindel::Testing::TestApp::Options{.Width = 1280,
+                                            .Height = 720,
+                                            .Resources = {packed / "Resources"},
+                                            .Bundles = packed / "StreamingAssets" / "AssetBundles" / "Standalone"});
+    RegisterClientComponents();
+    ContentManager::SetStreamingAssetsPath(packed / "StreamingAssets");
+    app->GetAssets().SetTheme("default");
+    app->GetAssets().Spawn(app->GetScene(), "ui/start/first_scene");
+    bootstrap = Bootstrap::Instance();
+  }
+  void TearDown() override {
+    app.reset();
+    server.reset();
+    std::filesystem::remove_all(root);
+  }
+  // Frames paced for the server's thread and the worker threads.
+  bool Until(const std::function<bool()>& condition, int frames = 1200) {
+    return app->WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return condition();
+        },
+        frames);
+  }
+};
+
+TEST_F(StartUpTest, TheMakersIntroEndsInTheSplashWithItsStatusAndBar) {
+  ASSERT_NE(bootstrap, nullptr);
+  EXPECT_FALSE(bootstrap->SplashShown()) << "the maker's intro plays first";
+  EXPECT_EQ(bootstrap->Status(), "Logging in...");
+  ASSERT_TRUE(Until([&] { return bootstrap->SplashShown(); }, 400));
+  app->Step(2);
+  app->SaveScreenshot("start_up_splash");
+  EXPECT_NE(bootstrap->Status(), "");
+}
+
+// Off until the local server serves the tuning and the town.
+TEST_F(StartUpTest, DISABLED_TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
+  GameController* controller = GameController::Instance();
+  ASSERT_TRUE(Until([&] {
+    auto* room = controller->GetVovoruVovizav();
+    return room && (room->ActorNumber() > 0 || room->IsOffline());
+  }));
+  ASSERT_NE(GameController::GetPlayer(), nullptr);
+  EXPECT_NE(Common::Tuning::CurrentTuning(), nullptr);
+  EXPECT_TRUE(ContentManager::Instance()->AssetsLoaded());
+  EXPECT_EQ(controller->GetDungeon()->Instance.DefinitionId, "town_hall");
+}
+
+}  // namespace Orrindel::Client::Testing
