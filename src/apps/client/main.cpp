@@ -63,6 +63,7 @@ int RunGame(const Apps::ClientOptions& options, const std::filesystem::path& ser
   Platform::Application app(appOptions);
   Client::RegisterClientComponents();
   app.GetAssets().SetTheme("default");
+  app.GetAssets().Spawn(app.GetScene(), "ui/start/main_camera");
   app.GetAssets().Spawn(app.GetScene(), "ui/start/first_scene");
   int code = app.Run();
   localServer.Stop();

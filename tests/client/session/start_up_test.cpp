@@ -23,10 +23,11 @@ struct StartUpTest : ::testing::Test {
   std::unique_ptr<Orrindel::Testing::TestApp> app;
   Bootstrap* bootstrap = nullptr;
 
-  void SetUp() override {
+  // With a server the chain runs; without one the first request keeps retrying behind the splash.
+  void Start(bool withServer) {
     Platform::StoredSettings::SetCurrent(root / "settings.json");
-    server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
-    ConfigurationManager::Instance().SetHandshakeServerURL(server->Url());
+    if (withServer) server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
+    ConfigurationManager::Instance().SetHandshakeServerURL(server ? server->Url() : "http://127.0.0.1:9");
     app = std::make_unique<Orrindel::Testing::TestApp>(
         Orrindel::Testing::TestApp::Options{.Width = 1280,
                                             .Height = 720,
@@ -35,6 +36,7 @@ struct StartUpTest : ::testing::Test {
     RegisterClientComponents();
     ContentManager::SetStreamingAssetsPath(packed / "StreamingAssets");
     app->GetAssets().SetTheme("default");
+    app->GetAssets().Spawn(app->GetScene(), "ui/start/main_camera");
     app->GetAssets().Spawn(app->GetScene(), "ui/start/first_scene");
     bootstrap = Bootstrap::Instance();
   }
@@ -55,17 +57,20 @@ struct StartUpTest : ::testing::Test {
 };
 
 TEST_F(StartUpTest, TheMakersIntroEndsInTheSplashWithItsStatusAndBar) {
+  Start(false);
   ASSERT_NE(bootstrap, nullptr);
+  app->Step();
   EXPECT_FALSE(bootstrap->SplashShown()) << "the maker's intro plays first";
   EXPECT_EQ(bootstrap->Status(), "Logging in...");
   ASSERT_TRUE(Until([&] { return bootstrap->SplashShown(); }, 400));
   app->Step(2);
   app->SaveScreenshot("start_up_splash");
-  EXPECT_NE(bootstrap->Status(), "");
+  EXPECT_EQ(bootstrap->Status(), "Logging in...") << "the handshake is still being tried";
 }
 
 // Off until the local server serves the tuning and the town.
 TEST_F(StartUpTest, DISABLED_TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
+  Start(true);
   GameController* controller = GameController::Instance();
   ASSERT_TRUE(Until([&] {
     auto* room = controller->GetVovoruVovizav();
