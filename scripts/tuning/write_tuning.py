@@ -684,8 +684,10 @@ sheets["Map Areas"] = keyed([
 
 def dungeon(id, name, type, ground, music, width, area, **kw):
     row = {"Id": id, "Name": name, "Type": type, "Environment": ground, "PreviewBackground": f"preview_{ground}",
-           "Music": music, "Width": {"Min": 0, "Max": width}, "Height": {"Min": 0, "Max": 4}, "CameraWidth": {"Min": 12, "Max": 18},
-           "CameraHeight": {"Min": 6, "Max": 9}, "CameraHeightWideAspect": {"Min": 5, "Max": 8}, "SpawnPosition": {"X": 3, "Y": 2}, "area": area,
+           "Music": music, "Width": {"Min": 0, "Max": width}, "Height": {"Min": 0, "Max": 4},
+           # The box the camera's view stays inside: the whole ground, some sky above it and the front below.
+           "CameraWidth": {"Min": 0, "Max": width}, "CameraHeight": {"Min": -1.5, "Max": 6.5},
+           "CameraHeightWideAspect": {"Min": -1, "Max": 6}, "SpawnPosition": {"X": 3, "Y": 2}, "area": area,
            "cameraParameters": "camera_battle", "KillLootChance": 0.1}
     row.update(kw)
     return row
