@@ -81,18 +81,26 @@ void VovoruVovizav::ConnectToMaster() {
   Connect();
   // The widget shows only while the join is still under way: a fast join has already hidden the splash.
   GameController::GetPromiseTimer().WaitFor(LoadingWidgetDelaySeconds).Then([this, alive = alive] {
-    if (!*alive || left || (worldController && worldController->PlayerCharacterSet())) return;
+    if (!*alive || left || (worldController && worldController->PlayerCharacter())) return;
     Send(ToggleLoadingWidgetEvent, true);
   });
 }
 
 void VovoruVovizav::Update(double deltaTime) {
   if (left) return;
-  networkBridge->ExecutePendingOperations();
+  // Received operations wait, in order, until the place has loaded and its HUD exists: adding a character
+  // needs both.
+  bool ready = !worldController || worldController->IsLoaded();
+  if (ready) networkBridge->ExecutePendingOperations();
   if (left || !dungeon) return;
+  if (ready && offlineSpawnHeld && player) {
+    offlineSpawnHeld = false;
+    SpawnOfflineCharacter(*player);
+    if (left || !dungeon) return;
+  }
   dungeon->Update(deltaTime);
   if (left) return;
-  if (worldController) worldController->Update(deltaTime);
+  if (worldController) worldController->Update(static_cast<float>(deltaTime));
   if (left) return;
   if (IsConnectedAndReady()) {
     int64_t now = TickCount();

@@ -13,6 +13,7 @@
 
 #include "base/object.h"
 #include "base/promise_timer.h"
+#include "client/battle/world_controller.h"
 #include "client/net/rooms/room_client.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/encounter_definition.h"
@@ -23,18 +24,6 @@
 #include "common/simulation/dungeon.h"
 
 namespace Orrindel::Client {
-
-// The presentation controller of the place, as the room client drives it. Seam: the world, dungeon and town
-// controllers implement it when they are built; until then a visit runs without one.
-class RoomPresenter {
- public:
-  virtual ~RoomPresenter() = default;
-  virtual void OnConnectToServer() = 0;
-  virtual void Update(double deltaTime) = 0;
-  virtual void Destroy() = 0;
-  virtual bool PlayerCharacterSet() const = 0;  // the local character is shown
-  virtual bool BattleOver() const = 0;          // the battle has ended (a town never ends)
-};
 
 namespace VarnOperationCode {
 constexpr uint8_t JoinRandomOrCreateSocialSpace = 217, JoinRandomOrCreateBattle = 218, SpawnReady = 241,
@@ -66,7 +55,7 @@ class VovoruVovizav : public RoomClient, public Object {
   void ReportCombatReady();
 
   const std::shared_ptr<Common::Dungeon>& GetDungeon() const { return dungeon; }
-  RoomPresenter* WorldController() const { return worldController.get(); }
+  Client::WorldController* GetWorldController() const { return worldController.get(); }
   Common::NetworkBridge* GetNetworkBridge() const { return networkBridge.get(); }
   int ActorNumber() const { return actorNumber; }
   bool IsOffline() const { return isOffline; }
@@ -99,7 +88,8 @@ class VovoruVovizav : public RoomClient, public Object {
   bool IsSocial() const;
 
   std::shared_ptr<Common::Dungeon> dungeon;
-  std::unique_ptr<RoomPresenter> worldController;
+  std::unique_ptr<Client::WorldController> worldController;
+  bool offlineSpawnHeld = false;  // the offline hero waits for the place's HUD
   std::unique_ptr<Common::NetworkBridge> networkBridge;
   std::shared_ptr<Common::Player> targetPlayer;
   std::shared_ptr<Common::EncounterDefinition> encounter;

@@ -178,7 +178,7 @@ void VovoruVovizav::OnStateChanged(ClientState state) {
     return;
   }
   // A battle that is being joined or still running can never end without its room.
-  if (!IsSocial() && !(worldController && worldController->BattleOver()))
+  if (!IsSocial() && !(worldController && worldController->IsBattleOver()))
     RaiseInterruption(DisconnectCause::ExceptionOnConnect);
 }
 
@@ -190,7 +190,10 @@ void VovoruVovizav::StartOfflineSession() {
   if (player) player->SetDungeonInstance(dungeon->Instance);
   if (worldController) worldController->OnConnectToServer();
   if (left || !dungeon) return;
-  if (player) SpawnOfflineCharacter(*player);
+  if (worldController && !worldController->IsLoaded())
+    offlineSpawnHeld = true;
+  else if (player)
+    SpawnOfflineCharacter(*player);
 }
 
 void VovoruVovizav::SpawnOfflineCharacter(Common::Player& player) {

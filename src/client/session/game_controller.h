@@ -44,7 +44,7 @@ class GameController : public Singleton<GameController> {
 
   std::shared_ptr<Common::Character> LocalCharacter;  // set by the world controller
   VovoruVovizav* GetVovoruVovizav() const { return vovoruVovizav.get(); }
-  RoomPresenter* CurrentWorld() const { return vovoruVovizav ? vovoruVovizav->WorldController() : nullptr; }
+  WorldController* CurrentWorld() const { return vovoruVovizav ? vovoruVovizav->GetWorldController() : nullptr; }
   const std::shared_ptr<Common::Dungeon>& GetDungeon() const { return dungeon; }
 
   bool RecentlyWon() const { return recentlyWonTimer > 0; }

@@ -100,7 +100,7 @@ void GameController::LoadTownHall() { JoinDungeon(TownHallDungeonDefId, Characte
 
 void GameController::TeleportToArea(const std::string& dungeonDefId, std::optional<Common::Vector> spawnPosition,
                                     std::shared_ptr<Common::AnimationDefinition> teleportAnimation) {
-  RoomPresenter* world = CurrentWorld();
+  WorldController* world = CurrentWorld();
   if (!world || !SessionLinks::TeleportToArea) return;
   SessionLinks::TeleportToArea(*world, dungeonDefId, spawnPosition, std::move(teleportAnimation));
 }

@@ -30,11 +30,11 @@ struct SessionLinks {
   static inline std::function<void()> CreateNotificationManager;
 
   // The town's controller for a Social dungeon, else a battle's. May give null.
-  static inline std::function<std::unique_ptr<RoomPresenter>(const std::shared_ptr<Common::Dungeon>&, bool social,
+  static inline std::function<std::unique_ptr<WorldController>(const std::shared_ptr<Common::Dungeon>&, bool social,
                                                              Common::CharacterFaction)>
       CreateWorldController;
   // The current place's TeleportToArea.
-  static inline std::function<void(RoomPresenter&, const std::string& dungeonDefId,
+  static inline std::function<void(WorldController&, const std::string& dungeonDefId,
                                    std::optional<Common::Vector> spawnPosition,
                                    std::shared_ptr<Common::AnimationDefinition> animation)>
       TeleportToArea;

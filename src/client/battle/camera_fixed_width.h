@@ -1,0 +1,26 @@
+// Keeps the visible world width of the main camera the same on every screen shape: a zoom is the half-height
+// that the camera would have at the base aspect. Set in the world scene on the main camera.
+#pragma once
+
+#include <tuple>
+
+#include "base/fields.h"
+#include "platform/scene/component.h"
+
+namespace Orrindel::Client {
+
+class CameraFixedWidth : public Platform::Component {
+ public:
+  float baseAspectRatio = 16.0f / 9.0f;  // width over height for which baseOrthoSize is the half-height
+  float baseOrthoSize = 5;               // the last zoom, world units
+
+  static constexpr auto Fields() {
+    using T = CameraFixedWidth;
+    return std::tuple{Field{"baseAspectRatio", &T::baseAspectRatio}, Field{"baseOrthoSize", &T::baseOrthoSize}};
+  }
+
+  // The visible width becomes 2 x baseAspectRatio x zoom.
+  void SetZoom(float zoom);
+};
+
+}  // namespace Orrindel::Client

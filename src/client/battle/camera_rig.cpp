@@ -1,0 +1,37 @@
+// The fixed-width zoom and the shake of the main camera.
+#include "client/battle/camera_fixed_width.h"
+#include "client/battle/camera_shaker.h"
+#include "common/foundation/random_utils.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/node.h"
+
+namespace Orrindel::Client {
+
+void CameraFixedWidth::SetZoom(float zoom) {
+  baseOrthoSize = zoom;
+  auto* camera = GetNode().Find<Platform::Camera>();
+  if (!camera) return;
+  Platform::Vec2 screen = camera->TargetSize();
+  if (!(screen.Y > 0)) return;
+  float aspect = static_cast<float>(screen.X) / static_cast<float>(screen.Y);
+  camera->HalfHeight = baseAspectRatio * zoom / aspect;
+}
+
+void CameraShaker::StartShake(float magnitude, float duration) {
+  shakeMagnitude = magnitude;
+  shakeDuration = duration;
+}
+
+void CameraShaker::OnLateFrame() {
+  if (shakeDuration <= 0) return;
+  shakeDuration -= static_cast<float>(GetClock().DeltaTime());
+  if (shakeDuration <= 0) return;
+  Platform::Node& node = GetNode();
+  Platform::Vec3 position = node.Position();
+  position.X += Common::RandomUtils::Range(-shakeMagnitude, shakeMagnitude);
+  position.Y += Common::RandomUtils::Range(-shakeMagnitude, shakeMagnitude);
+  node.SetPosition(position);
+}
+
+}  // namespace Orrindel::Client

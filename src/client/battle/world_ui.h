@@ -1,0 +1,44 @@
+// The contract between a place's presentation controller and the HUD of that place: the battle HUD and the
+// town HUD implement it, and the controller of the room holds the one it made.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/scene/node.h"
+
+namespace Orrindel::Common {
+class Dungeon;
+}
+
+namespace Orrindel::Client {
+
+class PlayerAI;
+class TownHallBuilding;
+
+// The parent of the character overlays and loot sparks of a place. Overlays are registered so that the layer
+// can order and place them each frame.
+class ICharacterUILayer {
+ public:
+  virtual ~ICharacterUILayer() = default;
+  virtual Platform::Node& LayerNode() = 0;
+  virtual void AddUI(Platform::Node& overlay) = 0;
+  virtual void RemoveUI(const Platform::Handle<Platform::Node>& overlay) = 0;
+};
+
+class IWorldUI {
+ public:
+  virtual ~IWorldUI() = default;
+  // Null when the place shows no character overlays.
+  virtual ICharacterUILayer* CharacterUILayer() = 0;
+  // The parent of the town's building markers; the battle HUD has none.
+  virtual Platform::Node* BuildingUILayer() = 0;
+  virtual const std::map<std::string, Platform::Handle<TownHallBuilding>>& Buildings() const = 0;
+  virtual void Init(const std::shared_ptr<Common::Dungeon>& dungeon) = 0;
+  virtual void SetPlayer(const std::shared_ptr<PlayerAI>& ai) = 0;
+  virtual void HideControls() = 0;
+  virtual void Destroy() = 0;
+};
+
+}  // namespace Orrindel::Client

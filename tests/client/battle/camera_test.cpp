@@ -1,0 +1,131 @@
+// The follow camera and the shaker on the main camera of the world scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle_fixture.h"
+#include "client/battle/camera_fixed_width.h"
+#include "client/battle/camera_follow_character.h"
+#include "client/battle/camera_shaker.h"
+#include "client/battle/dungeon_controller.h"
+#include "common/data/camera_parameters.h"
+#include "common/data/dungeon_definition.h"
+#include "platform/graphics/camera.h"
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+using Common::CharacterFaction;
+constexpr int kAttacker = static_cast<int>(CharacterFaction::Attacker);
+
+class CameraTest : public BattleFixture {
+ protected:
+  CharacterPtr Follow(const std::string& dungeonId, Common::Vector at) {
+    MakeDungeon(dungeonId);
+    controller = std::make_unique<DungeonController>(dungeon, CharacterFaction::Attacker);
+    Step();
+    auto hero = AddHero(dungeon->ActorId, kAttacker, at);
+    follow = Camera().Find<CameraFollowCharacter>();
+    return hero;
+  }
+  Platform::Vec2 CameraAt() const { return {Camera().Position().X, Camera().Position().Y}; }
+  void Place(const CharacterPtr& c, Common::Vector at) {
+    c->Position = at;
+    Step(2);  // the view follows in one frame, the camera in the next
+  }
+  std::unique_ptr<DungeonController> controller;
+  CameraFollowCharacter* follow = nullptr;
+};
+
+TEST_F(CameraTest, TheZoomKeepsTheVisibleWidthOnEveryScreen) {
+  auto& fixed = *Camera().Find<CameraFixedWidth>();
+  fixed.SetZoom(1.5f);
+  double halfHeight = Camera().Find<Platform::Camera>()->HalfHeight;
+  EXPECT_NEAR(halfHeight * 1280.0 / 720.0, fixed.baseAspectRatio * 1.5, 1e-4);
+}
+
+TEST_F(CameraTest, LimitsNarrowerThanTheViewFixTheCameraAtTheirLowerEdge) {
+  auto hero = Follow("meadow_path", {4, 2});
+  float halfW = follow->HalfWidth();
+  double s = Camera().Find<Platform::Camera>()->HalfHeight;
+  follow->SetLimits(Common::BoundingBox(10, 0, 12, 1));
+  EXPECT_NEAR(follow->Limits().Min.X, 10 + halfW, 1e-4);
+  EXPECT_NEAR(follow->Limits().Max.X, 10 + halfW, 1e-4);
+  EXPECT_NEAR(follow->Limits().Max.Y, s, 1e-4);
+  Place(hero, {30, 2});
+  EXPECT_NEAR(CameraAt().X, 10 + halfW, 1e-4);
+}
+
+TEST_F(CameraTest, ANewTargetJumpsAndLaterMovesEaseOrJump) {
+  auto hero = Follow("town_hall", {30, 1.5});  // no waves here
+  ASSERT_NE(follow->Target(), nullptr);
+  Platform::Vec2 start = CameraAt();
+  EXPECT_NEAR(start.X, 30, 1e-4) << "the new target is jumped to";
+  Place(hero, {30.5, 1.5});
+  EXPECT_NEAR(CameraAt().X, start.X, 1e-6) << "inside the dead zone the camera stays";
+  Place(hero, {34, 1.5});
+  double eased = CameraAt().X;
+  EXPECT_GT(eased, start.X);
+  EXPECT_LT(eased, 34 - 1.5) << "it eases toward the edge of the dead zone";
+  Place(hero, {55, 1.5});
+  EXPECT_NEAR(CameraAt().X, follow->DesiredPosition()->X, 1e-4) << "far away it jumps";
+}
+
+TEST_F(CameraTest, InAWaveDungeonTheBattleAreaIsKeptInView) {
+  auto hero = Follow("meadow_path", {4, 2});
+  float halfW = follow->HalfWidth();
+  double c = dungeon->BattleBounds().Center().X;
+  struct Case {
+    double offset;  // from the battle area's centre, in half view widths
+    double expected;
+  } cases[] = {{0.5, c},
+               {-1.0, c},
+               {1.5, c + 1.5 * halfW - (halfW - 1)},
+               {-1.5, c - 1.5 * halfW + (halfW - 1)},
+               {2.5, c + 2.5 * halfW}};
+  for (const auto& k : cases) {
+    hero->Position = {c + k.offset * halfW, 2};
+    Step();
+    double expected = std::clamp(k.expected, follow->Limits().Min.X, follow->Limits().Max.X);
+    EXPECT_NEAR(follow->DesiredPosition()->X, expected, 1e-3) << k.offset << " half widths away";
+  }
+  hero->Position = {c + 1.5 * halfW, 2};
+  hero->AddStatusCondition(Common::StatusCondition::Faint);
+  Step();
+  EXPECT_NEAR(follow->DesiredPosition()->X, c, 1e-3) << "a fainted character sees the battle";
+}
+
+TEST_F(CameraTest, TheHorizonOffsetGrowsWithDepthAndStopsAtItsEnds) {
+  auto hero = Follow("town_hall", {30, 0});
+  auto parameters = dungeon->Definition()->CameraParameters();
+  const auto& horizon = *parameters->HorizonOffset;
+  follow->SetLimits(Common::BoundingBox(-100, -100, 100, 100));
+  struct Case {
+    double y, offset;
+  } cases[] = {
+      {0, horizon.Min}, {4, horizon.Max}, {2, (horizon.Min + horizon.Max) / 2}, {-3, horizon.Min}, {9, horizon.Max}};
+  for (const auto& k : cases) {
+    hero->Position = {30, k.y};
+    Step();
+    EXPECT_NEAR(follow->DesiredPosition()->Y - k.y, k.offset, 1e-4) << "at depth " << k.y;
+  }
+}
+
+TEST_F(CameraTest, ASecondShakeReplacesTheFirstAndOffsetsAddUp) {
+  auto& shaker = *Camera().Find<CameraShaker>();
+  Platform::Vec3 rest = Camera().Position();
+  shaker.StartShake(0.2f, 0.3f);
+  Step(6);
+  shaker.StartShake(0.5f, 1.0f);
+  EXPECT_FLOAT_EQ(shaker.ShakeDuration(), 1.0f);
+  Step(3);
+  EXPECT_NE(Camera().Position().X, rest.X);
+  EXPECT_EQ(Camera().Position().Z, rest.Z);
+  Step(70);
+  Platform::Vec3 after = Camera().Position();
+  Step(5);
+  EXPECT_EQ(Camera().Position(), after) << "over once the time is up";
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing

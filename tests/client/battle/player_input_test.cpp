@@ -1,0 +1,135 @@
+// Presses on the world: picking the character under the finger, walks while a press is held, and what the
+// release does.
+#include <gtest/gtest.h>
+
+#include "battle_fixture.h"
+#include "client/battle/dungeon_controller.h"
+#include "client/battle/movement_cursor.h"
+#include "client/battle/player_input.h"
+#include "client/battle/world_targets.h"
+#include "common/data/interaction_definition.h"
+#include "common/data/tuning.h"
+#include "platform/input/hit_area.h"
+#include "platform/scene/scene.h"
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+using Common::CharacterFaction;
+constexpr int kAttacker = static_cast<int>(CharacterFaction::Attacker);
+constexpr int kDefender = static_cast<int>(CharacterFaction::Defender);
+
+// A well in the town: tapping it makes the hero use it.
+class TestWell : public Platform::Component, public IInteractableObject {
+ public:
+  std::shared_ptr<Common::InteractionDefinition> Interaction() const override { return interaction; }
+  Common::Vector GetInteractionPosition(const Common::Character&) const override { return {12, 2}; }
+  std::shared_ptr<Common::InteractionDefinition> interaction;
+};
+
+class PlayerInputTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    MakeDungeon("town_hall");
+    controller = std::make_unique<DungeonController>(dungeon, CharacterFaction::Attacker);
+    Step();
+    hero = AddHero(dungeon->ActorId, kAttacker, {30, 1.5});
+    Step(2);
+    input = app.GetScene().FindFirst<PlayerInput>();
+  }
+  // The screen point of a world point on the ground.
+  Platform::Vec2 At(double x, double y) { return ScreenOf({x, y}); }
+
+  std::unique_ptr<DungeonController> controller;
+  CharacterPtr hero;
+  PlayerInput* input = nullptr;
+};
+
+TEST_F(PlayerInputTest, PickWeightsFavourStandingAlliesAndFaintedEnemies) {
+  auto ally = AddHero(3, kAttacker, {31, 2}, "Ally");
+  auto enemy = AddMonster("slime", kDefender, {32, 2});
+  auto outside = Common::Character::Create(0, 1, *player, nullptr);
+  EXPECT_FLOAT_EQ(input->GetTargetWeightMultiplier(*outside), 1);
+  EXPECT_FLOAT_EQ(input->GetTargetWeightMultiplier(*ally), 5);
+  EXPECT_FLOAT_EQ(input->GetTargetWeightMultiplier(*enemy), 1);
+  ally->AddStatusCondition(Common::StatusCondition::Faint);
+  enemy->AddStatusCondition(Common::StatusCondition::Faint);
+  EXPECT_FLOAT_EQ(input->GetTargetWeightMultiplier(*ally), 0.25);
+  EXPECT_FLOAT_EQ(input->GetTargetWeightMultiplier(*enemy), 5);
+}
+
+TEST_F(PlayerInputTest, TheLowestWeightedDistanceUnderTheFingerWins) {
+  auto enemy = AddMonster("slime", kDefender, {33, 1.5});
+  auto ally = AddHero(3, kAttacker, {33.3, 1.5}, "Ally");
+  for (auto* view : {ViewOf(enemy), ViewOf(ally)}) view->fixedBounds = Platform::Bounds{{-0.8, 0, 0}, {0.8, 2, 0}};
+  Step();
+  // A standing enemy 0.0 away against a standing ally 0.3 away: 0 against 1.5.
+  app.Press(At(33, 2.5));
+  EXPECT_EQ(input->SelectedCharacterView(), static_cast<WorldCharacterView*>(ViewOf(enemy)));
+  EXPECT_EQ(ViewOf(enemy)->ring, "highlight");
+  app.Release(At(33, 2.5));
+  EXPECT_EQ(ai->commands, std::vector<std::string>({"tap Slime"}));
+  EXPECT_EQ(ViewOf(enemy)->ring, "none") << "the release gives the ring back";
+  // A fainted ally at the same distance as a standing enemy: 0.25 against 1.
+  ally->Position = enemy->Position = {36, 1.5};
+  ally->AddStatusCondition(Common::StatusCondition::Faint);
+  Step();
+  app.Press(At(36.5, 2.5));
+  EXPECT_EQ(input->SelectedCharacterView(), static_cast<WorldCharacterView*>(ViewOf(ally)));
+  app.Release(At(36.5, 2.5));
+}
+
+TEST_F(PlayerInputTest, TheOwnViewAndViewsWithoutARigAreNeverPicked) {
+  auto enemy = AddMonster("slime", kDefender, {30, 1.5});
+  ViewOf(enemy)->hasRigRenderer = false;
+  Step();
+  app.Press(At(30, 2.4));
+  EXPECT_EQ(input->SelectedCharacterView(), nullptr);
+  app.Release(At(30, 2.4));
+  ASSERT_EQ(ai->commands.size(), 1u);
+  EXPECT_EQ(ai->commands[0].rfind("ground", 0), 0u) << ai->commands[0];
+}
+
+TEST_F(PlayerInputTest, AShortTapAlwaysWalksAndAHeldPressOnlyBeyondOneUnit) {
+  hero->Destination = {30, 1.5};
+  app.Press(At(30.5, 1.5));
+  EXPECT_TRUE(ai->commands.empty()) << "within 1.0 of the destination the held press waits";
+  app.Release(At(30.5, 1.5));
+  EXPECT_EQ(ai->commands, std::vector<std::string>({"ground 30.5 1.5"}));
+  ASSERT_NE(input->Cursor(), nullptr);
+  EXPECT_EQ(input->Cursor()->GetNode().Position().Z, PlayerInput::kCursorDepth);
+
+  ai->commands.clear();
+  // A drag: the press walks beyond 1.0, moving within 1.0 of that walk issues nothing, the release walks.
+  app.Drag(At(33, 1.5), At(33.8, 1.5), 4);
+  EXPECT_EQ(ai->commands, std::vector<std::string>({"ground 33.0 1.5", "ground 33.8 1.5"}));
+}
+
+TEST_F(PlayerInputTest, APressOnAnInteractableIssuesNoWalksAndItsReleaseUsesIt) {
+  Platform::Node& node = app.GetScene().CreateNode("Well");
+  node.SetLayer(Platform::Layers::Named("Interactable"));
+  node.SetPosition({34, 2, 0});
+  node.AddComponent<Platform::HitArea>().Size = {1, 1};
+  auto& well = node.AddComponent<TestWell>();
+  well.interaction = Common::Tuning::GetDefById(Common::Tuning::Current()->Interactions, "revive");
+  hero->Destination = {30, 1.5};
+  app.Press(At(34, 2));
+  Step(3);
+  EXPECT_TRUE(ai->commands.empty());
+  app.Release(At(34, 2));
+  EXPECT_EQ(ai->commands, std::vector<std::string>({"interact revive"}));
+  well.interaction = nullptr;
+  app.TapAt(At(34, 2));
+  EXPECT_EQ(ai->commands.size(), 1u) << "an object without an interaction takes the tap";
+}
+
+TEST_F(PlayerInputTest, AnUnboundInputIssuesNothing) {
+  input->Reset();
+  app.TapAt(At(33, 1.5));
+  EXPECT_TRUE(ai->commands.empty());
+  EXPECT_FALSE(input->IsTapActive());
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
