@@ -34,7 +34,7 @@ float BattleUI::CooldownFill(double remainingTime, double duration) {
   return static_cast<float>(std::clamp(remainingTime / duration, 0.0, 1.0));
 }
 
-ICharacterUILayer* BattleUI::CharacterUILayer() { return dynamic_cast<ICharacterUILayer*>(characterUILayer.Get()); }
+Client::CharacterUILayer* BattleUI::CharacterUILayer() { return characterUILayer.Get(); }
 
 void BattleUI::OnCreated() {
   // Content checks spawn the HUD with no application running; the tray template is checked on its own.

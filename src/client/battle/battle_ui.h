@@ -13,6 +13,7 @@
 #include "base/date_time.h"
 #include "base/fields.h"
 #include "client/battle/emote_tray.h"
+#include "client/battle/overlays/character_ui_layer.h"
 #include "client/battle/skill_button.h"
 #include "client/battle/world_ui.h"
 #include "common/simulation/character_enums.h"
@@ -43,7 +44,7 @@ class BattleUI : public Platform::Component, public IWorldUI, public ISkillButto
   static constexpr const char* RoundVictoryEvent = "pvp.round_victory";
   static constexpr const char* PrizeRewardProgressStartedEvent = "PrizeRewardProgressStarted";
 
-  Platform::Handle<Platform::Component> characterUILayer;  // an ICharacterUILayer
+  Platform::Handle<Client::CharacterUILayer> characterUILayer;
   Platform::Handle<Platform::Label> player1Name, player1Level, player2Name, player2Level;
   Platform::Handle<Platform::Node> infoButton;
   Platform::Handle<Platform::Node> combatControls;
@@ -92,7 +93,7 @@ class BattleUI : public Platform::Component, public IWorldUI, public ISkillButto
   }
 
   // ---- the world UI
-  ICharacterUILayer* CharacterUILayer() override;
+  Client::CharacterUILayer* CharacterUILayer() override;
   Platform::Node* BuildingUILayer() override { return nullptr; }
   const std::map<std::string, Platform::Handle<TownHallBuilding>>& Buildings() const override { return buildings; }
   void Init(const std::shared_ptr<Common::Dungeon>& dungeon) override;

@@ -36,14 +36,14 @@ float CameraFollowCharacter::HalfWidth() const {
   return static_cast<float>(camera->HalfHeight) * aspect;
 }
 
-void CameraFollowCharacter::SetTarget(WorldCharacterView* view) {
+void CameraFollowCharacter::SetTarget(CharacterView* view) {
   if (ViewOf(target) == view && (view != nullptr || !target)) return;
-  target = view ? Platform::HandleOf(&view->ViewComponent()) : CharacterViewHandle();
+  target = Platform::HandleOf(view);
   if (!view) return;
-  auto character = view->GetCharacter();
+  auto character = view->Character();
   auto dungeon = character ? character->GetDungeon() : nullptr;
   if (dungeon && dungeon->Definition()) SetBounds(*dungeon->Definition());
-  Platform::Vec2 clamped = ClampedPosition(view->ViewComponent().GetNode().Position());
+  Platform::Vec2 clamped = ClampedPosition(view->GetNode().Position());
   SetFocalPoint(clamped);
 }
 
@@ -82,13 +82,13 @@ void CameraFollowCharacter::SetFocalPoint(Platform::Vec2 focalPoint) {
 }
 
 std::optional<Platform::Vec2> CameraFollowCharacter::DesiredPosition() const {
-  WorldCharacterView* view = ViewOf(target);
+  CharacterView* view = ViewOf(target);
   if (!view || !MyCamera() || !parameters) return std::nullopt;
-  auto character = view->GetCharacter();
+  auto character = view->Character();
   auto dungeon = character ? character->GetDungeon() : nullptr;
   if (!dungeon) return std::nullopt;
   float halfW = HalfWidth();
-  Platform::Vec3 targetPosition = view->ViewComponent().GetNode().Position();
+  Platform::Vec3 targetPosition = view->GetNode().Position();
   float tx = static_cast<float>(targetPosition.X), ty = static_cast<float>(targetPosition.Y);
 
   // Horizon: the higher the character stands in the room, the more of the room above it shows.

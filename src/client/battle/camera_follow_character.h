@@ -26,9 +26,9 @@ namespace Orrindel::Client {
 
 class CameraFollowCharacter : public Platform::Component {
  public:
-  WorldCharacterView* Target() const { return ViewOf(target); }
+  CharacterView* Target() const { return ViewOf(target); }
   // A new target re-reads its dungeon's camera settings and jumps the camera onto it.
-  void SetTarget(WorldCharacterView* view);
+  void SetTarget(CharacterView* view);
   void SetBounds(const Common::DungeonDefinition& dungeonDef);
   void SetLimits(const Common::BoundingBox& cameraBounds);
   Platform::Vec2 ClampedPosition(Platform::Vec3 point) const;

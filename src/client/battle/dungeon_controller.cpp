@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "client/battle/battle_ui.h"
 #include "client/battle/camera_follow_character.h"
+#include "client/battle/effects/skill_area_markers.h"
 #include "client/battle/error_text.h"
 #include "client/battle/player_ai.h"
 #include "client/framework/ui/ui_manager.h"
@@ -132,7 +133,7 @@ void DungeonController::OnSkillAreaAdded(const std::shared_ptr<Common::SkillArea
       return;
     }
     if (isView) {
-      if (auto* view = node->Find<ISkillAreaView>()) view->Init(live);
+      if (auto* view = node->Find<SkillAreaView>()) view->Init(live);
     } else {
       node->SetLocalPosition({0, 0, 1});
     }
@@ -142,7 +143,7 @@ void DungeonController::OnSkillAreaAdded(const std::shared_ptr<Common::SkillArea
     Log::Error("[DungeonController] A skill area failed to show: {}", ErrorText(error));
   };
   if (!asset.empty()) {
-    services.SpawnAsync(asset, Root()).Then([arrive](Platform::Node* node) { arrive(node, true); }).Catch(failed);
+    services.SpawnAsync(asset, &Root()).Then([arrive](Platform::Node* node) { arrive(node, true); }).Catch(failed);
   } else if (!definition->Overlay.empty()) {
     services.SpawnAsync(definition->Overlay, services.GetMainCamera())
         .Then([arrive](Platform::Node* node) { arrive(node, false); })
@@ -158,16 +159,16 @@ void DungeonController::OnSkillAreaRemoved(const std::shared_ptr<Common::SkillAr
 }
 
 void DungeonController::OnShowSkillWarning(Common::Vector location, int targetFaction, double radius, double duration) {
-  Platform::Node* node = WorldServices::Current().Spawn("skill_warning", Root());
+  Platform::Node* node = WorldServices::Current().Spawn("skill_warning", &Root());
   if (!node) return;
-  if (auto* marker = node->Find<ISkillWarningMarker>()) marker->Init(targetFaction, location, radius, duration);
+  if (auto* marker = node->Find<SkillWarningMarker>()) marker->Init(targetFaction, location, radius, duration);
 }
 
 void DungeonController::OnTargetChanged(const CharacterPtr& current, const CharacterPtr& next) {
   if (current && current != playerCharacter)
-    if (WorldCharacterView* view = GetCharacterView(*current)) view->HideRing();
+    if (CharacterView* view = GetCharacterView(*current)) view->HideRing();
   if (next && next != playerCharacter) {
-    if (WorldCharacterView* view = GetCharacterView(*next)) {
+    if (CharacterView* view = GetCharacterView(*next)) {
       if (playerCharacter && next->FactionId == playerCharacter->FactionId)
         view->ShowAllyRing();
       else

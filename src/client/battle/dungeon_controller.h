@@ -22,18 +22,6 @@ namespace Orrindel::Client {
 
 class BattleUI;
 
-// The view of a skill area on the ground, and the warning marker where a skill will land.
-class ISkillAreaView {
- public:
-  virtual ~ISkillAreaView() = default;
-  virtual void Init(const std::shared_ptr<Common::SkillArea>& area) = 0;
-};
-class ISkillWarningMarker {
- public:
-  virtual ~ISkillWarningMarker() = default;
-  virtual void Init(int targetFaction, Common::Vector location, double radius, double duration) = 0;
-};
-
 class DungeonController : public WorldController {
  public:
   static constexpr const char* BattleStartedEvent = "dungeon_controller_battle_started";

@@ -97,8 +97,8 @@ void PlayerInput::PlayMovementCursorAnimation(Platform::Vec3 position) {
 }
 
 void PlayerInput::OnCharacterRemoved(const std::shared_ptr<Common::Character>& character) {
-  WorldCharacterView* selected = ViewOf(selectedCharacterView);
-  if (selected && selected->GetCharacter() == character) selectedCharacterView = nullptr;
+  CharacterView* selected = ViewOf(selectedCharacterView);
+  if (selected && selected->Character() == character) selectedCharacterView = nullptr;
 }
 
 Platform::Camera* PlayerInput::MainCamera() const {

@@ -51,13 +51,13 @@ class PlayerInput : public Platform::Component, public Platform::PressTarget {
   void PlayMovementCursorAnimation(Platform::Vec3 position);
 
   void UpdateSelection();
-  void SelectCharacter(WorldCharacterView* target);
+  void SelectCharacter(CharacterView* target);
   float GetTargetWeightMultiplier(const Common::Character& target) const;
   ObjectInfo ComputeObjectInfo(const Platform::Component& component) const;
 
   bool Initialized() const { return initialized; }
   bool IsTapActive() const { return isTapActive; }
-  WorldCharacterView* SelectedCharacterView() const { return ViewOf(selectedCharacterView); }
+  CharacterView* SelectedCharacterView() const { return ViewOf(selectedCharacterView); }
   MovementCursor* Cursor() const;
 
   void OnPress(const Platform::Pointer& pointer) override;

@@ -11,6 +11,7 @@
 #include "common/data/tuning.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
+#include "platform/animation/rig_view.h"
 #include "platform/graphics/drawable.h"
 #include "platform/input/hit_area.h"
 #include "platform/scene/node.h"
@@ -47,17 +48,18 @@ void PlayerInput::UpdateSelection() {
   Common::Vector w = PointerWorld();
   const auto& local = WorldServices::Current().LocalCharacter;
   auto dungeon = controller->GetDungeon();
-  WorldCharacterView* best = nullptr;
+  CharacterView* best = nullptr;
   double bestScore = std::numeric_limits<double>::infinity();
   for (const CharacterViewHandle& handle : controller->CharacterViews()) {
-    WorldCharacterView* view = ViewOf(handle);
+    CharacterView* view = ViewOf(handle);
     if (!view) continue;
-    auto character = view->GetCharacter();
+    auto character = view->Character();
     if (!character) continue;
     if (character->GetDungeon() && !character->GetDungeon()->Characters.Contains(character)) continue;
     if (character == local) continue;
-    std::optional<Platform::Bounds> bounds = view->RigBounds();
-    if (!bounds) continue;
+    Platform::RigView* rig = view->RigRenderer();
+    if (!rig) continue;
+    std::optional<Platform::Bounds> bounds = rig->GetBounds();
     Platform::Vec3 min = bounds->Min, max = bounds->Max;
     if (w.X < min.X - kPickMargin || w.X > max.X + kPickMargin || w.Y < min.Y - kPickMargin ||
         w.Y > max.Y + kPickMargin)
@@ -73,11 +75,11 @@ void PlayerInput::UpdateSelection() {
   SelectCharacter(best);
 }
 
-void PlayerInput::SelectCharacter(WorldCharacterView* target) {
-  WorldCharacterView* selected = ViewOf(selectedCharacterView);
+void PlayerInput::SelectCharacter(CharacterView* target) {
+  CharacterView* selected = ViewOf(selectedCharacterView);
   if (target == selected && (target || !selectedCharacterView)) return;
   if (selected) {
-    auto character = selected->GetCharacter();
+    auto character = selected->Character();
     const auto& local = WorldServices::Current().LocalCharacter;
     std::shared_ptr<Common::Character> chosen = playerAI ? playerAI->SelectedTarget() : nullptr;
     bool isTarget = chosen ? character == chosen : (local && local->Target() && character == local->Target());
@@ -88,7 +90,7 @@ void PlayerInput::SelectCharacter(WorldCharacterView* target) {
     else
       selected->HideRing();
   }
-  selectedCharacterView = target ? Platform::HandleOf(&target->ViewComponent()) : CharacterViewHandle();
+  selectedCharacterView = Platform::HandleOf(target);
   if (target) target->ShowHighlightRing();
 }
 
@@ -125,12 +127,12 @@ void PlayerInput::OnRelease(const Platform::Pointer& pointer) {
     SelectCharacter(nullptr);
     return;
   }
-  if (WorldCharacterView* selected = ViewOf(selectedCharacterView)) {
-    if (auto* clickable = dynamic_cast<IClickableCharacterView*>(&selected->ViewComponent())) {
-      ApproachObject(selected->ViewComponent());
+  if (CharacterView* selected = ViewOf(selectedCharacterView)) {
+    if (auto* clickable = dynamic_cast<IClickableCharacterView*>(selected)) {
+      ApproachObject(*selected);
       clickable->HandleClick();
     } else {
-      playerAI->HandleCharacterTapped(selected->GetCharacter());
+      playerAI->HandleCharacterTapped(selected->Character());
     }
     SelectCharacter(nullptr);
     return;

@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "client/battle/camera_follow_character.h"
+#include "client/battle/effects/environment_darken.h"
 #include "client/battle/player_ai.h"
 #include "client/battle/player_input.h"
 #include "client/battle/world_services.h"
@@ -60,7 +61,7 @@ void WorldController::SetUI(IWorldUI* worldUI) {
   auto pending = std::move(withoutOverlay);
   withoutOverlay.clear();
   for (const auto& character : pending)
-    if (WorldCharacterView* view = GetCharacterView(*character)) AttachOverlay(*view);
+    if (CharacterView* view = GetCharacterView(*character)) AttachOverlay(*view);
 }
 
 std::vector<CharacterViewHandle> WorldController::CharacterViews() const {
@@ -84,9 +85,8 @@ Promise<void> WorldController::Initialize() {
     auto& current = WorldServices::Current();
     current.Spawn(environment, root.Get());
     if (Platform::Node* darken = SceneObjectUtils::SpawnPrefab("environment_darken", root.Get()))
-      for (auto& component : darken->Components())
-        if (dynamic_cast<IEnvironmentDarken*>(component.get()))
-          environmentDarkenEffect = Platform::HandleOf(component.get());
+      if (auto* effect = darken->Find<EnvironmentDarken>())
+        environmentDarkenEffect = Platform::HandleOf(static_cast<Platform::Component*>(effect));
     if (Platform::Node* cameraNode = current.GetMainCamera()) {
       if (auto* follow = cameraNode->Find<CameraFollowCharacter>()) {
         camera = Platform::HandleOf(static_cast<Platform::Component*>(follow));
@@ -113,17 +113,14 @@ void WorldController::SetPlayer(const CharacterPtr& character) {
   }
 
   playerCharacter = character;
-  if (services.CreatePlayerAI)
-    playerAI = services.CreatePlayerAI(dungeon, character);
-  else
-    Log::Warning("[WorldController] No client AI can be made for the local character; taps will do nothing.");
+  playerAI = services.MakePlayerAI(dungeon, character);
   RegisterPlayerEvents();
 
   if (auto* input = CurrentScene().FindFirst<PlayerInput>()) {
     playerInput = Platform::HandleOf(input);
     input->Init(playerAI, *this);
   }
-  if (WorldCharacterView* view = GetCharacterView(*character)) view->ShowPlayerRing();
+  if (CharacterView* view = GetCharacterView(*character)) view->ShowPlayerRing();
 
   services.LocalCharacter = character;
   Common::GlobalEventManager::Instance().SendEvent(PlayerCharacterSet, this, character);

@@ -13,6 +13,7 @@
 
 #include "base/object.h"
 #include "base/promise.h"
+#include "client/battle/views/character_view_world.h"
 #include "client/battle/world_character_view.h"
 #include "client/battle/world_ui.h"
 #include "common/simulation/character_enums.h"
@@ -31,22 +32,7 @@ class CameraFollowCharacter;
 class PlayerAI;
 class PlayerInput;
 
-// The darkening overlay behind the characters, played for animations flagged to darken.
-class IEnvironmentDarken {
- public:
-  virtual ~IEnvironmentDarken() = default;
-  virtual void Play() = 0;
-};
-
-// A floating loot marker over the character layer.
-class ILootDropSpark {
- public:
-  virtual ~ILootDropSpark() = default;
-  virtual void Init(const Common::LootResult& loot, double x, double y) = 0;
-  virtual void Init(const std::string& text, double x, double y, Platform::Color colour) = 0;
-};
-
-class WorldController : public Object {
+class WorldController : public Object, public CharacterViewWorld {
  public:
   static constexpr const char* PlayerCharacterSet = "WorldController:PlayerCharacterSet";
   static constexpr const char* CharacterLayer = "Character";
@@ -58,9 +44,11 @@ class WorldController : public Object {
   WorldController(const WorldController&) = delete;
   WorldController& operator=(const WorldController&) = delete;
 
-  Platform::Node* Root() const { return root.Get(); }
-  const std::shared_ptr<Common::Dungeon>& GetDungeon() const { return dungeon; }
-  Common::CharacterFaction PlayerFaction() const { return playerFaction; }
+  // The root of the room's scene; throws once the room has been torn down.
+  Platform::Node& Root() const override { return *root; }
+  bool HasRoot() const { return static_cast<bool>(root); }
+  std::shared_ptr<Common::Dungeon> GetDungeon() const override { return dungeon; }
+  Common::CharacterFaction PlayerFaction() const override { return playerFaction; }
   // The HUD, or null before it exists and once it has been destroyed.
   IWorldUI* UI() const { return !uiIsComponent || uiComponent ? ui : nullptr; }
   const CharacterPtr& PlayerCharacter() const { return playerCharacter; }
@@ -85,9 +73,10 @@ class WorldController : public Object {
   static Promise<void> LoadAssets(const std::vector<std::string>& names);
 
   // The view of the character, or null when it has none or its view is destroyed.
-  WorldCharacterView* GetCharacterView(const Common::Character& character) const;
-  void DarkenEnvironment();
-  void PlayAnimatedEffect(const std::shared_ptr<Common::VisualEffectDefinition>& effect, Platform::Vec3 position);
+  CharacterView* GetCharacterView(const Common::Character& character) const override;
+  void DarkenEnvironment() override;
+  void PlayAnimatedEffect(const std::shared_ptr<Common::VisualEffectDefinition>& effect,
+                          Platform::Vec3 position) override;
   void TeleportToArea(const std::string& areaId, std::optional<Common::Vector> spawn,
                       const std::shared_ptr<Common::AnimationDefinition>& animation);
   void SpawnLootSpark(const Common::LootResult& loot, Common::Vector position);
@@ -113,7 +102,7 @@ class WorldController : public Object {
   void OnCharacterAdded(CharacterPtr character, Common::Dungeon::AdditionReason reason);
   void OnCharacterRemoved(CharacterPtr character, Common::Dungeon::RemovalReason reason);
   void OnCharacterFainted(CharacterPtr character);
-  void AttachOverlay(WorldCharacterView& view);
+  void AttachOverlay(CharacterView& view);
   void RollForKillDrop(const CharacterPtr& victim);
   void OnCollectionQuest(std::string_view name, Object* sender, const std::any& data);
   void SendKill(const char* eventName, const Common::Character& victim);

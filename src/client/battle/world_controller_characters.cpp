@@ -1,5 +1,9 @@
 // Views of the characters that come and go, kills, kill loot, loot sparks and effects.
 #include "base/log.h"
+#include "client/battle/effects/environment_darken.h"
+#include "client/battle/effects/loot_drop_spark.h"
+#include "client/battle/overlays/character_overlay_ui.h"
+#include "client/battle/overlays/character_ui_layer.h"
 #include "client/battle/world_controller.h"
 #include "client/battle/world_services.h"
 #include "client/framework/utils/scene_object_utils.h"
@@ -19,11 +23,7 @@ namespace Orrindel::Client {
 using Common::Dungeon;
 
 namespace {
-WorldCharacterView* FindView(Platform::Node& node) {
-  for (auto& component : node.Components())
-    if (auto* view = dynamic_cast<WorldCharacterView*>(component.get()); view && !component->IsDestroyed()) return view;
-  return nullptr;
-}
+CharacterView* FindView(Platform::Node& node) { return node.Find<CharacterView>(); }
 }  // namespace
 
 void WorldController::MapEntityView(const std::shared_ptr<Common::DungeonEntity>& entity, Platform::Node& view) {
@@ -41,7 +41,7 @@ void WorldController::ForgetEntityView(const Common::DungeonEntity* entity) {
   std::erase_if(entityViews, [entity](const EntityEntry& entry) { return entry.Key == entity; });
 }
 
-WorldCharacterView* WorldController::GetCharacterView(const Common::Character& character) const {
+CharacterView* WorldController::GetCharacterView(const Common::Character& character) const {
   Platform::Handle<Platform::Node> node = EntityView(&character);
   return node ? FindView(*node) : nullptr;
 }
@@ -50,7 +50,7 @@ void WorldController::OnCharacterAdded(CharacterPtr character, Dungeon::Addition
   const auto& definition = character->Definition();
   std::string templateName = definition && definition->IsBoss ? "boss_wrapper" : "character_wrapper";
   Platform::Node* node = WorldServices::Current().Spawn(templateName, root.Get());
-  WorldCharacterView* view = node ? FindView(*node) : nullptr;
+  CharacterView* view = node ? FindView(*node) : nullptr;
   if (!view) {
     Log::Error("[WorldController] The view template {} is missing or has no character view", templateName);
     if (node) node->Destroy();
@@ -58,11 +58,12 @@ void WorldController::OnCharacterAdded(CharacterPtr character, Dungeon::Addition
   }
   bool faceLeft =
       definition && definition->FaceLeft ? true : character->Faction() == Common::CharacterFaction::Defender;
-  view->Init(*this, character, CharacterLayer, TrackingStyle::Full, faceLeft);
-  characterViews.push_back(Platform::HandleOf(&view->ViewComponent()));
+  view->Init(this, character, CharacterLayer, CharacterView::TrackingStyle::Full, faceLeft);
+  characterViews.push_back(Platform::HandleOf(view));
   MapEntityView(character, *node);
   if (reason == Dungeon::AdditionReason::Spawn) view->HandleSpawn();
-  if (character->ActorId == dungeon->ActorId) {
+  // Actor 0 is the room server's own: monsters and pets, and every character before this client has joined.
+  if (character->ActorId != 0 && character->ActorId == dungeon->ActorId) {
     SetPlayer(character);
     if (auto& report = WorldServices::Current().ReportCombatReady) report();
   }
@@ -74,19 +75,20 @@ void WorldController::OnCharacterAdded(CharacterPtr character, Dungeon::Addition
   view->FinalizeCreate();
 }
 
-void WorldController::AttachOverlay(WorldCharacterView& view) {
+void WorldController::AttachOverlay(CharacterView& view) {
   IWorldUI* hud = UI();
-  ICharacterUILayer* layer = hud ? hud->CharacterUILayer() : nullptr;
+  Client::CharacterUILayer* layer = hud ? hud->CharacterUILayer() : nullptr;
   if (!layer) return;
   bool social = dungeon->Definition() && dungeon->Definition()->Type == Common::DungeonDefinition::DungeonType::Social;
-  if (Platform::Node* overlay = view.InitUI(layer->LayerNode(), !social)) layer->AddUI(*overlay);
+  if (auto* overlay = dynamic_cast<CharacterOverlayUI*>(view.InitUI(layer->GetNode(), !social))) layer->AddUI(*overlay);
 }
 
 void WorldController::OnCharacterRemoved(CharacterPtr character, Dungeon::RemovalReason reason) {
-  WorldCharacterView* view = GetCharacterView(*character);
+  CharacterView* view = GetCharacterView(*character);
   if (!view) return;
-  Platform::Handle<Platform::Node> overlay = view->OverlayUI();
-  CharacterViewHandle handle = Platform::HandleOf(&view->ViewComponent());
+  Platform::Handle<CharacterOverlayUI> overlay =
+      Platform::HandleOf(dynamic_cast<CharacterOverlayUI*>(view->OverlayUI()));
+  CharacterViewHandle handle = Platform::HandleOf(view);
   if (reason == Dungeon::RemovalReason::Death) {
     view->DieAndDestroy();
     if (HasLocalCharacter() && character->FactionId != playerCharacter->FactionId) {
@@ -100,7 +102,7 @@ void WorldController::OnCharacterRemoved(CharacterPtr character, Dungeon::Remova
   std::erase_if(characterViews, [&handle](const CharacterViewHandle& h) { return h.Raw() == handle.Raw(); });
   std::erase(withoutOverlay, character);
   if (IWorldUI* hud = UI())
-    if (ICharacterUILayer* layer = hud->CharacterUILayer()) layer->RemoveUI(overlay);
+    if (Client::CharacterUILayer* layer = hud->CharacterUILayer(); layer && overlay) layer->RemoveUI(*overlay);
 }
 
 void WorldController::OnCharacterFainted(CharacterPtr character) {
@@ -144,18 +146,18 @@ void WorldController::RollForKillDrop(const CharacterPtr& victim) {
 
 void WorldController::SpawnLootSpark(const Common::LootResult& loot, Common::Vector position) {
   IWorldUI* hud = UI();
-  ICharacterUILayer* layer = hud ? hud->CharacterUILayer() : nullptr;
+  Client::CharacterUILayer* layer = hud ? hud->CharacterUILayer() : nullptr;
   if (!layer) return;
-  if (Platform::Node* node = SceneObjectUtils::SpawnPrefab("ui/dungeons/loot_drop_spark", &layer->LayerNode()))
-    if (auto* spark = node->Find<ILootDropSpark>()) spark->Init(loot, position.X, position.Y);
+  if (Platform::Node* node = SceneObjectUtils::SpawnPrefab("ui/dungeons/loot_drop_spark", &layer->GetNode()))
+    if (auto* spark = node->Find<LootDropSpark>()) spark->Init(loot, {position.X, position.Y});
 }
 
 void WorldController::SpawnLootSpark(const std::string& text, Common::Vector position) {
   IWorldUI* hud = UI();
-  ICharacterUILayer* layer = hud ? hud->CharacterUILayer() : nullptr;
+  Client::CharacterUILayer* layer = hud ? hud->CharacterUILayer() : nullptr;
   if (!layer) return;
-  if (Platform::Node* node = SceneObjectUtils::SpawnPrefab("ui/dungeons/loot_drop_spark", &layer->LayerNode()))
-    if (auto* spark = node->Find<ILootDropSpark>()) spark->Init(text, position.X, position.Y, {1, 1, 1, 1});
+  if (Platform::Node* node = SceneObjectUtils::SpawnPrefab("ui/dungeons/loot_drop_spark", &layer->GetNode()))
+    if (auto* spark = node->Find<LootDropSpark>()) spark->Init(text, {position.X, position.Y}, {1, 1, 1, 1});
 }
 
 void WorldController::OnCollectionQuest(std::string_view, Object*, const std::any& data) {
@@ -168,7 +170,7 @@ void WorldController::OnCollectionQuest(std::string_view, Object*, const std::an
 }
 
 void WorldController::DarkenEnvironment() {
-  if (auto* darken = dynamic_cast<IEnvironmentDarken*>(environmentDarkenEffect.Get())) darken->Play();
+  if (auto* darken = dynamic_cast<EnvironmentDarken*>(environmentDarkenEffect.Get())) darken->Play();
 }
 
 void WorldController::PlayAnimatedEffect(const std::shared_ptr<Common::VisualEffectDefinition>& effect,

@@ -1,10 +1,11 @@
 #include "client/battle/world_services.h"
 
 #include "base/log.h"
+#include "client/battle/character_ai_control.h"
+#include "client/battle/effects/death_effect.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "platform/app/application.h"
 #include "platform/assets/asset_error.h"
-#include "platform/graphics/camera.h"
 
 namespace Orrindel::Client {
 
@@ -44,9 +45,17 @@ void WorldServices::GreyOut(bool on) const {
   if (!camera) return;
   if (SetDeathEffect) {
     SetDeathEffect(*camera, on);
-  } else if (auto* lens = camera->Find<Platform::Camera>()) {
-    lens->Grey = on ? 1.0f : 0.0f;
+    return;
   }
+  DeathEffect* effect = camera->Find<DeathEffect>();
+  if (on && !effect) camera->AddComponent<DeathEffect>();
+  if (!on && effect) effect->Destroy();
+}
+
+std::shared_ptr<PlayerAI> WorldServices::MakePlayerAI(const std::shared_ptr<Common::Dungeon>& dungeon,
+                                                      const CharacterPtr& character) const {
+  if (CreatePlayerAI) return CreatePlayerAI(dungeon, character);
+  return CharacterAIControl::Attach(dungeon, character);
 }
 
 }  // namespace Orrindel::Client

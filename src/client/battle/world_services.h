@@ -66,7 +66,8 @@ struct WorldServices {
   // The local player's character of the current place. It outlives the place: the next place clears it.
   CharacterPtr LocalCharacter;
 
-  // ---- the simulation: a client AI for the character, lifespan unlimited, attached to the dungeon
+  // ---- the simulation: a client AI for the character, lifespan unlimited, attached to the dungeon. Default:
+  // the simulation's own character AI.
   std::function<std::shared_ptr<PlayerAI>(const std::shared_ptr<Common::Dungeon>&, const CharacterPtr&)> CreatePlayerAI;
 
   // ---- content. Default: the built-in resources.
@@ -90,14 +91,16 @@ struct WorldServices {
   std::function<std::shared_ptr<Common::QuestDefinition>()> CampaignQuest;
   std::function<bool()> IsCampaignQuestReady;
   std::function<Promise<std::any>()> CompleteCampaignQuest;
-  // Default: the main camera shows grey.
   std::function<void(Platform::Node& camera, bool on)> SetDeathEffect;
 
   // Shorthands for the entries above.
   Platform::Node* Spawn(const std::string& name, Platform::Node* parent) const;
   Promise<Platform::Node*> SpawnAsync(const std::string& name, Platform::Node* parent) const;
-  Promise<void> Warm(const std::vector<std::string>& names) const;
+  Promise<void> Warm(const std::vector<std::string>& names)
+      const;  // Default: the grey-out effect on the main camera, added or removed.
   void GreyOut(bool on) const;
+  std::shared_ptr<PlayerAI> MakePlayerAI(const std::shared_ptr<Common::Dungeon>& dungeon,
+                                         const CharacterPtr& character) const;
   PromiseTimer* GetTimer() const { return Timer ? Timer() : nullptr; }
   std::shared_ptr<Common::Player> GetPlayer() const { return Player ? Player() : nullptr; }
   Platform::Node* GetMainCamera() const { return MainCamera ? MainCamera() : nullptr; }

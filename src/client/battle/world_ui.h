@@ -14,24 +14,15 @@ class Dungeon;
 
 namespace Orrindel::Client {
 
+class CharacterUILayer;
 class PlayerAI;
 class TownHallBuilding;
-
-// The parent of the character overlays and loot sparks of a place. Overlays are registered so that the layer
-// can order and place them each frame.
-class ICharacterUILayer {
- public:
-  virtual ~ICharacterUILayer() = default;
-  virtual Platform::Node& LayerNode() = 0;
-  virtual void AddUI(Platform::Node& overlay) = 0;
-  virtual void RemoveUI(const Platform::Handle<Platform::Node>& overlay) = 0;
-};
 
 class IWorldUI {
  public:
   virtual ~IWorldUI() = default;
   // Null when the place shows no character overlays.
-  virtual ICharacterUILayer* CharacterUILayer() = 0;
+  virtual Client::CharacterUILayer* CharacterUILayer() = 0;
   // The parent of the town's building markers; the battle HUD has none.
   virtual Platform::Node* BuildingUILayer() = 0;
   virtual const std::map<std::string, Platform::Handle<TownHallBuilding>>& Buildings() const = 0;

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "client/battle/battle_components.h"
+#include "client/battle/overlays/battle_widget_components.h"
+#include "client/battle/views/view_components.h"
+#include "client/battle/views/view_services.h"
 #include "client/framework/framework_components.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/utils/scene_object_utils.h"
@@ -17,6 +20,7 @@
 #include "platform/animation/rig_asset.h"
 #include "platform/animation/rig_view.h"
 #include "platform/app/application.h"
+#include "platform/assets/asset_error.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_view.h"
 #include "platform/scene/clock.h"
@@ -67,81 +71,22 @@ void FakeAI::StartInteraction(const std::shared_ptr<Common::InteractionDefinitio
   commands.push_back("interact " + (interaction ? interaction->Id : std::string("?")));
 }
 
-void FixtureView::Init(WorldController&, const std::shared_ptr<Common::Character>& c, const std::string&, TrackingStyle,
-                       bool left) {
-  character = c;
-  faceLeft = left;
-  // Show the character's rig when the content has it, so that screenshots look like the battle.
-  std::string rigName = c->Rig() == "rig_player" ? "hero" : c->Rig();
-  std::string path = "rigs/" + rigName + "/" + rigName + ".rig.json";
-  auto* app = Platform::Application::Current();
-  if (app && !rigName.empty() && std::filesystem::exists(std::filesystem::path(ORRINDEL_PROJECT_CONTENT) / path)) {
-    Platform::Node& holder = GetScene().CreateNode("Rig", &GetNode());
-    holder.SetActive(false);
-    auto& rig = holder.AddComponent<Platform::RigView>();
-    rig.Rig = Platform::RigAsset::Load(app->GetAssets(), path);
-    if (c->Definition())
-      rig.Skins = c->Definition()->Skins;
-    else
-      rig.Skins = {"default", "skin_tone_2", "hair_short_brown", "armor_starter_red", "sword_simple"};
-    rig.Animation = "idle";
-    rig.FlipX = left;
-    holder.SetActive(true);
-  }
-  Follow();
-}
-
-void FixtureView::Follow() {
-  if (!character) return;
-  // Nearer the bottom of the ground is nearer the viewer.
-  GetNode().SetPosition({character->Position.X, character->Position.Y, character->Position.Y});
-}
-
-void FixtureView::OnFrame() { Follow(); }
-
-void FixtureView::SetRing(const std::string& value) {
-  ring = value;
-  Platform::Node* marker = GetNode().FindChild("Ring");
-  if (!marker) return;
-  marker->SetActive(value != "none");
-  if (auto* sprite = marker->Find<Platform::SpriteView>()) {
-    const char* colour = value == "enemy"    ? "#EE5A45"
-                         : value == "ally"   ? "#6CCF4F"
-                         : value == "player" ? "#FFD23F"
-                                             : "#FFF3A0";
-    Platform::Color tint;
-    JsonConverter<Platform::Color>::Read(Json(std::string(colour)), tint, {});
-    sprite->Colour = tint;
-  }
-}
-
-void FixtureView::DieAndDestroy() {
-  Deaths.push_back("died " + Describe(character));
-  GetNode().Destroy();
-}
-
-void FixtureView::SimpleDestroy() {
-  Deaths.push_back("despawned " + Describe(character));
-  GetNode().Destroy();
-}
-
-std::optional<Platform::Bounds> FixtureView::RigBounds() const {
-  if (!hasRigRenderer) return std::nullopt;
-  if (fixedBounds) {
-    Platform::Vec3 p = GetNode().Position();
-    return Platform::Bounds{fixedBounds->Min + p, fixedBounds->Max + p};
-  }
-  if (auto* rig = GetNode().FindDown<Platform::RigView>(); rig && rig->HasRig()) return rig->GetBounds();
-  Platform::Vec3 p = GetNode().Position();
-  return Platform::Bounds{{p.X - 0.5, p.Y, p.Z}, {p.X + 0.5, p.Y + 1.8, p.Z}};
+std::string RingOf(const CharacterView* view) {
+  if (!view || !view->targetMarker || !view->targetMarker->GetNode().ActiveSelf()) return "none";
+  Platform::Color c = view->targetMarker->Colour;
+  if (c.R == 0 && c.B == 1 && c.G > 0.5f) return "player";
+  if (c.R == 0 && c.B == 1) return "ally";
+  if (c.R == 1 && c.G == 0) return "enemy";
+  if (c.R == 1 && c.G == 1) return "highlight";
+  return "?";
 }
 
 void BattleFixture::SetUp() {
   RegisterFrameworkComponents();
   RegisterBattleComponents();
-  if (!Platform::ComponentTypes::Find("FixtureView")) Platform::ComponentTypes::Add<FixtureView>("FixtureView");
+  RegisterViewComponents();
+  RegisterBattleWidgetComponents();
   Common::Tuning::SetCurrentTuning(SampleWorld());
-  FixtureView::Deaths.clear();
   app.GetAssets().SetTheme("default");
   auto& scene = app.GetScene();
 
@@ -173,25 +118,29 @@ void BattleFixture::SetUp() {
     calls.push_back("loot");
     return lootReply ? lootReply() : Promise<WorldServices::LootList>::Resolved({});
   };
+  // The bundles' templates by name, from the content folder.
   services.SpawnPrefab = [this](const std::string& name, Platform::Node* parent) -> Platform::Node* {
     ++spawnedTemplates[name];
-    if (name == "character_wrapper" || name == "boss_wrapper") {
-      Platform::Node& node = app.GetScene().CreateNode(name, parent);
-      node.AddComponent<FixtureView>();
-      Platform::Node& ring = app.GetScene().CreateNode("Ring", &node);
-      ring.AddComponent<Platform::SpriteView>().Picture = app.GetAssets().TryLoadSprite("marker_select");
-      ring.Find<Platform::SpriteView>()->Size = {1.6, 0.6};
-      ring.SetLocalPosition({0, 0, 0.01});
-      ring.SetActive(false);
-      return &node;
-    }
-    if (Platform::Node* node = SceneObjectUtils::SpawnPrefab("battle/" + name, parent)) return node;
+    for (const char* folder :
+         {"battle/characters/", "battle/characters/effects/", "battle/projectiles/", "battle/", "places/"})
+      if (Platform::Node* node = SceneObjectUtils::SpawnPrefab(folder + name, parent)) return node;
     return SceneObjectUtils::SpawnPrefab(name, parent);
   };
+  auto& views = ViewServices::Current();
+  views = ViewServices{};
+  views.SpawnAsset = [](std::string_view name, Platform::Node* parent, std::string_view layer) -> Platform::Node& {
+    for (const char* folder : {"battle/characters/", "battle/characters/effects/", "battle/projectiles/"})
+      if (Platform::Node* node = SceneObjectUtils::SpawnPrefab(folder + std::string(name), parent, layer)) return *node;
+    throw Platform::AssetError("No asset " + std::string(name));
+  };
+  views.Wait = [this](double seconds) { return timer.WaitFor(seconds); };
+  views.LocalCharacter = [] { return WorldServices::Current().LocalCharacter; };
+  views.ShowBossName = [this](const std::string& name) { bossNames.push_back(name); };
 }
 
 void BattleFixture::TearDown() {
   WorldServices::Current() = WorldServices{};
+  ViewServices::Current() = ViewServices{};
   dungeon.reset();
   Common::Tuning::SetCurrentTuning(nullptr);
 }
@@ -220,9 +169,9 @@ BattleFixture::CharacterPtr BattleFixture::AddHero(int actor, int faction, Commo
   return c;
 }
 
-FixtureView* BattleFixture::ViewOf(const CharacterPtr& character) {
-  for (auto* view : app.GetScene().FindAll<FixtureView>(true))
-    if (view->character == character) return view;
+CharacterView* BattleFixture::ViewOf(const CharacterPtr& character) {
+  for (auto* view : app.GetScene().FindAll<CharacterView>(true))
+    if (view->Character() == character) return view;
   return nullptr;
 }
 

@@ -1,7 +1,6 @@
 // A world scene for the battle presentation: the main camera and touch surface of the game's content, a UI
-// canvas with its manager, the sample world's tuning, and the services the session would lend, filled with
-// recorders. Character views are a plain stand-in that follows its character, shows its rig when the content
-// has one, and records what the controller asked of it.
+// canvas with its manager, the sample world's tuning, and the services the session would lend: the game's
+// own templates from the content folder, and recorders for everything that would reach a server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@
 
 #include "base/promise_timer.h"
 #include "client/battle/player_ai.h"
-#include "client/battle/world_character_view.h"
+#include "client/battle/views/character_view.h"
 #include "client/battle/world_services.h"
 #include "client/battle/world_ui.h"
 #include "common/simulation/character.h"
@@ -50,52 +49,8 @@ class FakeAI : public PlayerAI {
   std::vector<Common::Vector> walks;  // where ground taps pointed
 };
 
-class FixtureView : public Platform::Component, public WorldCharacterView {
- public:
-  Platform::Component& ViewComponent() override { return *this; }
-  std::shared_ptr<Common::Character> GetCharacter() const override { return character; }
-  void Init(WorldController&, const std::shared_ptr<Common::Character>& c, const std::string&, TrackingStyle,
-            bool left) override;
-  void HandleSpawn() override { spawned = true; }
-  Platform::Node* InitUI(Platform::Node&, bool health) override {
-    overlayAsked = true;
-    healthBar = health;
-    return nullptr;
-  }
-  Platform::Handle<Platform::Node> OverlayUI() const override { return {}; }
-  void FinalizeCreate() override { finalized = true; }
-  void ShowPlayerRing() override { SetRing("player"); }
-  void ShowAllyRing() override { SetRing("ally"); }
-  void ShowEnemyRing() override { SetRing("enemy"); }
-  void ShowHighlightRing() override { SetRing("highlight"); }
-  void HideRing() override { SetRing("none"); }
-  void DieAndDestroy() override;
-  void SimpleDestroy() override;
-  std::optional<Platform::Bounds> RigBounds() const override;
-
-  std::shared_ptr<Common::Character> character;
-  bool faceLeft = false, spawned = false, finalized = false, overlayAsked = false, healthBar = false;
-  bool hasRigRenderer = true;
-  std::optional<Platform::Bounds> fixedBounds;  // around the character, in place of the rig's
-  std::string ring = "none";
-  static inline std::vector<std::string> Deaths;  // "died <name>", "despawned <name>"
-
- protected:
-  void OnFrame() override;
-
- private:
-  void SetRing(const std::string& value);
-  void Follow();
-};
-
-// A character layer that only lists the overlays it is given.
-class FixtureLayer : public Platform::Component, public ICharacterUILayer {
- public:
-  Platform::Node& LayerNode() override { return GetNode(); }
-  void AddUI(Platform::Node& overlay) override { overlays.push_back(Platform::HandleOf(&overlay)); }
-  void RemoveUI(const Platform::Handle<Platform::Node>& overlay) override { std::erase(overlays, overlay); }
-  std::vector<Platform::Handle<Platform::Node>> overlays;
-};
+// The ring a view wears: "none", "player", "ally", "enemy" or "highlight".
+std::string RingOf(const CharacterView* view);
 
 class BattleFixture : public ::testing::Test {
  protected:
@@ -110,7 +65,7 @@ class BattleFixture : public ::testing::Test {
                           Common::Dungeon::AdditionReason reason = Common::Dungeon::AdditionReason::Spawn);
   // A player character; the local one when `actor` is the dungeon's.
   CharacterPtr AddHero(int actor, int faction, Common::Vector at, const std::string& name = "Hero");
-  FixtureView* ViewOf(const CharacterPtr& character);
+  CharacterView* ViewOf(const CharacterPtr& character);
   // Frames until the controller has loaded (its HUD exists), at most a few seconds.
   void Step(int frames = 1) { app.Step(frames); }
   Platform::Node& Camera() const { return *camera; }
@@ -124,7 +79,7 @@ class BattleFixture : public ::testing::Test {
   std::vector<std::string> calls;  // "town", "spawn-ready", "combat-ready", "music x", "loot", "tutorial ..."
   std::map<std::string, int> spawnedTemplates;
   std::function<Promise<WorldServices::LootList>()> lootReply;
-  std::vector<Common::Vector> spawnedAt;
+  std::vector<std::string> bossNames;
   Platform::Node* camera = nullptr;
   Platform::Node* canvas = nullptr;
   std::shared_ptr<Common::Dungeon> dungeon;

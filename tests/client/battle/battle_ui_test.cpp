@@ -7,6 +7,7 @@
 #include "client/battle/dungeon_controller.h"
 #include "client/battle/emote_tray.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/framework/utils/scene_object_utils.h"
 #include "client/framework/utils/text_utils.h"
 #include "common/data/emote_definition.h"
 #include "common/data/skill_definition.h"

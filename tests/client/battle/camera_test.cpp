@@ -28,10 +28,14 @@ class CameraTest : public BattleFixture {
     follow = Camera().Find<CameraFollowCharacter>();
     return hero;
   }
-  Platform::Vec2 CameraAt() const { return {Camera().Position().X, Camera().Position().Y}; }
-  void Place(const CharacterPtr& c, Common::Vector at) {
-    c->Position = at;
-    Step(2);  // the view follows in one frame, the camera in the next
+  Platform::Vec2 CameraAt() const {
+    return {Camera().Position().X, Camera().Position().Y};
+  }  // Puts the character and its view at once where it is to stand, then lets the camera follow.
+  void Place(const CharacterPtr& c, Common::Vector at, int frames = 1) {
+    c->Position = c->Destination = at;
+    Platform::Node& view = ViewOf(c)->GetNode();
+    view.SetPosition({at.X, at.Y, view.Position().Z});
+    Step(frames);
   }
   std::unique_ptr<DungeonController> controller;
   CameraFollowCharacter* follow = nullptr;
@@ -84,14 +88,12 @@ TEST_F(CameraTest, InAWaveDungeonTheBattleAreaIsKeptInView) {
                {-1.5, c - 1.5 * halfW + (halfW - 1)},
                {2.5, c + 2.5 * halfW}};
   for (const auto& k : cases) {
-    hero->Position = {c + k.offset * halfW, 2};
-    Step();
+    Place(hero, {c + k.offset * halfW, 2});
     double expected = std::clamp(k.expected, follow->Limits().Min.X, follow->Limits().Max.X);
     EXPECT_NEAR(follow->DesiredPosition()->X, expected, 1e-3) << k.offset << " half widths away";
   }
-  hero->Position = {c + 1.5 * halfW, 2};
   hero->AddStatusCondition(Common::StatusCondition::Faint);
-  Step();
+  Place(hero, {c + 1.5 * halfW, 2});
   EXPECT_NEAR(follow->DesiredPosition()->X, c, 1e-3) << "a fainted character sees the battle";
 }
 
@@ -105,8 +107,7 @@ TEST_F(CameraTest, TheHorizonOffsetGrowsWithDepthAndStopsAtItsEnds) {
   } cases[] = {
       {0, horizon.Min}, {4, horizon.Max}, {2, (horizon.Min + horizon.Max) / 2}, {-3, horizon.Min}, {9, horizon.Max}};
   for (const auto& k : cases) {
-    hero->Position = {30, k.y};
-    Step();
+    Place(hero, {30, k.y});
     EXPECT_NEAR(follow->DesiredPosition()->Y - k.y, k.offset, 1e-4) << "at depth " << k.y;
   }
 }

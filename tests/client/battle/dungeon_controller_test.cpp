@@ -5,6 +5,7 @@
 #include "battle_fixture.h"
 #include "client/battle/battle_ui.h"
 #include "client/battle/dungeon_controller.h"
+#include "client/battle/effects/death_effect.h"
 #include "common/data/character_definition.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/skill_area_definition.h"
@@ -56,7 +57,7 @@ class DungeonControllerTest : public BattleFixture {
     Step();
     return controller;
   }
-  float Grey() const { return static_cast<float>(Camera().Find<Platform::Camera>()->Grey); }
+  bool Grey() const { return Camera().Find<DeathEffect>() != nullptr; }
   void Wait(double seconds) { Step(static_cast<int>(seconds * 60) + 2); }
 
   Promise<BattleReply> completion;
@@ -175,14 +176,14 @@ TEST_F(DungeonControllerTest, TheTargetOfThePlayerWearsARing) {
   auto goblin = AddMonster("goblin", kDefender, {11, 2});
   auto friendHero = AddHero(3, kAttacker, {5, 2}, "Friend");
   ai->OnTargetChanged(nullptr, slime);
-  EXPECT_EQ(ViewOf(slime)->ring, "enemy");
+  EXPECT_EQ(RingOf(ViewOf(slime)), "enemy");
   ai->OnTargetChanged(slime, goblin);
-  EXPECT_EQ(ViewOf(slime)->ring, "none");
-  EXPECT_EQ(ViewOf(goblin)->ring, "enemy");
+  EXPECT_EQ(RingOf(ViewOf(slime)), "none");
+  EXPECT_EQ(RingOf(ViewOf(goblin)), "enemy");
   ai->OnTargetChanged(goblin, friendHero);
-  EXPECT_EQ(ViewOf(friendHero)->ring, "ally");
+  EXPECT_EQ(RingOf(ViewOf(friendHero)), "ally");
   ai->OnTargetChanged(friendHero, hero);
-  EXPECT_EQ(ViewOf(hero)->ring, "player") << "targeting oneself changes no ring";
+  EXPECT_EQ(RingOf(ViewOf(hero)), "player") << "targeting oneself changes no ring";
 }
 
 TEST_F(DungeonControllerTest, JoinEventsDependOnTheKindOfBattle) {
@@ -204,7 +205,7 @@ TEST_F(DungeonControllerTest, AWonEncounterReportsThenShowsTheSummaryThenGoesToT
   dungeon->EndDungeon(kAttacker);
   EXPECT_EQ(events, std::vector<std::string>({"dungeon.victory"}));
   EXPECT_FALSE(controller->HUD()->combatControls->ActiveSelf());
-  EXPECT_EQ(Grey(), 0);
+  EXPECT_FALSE(Grey());
   EXPECT_EQ(calls, std::vector<std::string>({"complete won"}));
   completion.Resolve(BattleReply{});
   EXPECT_EQ(calls.size(), 1u) << "the summary waits 3 s";
@@ -219,12 +220,12 @@ TEST_F(DungeonControllerTest, ALostBattleGreysTheWorldUntilTheSummaryCloses) {
   AddHero(dungeon->ActorId, kAttacker, {4, 2});
   dungeon->EndDungeon(kDefender);
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(Grey(), 1);
+  EXPECT_TRUE(Grey());
   EXPECT_EQ(calls.back(), "complete lost");
   completion.Resolve(BattleReply{});
   Wait(DungeonController::ResultDelaySeconds);
   summaryClosed.Resolve();
-  EXPECT_EQ(Grey(), 0);
+  EXPECT_FALSE(Grey());
   EXPECT_EQ(calls.back(), "town");
 }
 

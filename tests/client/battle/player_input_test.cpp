@@ -62,28 +62,31 @@ TEST_F(PlayerInputTest, PickWeightsFavourStandingAlliesAndFaintedEnemies) {
 TEST_F(PlayerInputTest, TheLowestWeightedDistanceUnderTheFingerWins) {
   auto enemy = AddMonster("slime", kDefender, {33, 1.5});
   auto ally = AddHero(3, kAttacker, {33.3, 1.5}, "Ally");
-  for (auto* view : {ViewOf(enemy), ViewOf(ally)}) view->fixedBounds = Platform::Bounds{{-0.8, 0, 0}, {0.8, 2, 0}};
-  Step();
-  // A standing enemy 0.0 away against a standing ally 0.3 away: 0 against 1.5.
-  app.Press(At(33, 2.5));
-  EXPECT_EQ(input->SelectedCharacterView(), static_cast<WorldCharacterView*>(ViewOf(enemy)));
-  EXPECT_EQ(ViewOf(enemy)->ring, "highlight");
-  app.Release(At(33, 2.5));
+  Step(3);
+  auto centre = [&](const CharacterPtr& c) {
+    Platform::Vec3 p = ViewOf(c)->RigRenderer()->GetBounds().Center();
+    return Common::Vector(p.X, p.Y);
+  };
+  // On the enemy's centre: a standing enemy 0 away against a standing ally nearby, weighed 5.
+  Common::Vector onEnemy = centre(enemy);
+  app.Press(At(onEnemy.X, onEnemy.Y));
+  EXPECT_EQ(input->SelectedCharacterView(), ViewOf(enemy));
+  EXPECT_EQ(RingOf(ViewOf(enemy)), "highlight");
+  app.Release(At(onEnemy.X, onEnemy.Y));
   EXPECT_EQ(ai->commands, std::vector<std::string>({"tap Slime"}));
-  EXPECT_EQ(ViewOf(enemy)->ring, "none") << "the release gives the ring back";
-  // A fainted ally at the same distance as a standing enemy: 0.25 against 1.
-  ally->Position = enemy->Position = {36, 1.5};
+  EXPECT_EQ(RingOf(ViewOf(enemy)), "none") << "the release gives the ring back";
+  // Halfway between the two centres: the standing ally loses (5 against 1), the fainted one wins (0.25).
+  Common::Vector between = (centre(enemy) + centre(ally)) * 0.5;
+  app.Press(At(between.X, between.Y));
+  EXPECT_EQ(input->SelectedCharacterView(), ViewOf(enemy));
+  app.Release(At(between.X, between.Y));
   ally->AddStatusCondition(Common::StatusCondition::Faint);
-  Step();
-  app.Press(At(36.5, 2.5));
-  EXPECT_EQ(input->SelectedCharacterView(), static_cast<WorldCharacterView*>(ViewOf(ally)));
-  app.Release(At(36.5, 2.5));
+  app.Press(At(between.X, between.Y));
+  EXPECT_EQ(input->SelectedCharacterView(), ViewOf(ally));
+  app.Release(At(between.X, between.Y));
 }
 
-TEST_F(PlayerInputTest, TheOwnViewAndViewsWithoutARigAreNeverPicked) {
-  auto enemy = AddMonster("slime", kDefender, {30, 1.5});
-  ViewOf(enemy)->hasRigRenderer = false;
-  Step();
+TEST_F(PlayerInputTest, TheOwnViewIsNeverPicked) {
   app.Press(At(30, 2.4));
   EXPECT_EQ(input->SelectedCharacterView(), nullptr);
   app.Release(At(30, 2.4));

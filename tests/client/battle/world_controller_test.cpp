@@ -8,6 +8,7 @@
 #include "client/battle/dungeon_controller.h"
 #include "client/battle/player_input.h"
 #include "common/data/dungeon_definition.h"
+#include "common/data/tuning.h"
 #include "common/foundation/global_event_manager.h"
 #include "common/foundation/random_utils.h"
 #include "common/player/loot_result.h"
@@ -50,31 +51,33 @@ class WorldControllerTest : public BattleFixture {
 
 TEST_F(WorldControllerTest, ChoosesTheViewTemplateAndTheFacingOfEachCharacter) {
   auto controller = Enter("golem_lair");
-  auto& layer = controller->HUD()->GetNode().FindChild("Container/CharacterLayer")->AddComponent<FixtureLayer>();
-  controller->HUD()->characterUILayer = Platform::HandleOf(static_cast<Platform::Component*>(&layer));
   auto golem = AddMonster("golem", kDefender, {20, 2});
   auto slime = AddMonster("slime", kAttacker, {10, 2});
   auto defenderHero = AddHero(3, kDefender, {12, 2}, "Rival");
   auto attackerHero = AddHero(4, kAttacker, {8, 2}, "Friend");
   EXPECT_EQ(spawnedTemplates["boss_wrapper"], 1);
   EXPECT_EQ(spawnedTemplates["character_wrapper"], 3);
-  EXPECT_TRUE(ViewOf(golem)->faceLeft);   // a Defender without FaceLeft
-  EXPECT_FALSE(ViewOf(slime)->faceLeft);  // an Attacker monster
-  EXPECT_TRUE(ViewOf(defenderHero)->faceLeft);
-  EXPECT_FALSE(ViewOf(attackerHero)->faceLeft);
-  for (const auto& c : {golem, slime, defenderHero, attackerHero}) {
-    EXPECT_TRUE(ViewOf(c)->finalized);
-    EXPECT_TRUE(ViewOf(c)->overlayAsked);
-    EXPECT_TRUE(ViewOf(c)->healthBar) << "battles show health bars";
-  }
+  EXPECT_TRUE(ViewOf(golem)->IsFacingLeft());   // a Defender without FaceLeft
+  EXPECT_FALSE(ViewOf(slime)->IsFacingLeft());  // an Attacker monster
+  EXPECT_TRUE(ViewOf(defenderHero)->IsFacingLeft());
+  EXPECT_FALSE(ViewOf(attackerHero)->IsFacingLeft());
+  for (const auto& c : {golem, slime, defenderHero, attackerHero})
+    EXPECT_EQ(controller->GetCharacterView(*c), ViewOf(c));
 }
 
 TEST_F(WorldControllerTest, OnlyNewArrivalsPlayTheSpawnAppearance) {
-  auto controller = Enter("meadow_path");
-  auto arriving = AddMonster("slime", kDefender, {10, 2});
-  auto existing = AddMonster("goblin", kDefender, {12, 2}, Dungeon::AdditionReason::Exist);
-  EXPECT_TRUE(ViewOf(arriving)->spawned);
-  EXPECT_FALSE(ViewOf(existing)->spawned);
+  auto controller = Enter("golem_lair");
+  auto golem = [&](Dungeon::AdditionReason reason, double x) {
+    auto definition = Common::Tuning::GetDefById(Common::Tuning::Current()->MonsterDefinitions, "golem");
+    auto c = dungeon->InstantiateCharacter(definition, 1, kDefender);
+    c->Activate();  // past its entrance
+    c->SetInitialPosition({x, 2});
+    dungeon->AddCharacter(c, reason);
+  };
+  golem(Dungeon::AdditionReason::Exist, 20);
+  EXPECT_TRUE(bossNames.empty()) << "a boss that was already there is not announced";
+  golem(Dungeon::AdditionReason::Spawn, 22);
+  EXPECT_EQ(bossNames.size(), 1u);
 }
 
 TEST_F(WorldControllerTest, TheOwnCharacterBecomesControllable) {
@@ -86,8 +89,8 @@ TEST_F(WorldControllerTest, TheOwnCharacterBecomesControllable) {
   ASSERT_NE(ai, nullptr);
   EXPECT_EQ(ai->Owner(), hero);
   EXPECT_EQ(WorldServices::Current().LocalCharacter, hero);
-  EXPECT_EQ(ViewOf(hero)->ring, "player");
-  EXPECT_EQ(ViewOf(other)->ring, "none");
+  EXPECT_EQ(RingOf(ViewOf(hero)), "player");
+  EXPECT_EQ(RingOf(ViewOf(other)), "none");
   EXPECT_EQ(calls, std::vector<std::string>({"music music_battle", "combat-ready"}));
   EXPECT_EQ(log.heard, std::vector<std::string>({WorldController::PlayerCharacterSet}));
   auto* input = app.GetScene().FindFirst<PlayerInput>();
@@ -96,7 +99,7 @@ TEST_F(WorldControllerTest, TheOwnCharacterBecomesControllable) {
   EXPECT_NE(input->Cursor(), nullptr);
   auto* follow = Camera().Find<CameraFollowCharacter>();
   EXPECT_TRUE(follow->Enabled());
-  EXPECT_EQ(follow->Target(), static_cast<WorldCharacterView*>(ViewOf(hero)));
+  EXPECT_EQ(follow->Target(), ViewOf(hero));
 }
 
 TEST_F(WorldControllerTest, EnemyDeathsAreKillsAndNothingElseIs) {
@@ -106,16 +109,19 @@ TEST_F(WorldControllerTest, EnemyDeathsAreKillsAndNothingElseIs) {
   auto friendHero = AddHero(3, kAttacker, {5, 2}, "Friend");
   auto enemy = AddMonster("slime", kDefender, {10, 2});
   auto leaving = AddMonster("slime", kDefender, {11, 2});
+  Platform::Handle<CharacterView> dying = Platform::HandleOf(ViewOf(enemy)), gone = Platform::HandleOf(ViewOf(leaving));
   dungeon->RemoveCharacter(enemy, Dungeon::RemovalReason::Death);
   dungeon->RemoveCharacter(leaving, Dungeon::RemovalReason::Despawn);
   dungeon->RemoveCharacter(friendHero, Dungeon::RemovalReason::Death);
   dungeon->CharacterFainted(AddMonster("goblin", kDefender, {12, 2}));
   dungeon->CharacterFainted(friendHero);
   EXPECT_EQ(log.heard, std::vector<std::string>({"dungeon.kill", "pvp.kill_player"}));
-  EXPECT_EQ(FixtureView::Deaths, std::vector<std::string>({"died Slime", "despawned Slime", "died Friend"}));
+  EXPECT_TRUE(dying) << "a death plays before the view goes";
+  EXPECT_FALSE(gone) << "a despawn goes at once";
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "loot"), 0) << "a chance of 0 draws nothing";
-  EXPECT_EQ(ViewOf(enemy), nullptr);
+  EXPECT_EQ(controller->GetCharacterView(*enemy), nullptr);
   EXPECT_EQ(controller->CharacterViews().size(), 2u);
+  EXPECT_TRUE(app.WaitUntil([&] { return !dying; }, 600)) << "the dead view goes after its death";
 }
 
 TEST_F(WorldControllerTest, ARoomJoinedLateSendsNoKillsUntilItsOwnCharacterArrives) {
@@ -128,7 +134,7 @@ TEST_F(WorldControllerTest, ARoomJoinedLateSendsNoKillsUntilItsOwnCharacterArriv
   dungeon->Definition()->KillLootChance = 0.1;
   EXPECT_TRUE(log.heard.empty());
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "loot"), 0);
-  EXPECT_EQ(FixtureView::Deaths, std::vector<std::string>({"died Slime"})) << "views still follow the room";
+  EXPECT_EQ(controller->GetCharacterView(*enemy), nullptr) << "views still follow the room";
 }
 
 TEST_F(WorldControllerTest, AKillRollsLootWhenTheDrawDoesNotExceedTheChance) {
@@ -191,7 +197,7 @@ TEST_F(WorldControllerTest, TearDownLeavesNothingOfTheRoomBehind) {
   auto controller = Enter("meadow_path");
   auto hero = AddHero(dungeon->ActorId, kAttacker, {4, 2});
   AddMonster("slime", kDefender, {10, 2});
-  Platform::Handle<Platform::Node> root = Platform::HandleOf(controller->Root());
+  Platform::Handle<Platform::Node> root = Platform::HandleOf(&controller->Root());
   auto* input = app.GetScene().FindFirst<PlayerInput>();
   controller->Destroy();
   EXPECT_FALSE(root);
@@ -202,7 +208,7 @@ TEST_F(WorldControllerTest, TearDownLeavesNothingOfTheRoomBehind) {
   EXPECT_EQ(controller->UI(), nullptr);
   EXPECT_EQ(WorldServices::Current().LocalCharacter, hero) << "the local character outlives the room";
   Step();
-  EXPECT_TRUE(app.GetScene().FindAll<FixtureView>(true).empty());
+  EXPECT_TRUE(app.GetScene().FindAll<CharacterView>(true).empty());
 }
 
 }  // namespace

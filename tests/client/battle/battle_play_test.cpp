@@ -1,0 +1,158 @@
+// A battle of the sample world played by taps: the simulation runs each frame as the room client runs it, the
+// hero has the simulation's own AI, and the views, the HUD and the camera are the game's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle_fixture.h"
+#include "client/battle/battle_ui.h"
+#include "client/battle/camera_follow_character.h"
+#include "client/battle/dungeon_controller.h"
+#include "client/battle/effects/death_effect.h"
+#include "common/data/camera_parameters.h"
+#include "common/data/dungeon_definition.h"
+#include "common/data/skill_definition.h"
+#include "common/data/tuning.h"
+#include "common/player/player.h"
+#include "common/player/skill_instance.h"
+#include "common/simulation/character.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/scene.h"
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+using Common::CharacterFaction;
+constexpr int kAttacker = static_cast<int>(CharacterFaction::Attacker);
+constexpr int kDefender = static_cast<int>(CharacterFaction::Defender);
+
+// Steps the room each frame after the frame's input, as the room client does.
+class RoomPump : public Platform::Component {
+ public:
+  std::shared_ptr<Common::Dungeon> Room;
+  WorldController* Controller = nullptr;
+
+ protected:
+  void OnFrame() override {
+    if (Room) Room->Update(GetClock().DeltaTime());
+    if (Controller) Controller->Update(static_cast<float>(GetClock().DeltaTime()));
+  }
+};
+
+class BattlePlayTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    auto& services = WorldServices::Current();
+    services.CreatePlayerAI = nullptr;  // the simulation's own AI
+    services.CompleteDungeon = [this](const std::shared_ptr<Common::Dungeon>&, bool won) {
+      calls.push_back(won ? "complete won" : "complete lost");
+      return Promise<BattleReply>::Resolved(BattleReply{});
+    };
+    services.OpenSummary = [this](const SummaryRequest&) {
+      calls.push_back("summary");
+      return summaryClosed;
+    };
+    player->SetLevel(3);
+    player->Skills.emplace();
+    int slot = 0;
+    for (const char* id : {"war_cry", "fireball"}) {
+      auto card = Common::SkillInstance::CreateGenericSkillInstance(
+          *Common::Tuning::GetDefById(Common::Tuning::Current()->SkillDefinitions, id));
+      card->EquippedSlot = slot++;
+      player->Skills->push_back(card);
+    }
+  }
+  void Enter(const std::string& id) {
+    MakeDungeon(id);
+    controller = std::make_unique<DungeonController>(dungeon, CharacterFaction::Attacker);
+    auto& pump = app.GetScene().CreateNode("Room").AddComponent<RoomPump>();
+    pump.Room = dungeon;
+    pump.Controller = controller.get();
+    Step();
+    ASSERT_TRUE(controller->IsLoaded());
+  }
+  Platform::Vec2 On(const CharacterPtr& c) {
+    Platform::Vec3 centre = ViewOf(c)->RigRenderer()->GetBounds().Center();
+    return ScreenOf({centre.X, centre.Y});
+  }
+
+  std::unique_ptr<DungeonController> controller;
+  Promise<void> summaryClosed;
+};
+
+TEST_F(BattlePlayTest, AnEncounterIsPlayedByTapsAndAWinEndsInTheTown) {
+  Enter("meadow_path");
+  auto hero = AddHero(dungeon->ActorId, kAttacker, {10, 2}, "Ann");
+  auto slime = AddMonster("slime", kDefender, {16, 1.5});
+  AddMonster("goblin", kDefender, {18, 2.5});
+  Step(90);  // past the spawn appearance
+  auto* follow = Camera().Find<CameraFollowCharacter>();
+  ASSERT_EQ(follow->Target(), ViewOf(hero));
+  BattleUI& hud = *controller->HUD();
+  ASSERT_FALSE(hud.SkillButtons().empty());
+  app.SaveScreenshot("battle_encounter");
+
+  // A tap on the ground walks the hero there, and the camera keeps up.
+  app.TapAt(ScreenOf({13, 1.0}));
+  ASSERT_TRUE(app.WaitUntil([&] { return hero->Position.GetDistance({13, 1.0}) < 0.3; }, 400));
+  Step(30);
+  double deadzone = dungeon->Definition()->CameraParameters()->Deadzone.X;
+  EXPECT_LE(std::abs(Camera().Position().X - follow->DesiredPosition()->X), deadzone + 0.01)
+      << "the camera rests at the edge of its dead zone";
+
+  // A tap on the slime makes it the target: the ring shows and the hero fights it.
+  int health = slime->Health;
+  app.TapAt(On(slime));
+  EXPECT_EQ(controller->GetPlayerAI()->SelectedTarget(), slime);
+  EXPECT_EQ(RingOf(ViewOf(slime)), "enemy");
+  EXPECT_TRUE(app.WaitUntil([&] { return slime->Health < health; }, 600)) << "the hero attacks what was tapped";
+
+  // The war cry's button casts it: its cooldown starts and the button shows it.
+  SkillButton* warCry = nullptr;
+  for (auto& button : hud.SkillButtons())
+    if (button->Skill()->Id == "war_cry") warCry = button.Get();
+  ASSERT_NE(warCry, nullptr);
+  ASSERT_TRUE(app.WaitUntil([&] { return warCry->button->Interactable(); }, 600));
+  app.Tap(warCry->button->GetNode());
+  Step(2);
+  auto cooldown = hero->GetSkillCooldown(*warCry->Skill());
+  ASSERT_NE(cooldown, nullptr);
+  EXPECT_GT(cooldown->RemainingTime, 0);
+  EXPECT_GT(warCry->fill->FillAmount, 0);
+  app.SaveScreenshot("battle_hud");
+
+  dungeon->EndDungeon(kAttacker);
+  EXPECT_FALSE(hud.combatControls->ActiveSelf());
+  Step(60 * 3 + 5);
+  EXPECT_EQ(calls.back(), "summary");
+  summaryClosed.Resolve();
+  EXPECT_EQ(calls.back(), "town");
+}
+
+TEST_F(BattlePlayTest, ALostBattleTurnsGreyAndEndsInTheTown) {
+  Enter("meadow_path");
+  AddHero(dungeon->ActorId, kAttacker, {10, 2}, "Ann");
+  AddMonster("wolf", kDefender, {14, 2});
+  Step(20);
+  dungeon->EndDungeon(kDefender);
+  EXPECT_NE(Camera().Find<DeathEffect>(), nullptr);
+  Step(60 * 3 + 5);
+  app.SaveScreenshot("battle_defeat");
+  ASSERT_EQ(calls.back(), "summary");
+  summaryClosed.Resolve();
+  EXPECT_EQ(Camera().Find<DeathEffect>(), nullptr);
+  EXPECT_EQ(calls.back(), "town");
+}
+
+TEST_F(BattlePlayTest, ABossRoomShowsItsBoss) {
+  Enter("golem_lair");
+  AddHero(dungeon->ActorId, kAttacker, {9, 2}, "Ann");
+  AddMonster("golem", kDefender, {14, 2});
+  Step(90);
+  EXPECT_EQ(spawnedTemplates["boss_wrapper"], 1);
+  app.SaveScreenshot("battle_boss");
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
