@@ -147,8 +147,8 @@ TEST_F(BattlePlayTest, ALostBattleTurnsGreyAndEndsInTheTown) {
 
 TEST_F(BattlePlayTest, ABossRoomShowsItsBoss) {
   Enter("golem_lair");
-  AddHero(dungeon->ActorId, kAttacker, {9, 2}, "Ann");
-  AddMonster("golem", kDefender, {14, 2});
+  AddHero(dungeon->ActorId, kAttacker, {9, 1.5}, "Ann");
+  AddMonster("golem", kDefender, {12.5, 2.2});
   Step(90);
   EXPECT_EQ(spawnedTemplates["boss_wrapper"], 1);
   app.SaveScreenshot("battle_boss");
