@@ -31,7 +31,7 @@ struct SessionLinks {
 
   // The town's controller for a Social dungeon, else a battle's. May give null.
   static inline std::function<std::unique_ptr<WorldController>(const std::shared_ptr<Common::Dungeon>&, bool social,
-                                                             Common::CharacterFaction)>
+                                                               Common::CharacterFaction)>
       CreateWorldController;
   // The current place's TeleportToArea.
   static inline std::function<void(WorldController&, const std::string& dungeonDefId,
