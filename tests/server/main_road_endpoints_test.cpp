@@ -29,7 +29,8 @@ class MainRoadEndpointsTest : public EndpointFixture {
     transaction.Commit();
   }
   int Gold(const std::string& device) {
-    const Json* gold = SignIn(device)["Resources"].Find("gold");
+    Json player = SignIn(device);  // held: Find points into it
+    const Json* gold = player["Resources"].Find("gold");
     return gold ? (*gold)["Quantity"].AsInt() : 0;
   }
 };
