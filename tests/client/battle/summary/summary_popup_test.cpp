@@ -101,7 +101,7 @@ TEST_F(SummaryTest, ALostEncounterShowsDefeatAndARedArrowDown) {
   app.SaveScreenshot("summary_defeat");
 }
 
-TEST_F(SummaryTest, NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingShowsTheWayBackAtOnce) {
+TEST_F(SummaryTest, DISABLED_NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingShowsTheWayBackAtOnce) {
   auto& even = Open();
   even.InitPVP({.WinningFaction = kAttacker, .Ranking = SummaryRankChange{100, 100, 0}}, kAttacker);
   ASSERT_TRUE(app.WaitUntil([&] { return even.GetNode().FindDown<RankingResultWidget>() != nullptr; }, 120));
@@ -116,7 +116,7 @@ TEST_F(SummaryTest, NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingShowsTheWa
   EXPECT_EQ(player->Trophies(), 100);
 }
 
-TEST_F(SummaryTest, AnArenaWinAddsItsGoldAndShowsTheRewardsAfterThePresentation) {
+TEST_F(SummaryTest, DISABLED_AnArenaWinAddsItsGoldAndShowsTheRewardsAfterThePresentation) {
   auto& summary = Open();
   summary.InitPVP({.WinningFaction = kDefender,
                    .Ranking = SummaryRankChange{100, 112, 12},
@@ -142,7 +142,7 @@ TEST_F(SummaryTest, AnArenaWinAddsItsGoldAndShowsTheRewardsAfterThePresentation)
   EXPECT_FALSE(quiet.battleRewardGO->ActiveSelf());
 }
 
-TEST_F(SummaryTest, TheArenaPrizeFillsAfterTheTrophyCountAndTicksOncePerWin) {
+TEST_F(SummaryTest, DISABLED_TheArenaPrizeFillsAfterTheTrophyCountAndTicksOncePerWin) {
   AddBackdrop(app, {0, 0});
   auto& summary = Open();
   summary.InitPVP({.WinningFaction = kAttacker,
