@@ -84,7 +84,12 @@ Promise<> SummaryPopup::InitPVP(const SummaryResult& given, int playerFaction) {
 Platform::Routine SummaryPopup::ArenaChain() {
   try {
     co_await Platform::NextFrame();  // the trigger takes effect
-    if (animator) co_await Platform::WaitUntil([a = animator] { return !a || a->NormalizedTime() >= 1; });
+    if (animator) {
+      // Named, not a temporary of the awaited expression: this compiler destroys such a temporary's captures
+      // twice, which released the animator's handle once too often.
+      std::function<bool()> played = [a = animator] { return !a || a->NormalizedTime() >= 1; };
+      co_await Platform::WaitUntil(std::move(played));
+    }
     ShowRanking();
     if (result.BattleReward && battleRewardGO) {
       if (battleRewardIcon) battleRewardIcon->Picture = WidgetSeams::FindSprite(result.BattleReward->Icon);

@@ -101,7 +101,7 @@ TEST_F(SummaryTest, ALostEncounterShowsDefeatAndARedArrowDown) {
   app.SaveScreenshot("summary_defeat");
 }
 
-TEST_F(SummaryTest, DISABLED_NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingShowsTheWayBackAtOnce) {
+TEST_F(SummaryTest, NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingShowsTheWayBackAtOnce) {
   auto& even = Open();
   even.InitPVP({.WinningFaction = kAttacker, .Ranking = SummaryRankChange{100, 100, 0}}, kAttacker);
   ASSERT_TRUE(app.WaitUntil([&] { return even.GetNode().FindDown<RankingResultWidget>() != nullptr; }, 120));
@@ -116,7 +116,7 @@ TEST_F(SummaryTest, DISABLED_NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingS
   EXPECT_EQ(player->Trophies(), 100);
 }
 
-TEST_F(SummaryTest, DISABLED_AnArenaWinAddsItsGoldAndShowsTheRewardsAfterThePresentation) {
+TEST_F(SummaryTest, AnArenaWinAddsItsGoldAndShowsTheRewardsAfterThePresentation) {
   auto& summary = Open();
   summary.InitPVP({.WinningFaction = kDefender,
                    .Ranking = SummaryRankChange{100, 112, 12},
@@ -142,7 +142,7 @@ TEST_F(SummaryTest, DISABLED_AnArenaWinAddsItsGoldAndShowsTheRewardsAfterThePres
   EXPECT_FALSE(quiet.battleRewardGO->ActiveSelf());
 }
 
-TEST_F(SummaryTest, DISABLED_TheArenaPrizeFillsAfterTheTrophyCountAndTicksOncePerWin) {
+TEST_F(SummaryTest, TheArenaPrizeFillsAfterTheTrophyCountAndTicksOncePerWin) {
   AddBackdrop(app, {0, 0});
   auto& summary = Open();
   summary.InitPVP({.WinningFaction = kAttacker,
