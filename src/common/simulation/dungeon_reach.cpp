@@ -1,9 +1,11 @@
 // Whether a character reaches a point or another character, and where it should stand to: range checks, approach
 // points, free spots and crowding, all in the ground distance (a vertical offset counts double).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "common/data/general_tuning.h"
 #include "common/data/range_type.h"
@@ -116,14 +118,44 @@ Vector Dungeon::AdjustStandingPosition(const Character& actor, const Character* 
   BoundingBox bounds = BattleBounds();
   if (bounds.Width() < 2) return position;
   BoundingBox area = bounds.Shrink(1, 0);
-  if (area.Contains(position) && !AnyNearby(Characters, actor, position, f, true)) return position;
+  constexpr int kRings = 10;
+
+  // Every spot tried lies between the clamped ends of the outermost ring (clamping keeps the order of
+  // coordinates) or is `position` itself, so only the characters whose destination is horizontally within reach
+  // of that stretch can take one; they are gathered once instead of for each of the eighty spots.
+  double reachOut = f * (kRings - 1);
+  double low = std::min(position.X, bounds.Clamp(Vector(actor.Position.X - reachOut, actor.Position.Y)).X);
+  double high = std::max(position.X, bounds.Clamp(Vector(actor.Position.X + reachOut, actor.Position.Y)).X);
+  struct Blocker {
+    Vector Destination;
+    double Reach;
+  };
+  thread_local std::vector<Blocker> blockers;
+  blockers.clear();
+  Characters.ForEach([&](const CharacterPtr& c) {
+    if (c.get() == &actor) return;
+    double reach = f + c->Footprint();
+    if (c->Destination.X < low - reach || c->Destination.X > high + reach) return;
+    // A character yields a spot to one that is already walking to it.
+    if (c->Id > actor.Id && c->WalkSpeed() > 0) return;
+    blockers.push_back({c->Destination, reach});
+  });
+  auto taken = [&](Vector spot) {
+    return std::any_of(blockers.begin(), blockers.end(), [&](const Blocker& b) {
+      double dx = spot.X - b.Destination.X;
+      if (dx > b.Reach || -dx > b.Reach) return false;
+      return (spot - b.Destination).GroundMagnitude() <= b.Reach;
+    });
+  };
+
+  if (area.Contains(position) && !taken(position)) return position;
   constexpr double pi = std::numbers::pi;
   constexpr std::array<double, 8> angles{0, pi / 2, pi, 3 * pi / 2, pi / 4, 3 * pi / 4, 5 * pi / 4, 7 * pi / 4};
-  for (int ring = 0; ring < 10; ++ring) {
+  for (int ring = 0; ring < kRings; ++ring) {
     for (double angle : angles) {
       Vector p = PositionAroundTarget(actor, angle, f * ring);
       if (target && !IsInteractPositionValid(&actor, target, actor.AttackRange(), p)) continue;
-      if (area.Contains(p) && !AnyNearby(Characters, actor, p, f, true)) return p;
+      if (area.Contains(p) && !taken(p)) return p;
     }
   }
   return position;
