@@ -25,6 +25,7 @@ class MainRoadEndpointsTest : public EndpointFixture {
     book.Open(battleId, Common::Dungeon::DungeonInstance(battleId).DefinitionId, pvp, context.Clock.UtcNow());
     book.AddPlayer(battleId, player->Id, 1);
     for (int i = 0; i < kills; ++i) book.RecordKill(battleId, player->Id, 20);
+    if (pvp && winner == 1) book.RecordRoundWon(battleId, player->Id);
     book.End(battleId, winner, context.Clock.UtcNow());
     transaction.Commit();
   }
@@ -184,6 +185,12 @@ TEST_F(MainRoadEndpointsTest, ADungeonPaysWhatItsRoomRecordedOnce) {
 
 TEST_F(MainRoadEndpointsTest, AnArenaBattleAgainstAStoredRivalIsPaidOnceAndLogged) {
   SignIn("dev-a");
+  Reply waiting = Post("players/pvp/queue_opponent", "dev-a");
+  ASSERT_EQ(waiting.Status, 200) << waiting.Body.Dump();
+  EXPECT_TRUE(waiting.Data()["Wait"].AsBool()) << "the first poll queues the player";
+  context.Clock.Advance(TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(Post("players/pvp/queue_opponent", "dev-a").Data()["Wait"].AsBool());
+  context.Clock.Advance(TimeSpan::FromSeconds(1.5));
   Reply queued = Post("players/pvp/queue_opponent", "dev-a");
   ASSERT_EQ(queued.Status, 200) << queued.Body.Dump();
   EXPECT_FALSE(queued.Data()["Wait"].AsBool());
@@ -209,6 +216,8 @@ TEST_F(MainRoadEndpointsTest, AnArenaBattleAgainstAStoredRivalIsPaidOnceAndLogge
   EXPECT_EQ(entry["WinningSide"].AsInt(), 1);
   EXPECT_EQ(entry["Defender"]["Id"], rival["Id"]);
   EXPECT_EQ(entry["RankResults"]["Delta"].AsInt(), 30);
+  EXPECT_EQ(entry["Attacker"]["roundsWon"].AsInt(), 1);
+  EXPECT_EQ(entry["Defender"]["roundsWon"].AsInt(), 0) << "both sides carry their rounds";
 
   Reply board = Get("players/social/leaderboard/pvp", "dev-a");
   const Json& players = board.Data()["Players"];
@@ -224,6 +233,23 @@ TEST_F(MainRoadEndpointsTest, AnArenaBattleAgainstAStoredRivalIsPaidOnceAndLogge
   Reply special = Post("players/pvp/find_special_bot_opponent", "dev-a", R"({"botId":"bot_arena_0_1"})");
   EXPECT_EQ(special.Data()["TargetPlayer"]["Id"], bot.Data()["Id"]);
   EXPECT_EQ(special.Data()["dungeon"].AsString(), "arena_0");
+}
+
+TEST_F(MainRoadEndpointsTest, TheArenaQueueWaitsCanBeCancelledAndLapsesWhenNobodyPolls) {
+  SignIn("dev-a");
+  auto poll = [&] { return Post("players/pvp/queue_opponent", "dev-a").Data(); };
+  EXPECT_TRUE(poll()["Wait"].AsBool());
+  context.Clock.Advance(TimeSpan::FromSeconds(1.5));
+  EXPECT_EQ(Post("players/pvp/cancel_queue_opponent", "dev-a").Status, 200);
+  context.Clock.Advance(TimeSpan::FromSeconds(1.5));
+  EXPECT_TRUE(poll()["Wait"].AsBool()) << "after a cancel the wait starts again";
+  context.Clock.Advance(TimeSpan::FromSeconds(30));
+  EXPECT_TRUE(poll()["Wait"].AsBool()) << "a silent entry lapsed: the poll queues afresh";
+  context.Clock.Advance(TimeSpan::FromSeconds(2));
+  Json found = poll();
+  EXPECT_FALSE(found["Wait"].AsBool());
+  EXPECT_EQ(found["Faction"].AsInt(), 1);
+  EXPECT_TRUE(poll()["Wait"].AsBool()) << "a found match leaves the queue";
 }
 
 TEST_F(MainRoadEndpointsTest, ABoundSocialIdentityLeadsAnotherDeviceToItsAccount) {

@@ -22,6 +22,12 @@ constexpr int kNearestOpponents = 3;
 constexpr int kLeaderboardSize = 50;
 constexpr int kBattleLogSize = 25;
 constexpr size_t kMaxBotIdLength = 64;
+// The queue answers "wait" for this long before it gives the stored rival, so that a search can be cancelled.
+constexpr double kQueueWaitSeconds = 2.0;
+// A queued player who has not polled for this long has left the map without cancelling: the entry lapses and
+// the next poll queues afresh.
+constexpr double kQueueExpirySeconds = 10.0;
+constexpr const char* kQueueKey = "PvpQueue";
 
 std::string ArenaDungeonFor(ApiRequest& request, int arena) {
   const auto& dungeons = request.Game().Rules->DungeonDefinitions;
@@ -88,6 +94,15 @@ void CountBattle(Json& state, const char* side, bool won) {
 
 Json StatusOk() { return Json(Json::Object{{"status", "ok"}}); }
 
+void LeaveQueue(Json& state) {
+  if (state.IsObject()) std::erase_if(state.AsObject(), [](const Json::Member& m) { return m.first == kQueueKey; });
+}
+
+std::optional<DateTime> QueueTime(const Json& queue, const char* key) {
+  const Json* value = queue.IsObject() ? queue.Find(key) : nullptr;
+  return value && value->IsString() ? DateTime::ParseIso8601(value->AsString()) : std::nullopt;
+}
+
 }  // namespace
 
 Json GetSpecialBot(ApiRequest& request) {
@@ -97,14 +112,32 @@ Json GetSpecialBot(ApiRequest& request) {
   return PlayerStore::PublicState(bot->State);
 }
 
+// The first poll queues the player and each poll while the wait lasts answers "wait"; the first poll after it
+// takes the player out of the queue with a stored rival. Polls are idempotent: a repeated one moves nothing on.
 Json QueuePVPOpponent(ApiRequest& request) {
-  Json found = Match(request, PickOpponent(request, false), std::nullopt, "DungeonId");
-  found.Set("Wait", false);
-  return found;
+  StoredPlayer& player = request.RequirePlayer();
+  DateTime now = request.Now();
+  const Json* queue = player.State.IsObject() ? player.State.Find(kQueueKey) : nullptr;
+  std::optional<DateTime> since = queue ? QueueTime(*queue, "Since") : std::nullopt;
+  std::optional<DateTime> polled = queue ? QueueTime(*queue, "LastPoll") : std::nullopt;
+  bool lapsed = !since || !polled || (now - *polled).TotalSeconds() > kQueueExpirySeconds;
+  if (lapsed) since = now;
+  if (!lapsed && (now - *since).TotalSeconds() >= kQueueWaitSeconds) {
+    LeaveQueue(player.State);
+    Json found = Match(request, PickOpponent(request, false), std::nullopt, "DungeonId");
+    found.Set("Wait", false);
+    request.Players.Save(player);
+    return found;
+  }
+  player.State.Set(kQueueKey, Json(Json::Object{{"Since", since->ToIso8601()}, {"LastPoll", now.ToIso8601()}}));
+  request.Players.Save(player);
+  return Json(Json::Object{{"Wait", true}});
 }
 
 Json CancelQueuePVPOpponent(ApiRequest& request) {
   StoredPlayer& player = request.RequirePlayer();
+  LeaveQueue(player.State);
+  request.Players.Save(player);
   Statement forget(request.Tx.Db(), "DELETE FROM pvp_matches WHERE player_id = ?");
   forget.Bind(player.Id).Run();
   return StatusOk();
@@ -194,7 +227,9 @@ Json GetPVPBattleLog(ApiRequest& request) {
   StoredPlayer& player = request.RequirePlayer();
   Statement query(request.Tx.Db(),
                   "SELECT attacker_id, defender_id, attacker_won, attacker_delta, defender_delta, rounds_won, "
-                  "created_at FROM battle_log WHERE attacker_id = ? OR defender_id = ? "
+                  "created_at, COALESCE((SELECT p.rounds_won FROM battle_players p WHERE p.battle_id = "
+                  "battle_log.battle_id AND p.player_id = battle_log.defender_id), 1 - attacker_won) "
+                  "FROM battle_log WHERE attacker_id = ? OR defender_id = ? "
                   "ORDER BY created_at DESC, id DESC LIMIT ?");
   query.Bind(player.Id).Bind(player.Id).Bind(kBattleLogSize);
   Json entries = Json::MakeArray();
@@ -207,8 +242,10 @@ Json GetPVPBattleLog(ApiRequest& request) {
     int delta = static_cast<int>(mine ? query.Int(3) : query.Int(4));
     Json attackerState = PlayerStore::PublicState(attacker->State);
     attackerState.Set("roundsWon", static_cast<int>(query.Int(5)));
+    Json defenderState = PlayerStore::PublicState(defender->State);
+    defenderState.Set("roundsWon", static_cast<int>(query.Int(7)));
     entries.Push(Json(Json::Object{{"Attacker", std::move(attackerState)},
-                                   {"Defender", PlayerStore::PublicState(defender->State)},
+                                   {"Defender", std::move(defenderState)},
                                    {"WinningSide", attackerWon ? kAttacker : kDefender},
                                    {"EndedAt", DateTime(query.Int(6)).ToIso8601()},
                                    {"RankResults", Json(Json::Object{{"Delta", delta}})}}));
