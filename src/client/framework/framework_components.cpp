@@ -1,5 +1,6 @@
 #include "client/framework/framework_components.h"
 
+#include "client/arena/arena_components.h"
 #include "client/collection/collection_components.h"
 #include "client/framework/scene/event_dispatcher.h"
 #include "client/framework/ui/base_alert.h"
@@ -15,6 +16,7 @@ void RegisterFrameworkComponents() {
   RegisterWidgetComponents();
   RegisterCollectionComponents();
   RegisterTownComponents();
+  RegisterArenaComponents();
   if (ComponentTypes::Find("EventDispatcher")) return;
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
   ComponentTypes::Add<UIManager>("UIManager");
