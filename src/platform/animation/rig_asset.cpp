@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/assets/asset_error.h"
+#include "platform/assets/asset_source.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/spawn_context.h"
 
@@ -16,10 +17,20 @@ const Picture* RigAsset::PictureOf(const RigPicture& picture) const {
 }
 
 std::shared_ptr<const RigAsset> RigAsset::Load(Assets& assets, const std::string& path) {
-  // Shared while in use: a second view of a rig on screen reads nothing again.
+  return Load(assets, path, nullptr);
+}
+
+std::shared_ptr<const RigAsset> RigAsset::Load(Assets& assets, const std::string& path, const AssetSource* source) {
+  // Shared while in use: a second view of a rig on screen reads nothing again. Bundles keep their own copy.
   static std::unordered_map<std::string, std::weak_ptr<const RigAsset>> cache;
-  if (auto cached = cache[path].lock()) return cached;
-  auto text = assets.ReadText(path);
+  const std::string key = source ? std::to_string(source->Id()) + ":" + path : path;
+  if (auto cached = cache[key].lock()) return cached;
+  auto read = [&assets, source](const std::string& file) -> std::optional<std::string> {
+    if (source)
+      if (auto bytes = source->Read(file)) return bytes;
+    return assets.ReadText(file);
+  };
+  auto text = read(path);
   if (!text) throw AssetError(fmt::format("No rig \"{}\"", path));
   auto rig = std::make_shared<RigAsset>();
   rig->Path = path;
@@ -40,7 +51,7 @@ std::shared_ptr<const RigAsset> RigAsset::Load(Assets& assets, const std::string
           const Json* image = picture.Find("image");
           if (!image || !image->IsString() || rig->Pictures.contains(image->AsString())) continue;
           std::string file = folder + image->AsString();
-          auto bytes = assets.ReadText(file);
+          auto bytes = read(file);
           if (!bytes)
             throw AssetError(fmt::format("{}: skins.{}.{}.{} names the picture {}, which is missing", path, skinName,
                                          slotName, attachment, file));
@@ -56,7 +67,7 @@ std::shared_ptr<const RigAsset> RigAsset::Load(Assets& assets, const std::string
   } catch (const JsonError& error) {
     throw AssetError(fmt::format("{}: {}", path, error.what()));
   }
-  cache[path] = rig;
+  cache[key] = rig;
   return rig;
 }
 
@@ -74,7 +85,7 @@ void JsonConverter<std::shared_ptr<const Platform::RigAsset>>::Read(const Json& 
   auto* context = Platform::SpawnContext::Current();
   if (!context) throw JsonError("a rig can only be named while a template is spawned");
   try {
-    out = Platform::RigAsset::Load(context->Store, json.AsString());
+    out = Platform::RigAsset::Load(context->Store, json.AsString(), context->Source.Source().get());
   } catch (const Platform::AssetError& error) {
     throw JsonError(error.what());
   }

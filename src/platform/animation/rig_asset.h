@@ -13,6 +13,7 @@
 namespace Orrindel::Platform {
 
 class Assets;
+class AssetSource;
 
 struct RigAsset {
   std::string Path;
@@ -24,6 +25,8 @@ struct RigAsset {
   // Reads the rig and every picture it names; shared while anyone holds it. Throws AssetError naming the file
   // that is missing or broken.
   static std::shared_ptr<const RigAsset> Load(Assets& assets, const std::string& path);
+  // The same, read from `source` first (the bundle of the template that names the rig), then the resources.
+  static std::shared_ptr<const RigAsset> Load(Assets& assets, const std::string& path, const AssetSource* source);
 };
 
 }  // namespace Orrindel::Platform
