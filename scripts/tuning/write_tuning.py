@@ -98,35 +98,35 @@ def anim(id, clip, startup, total, effects=(), sounds=(), **extra):
 WEAPON_SOUND = {"sword": "sfx_hit_sword", "bow": "sfx_bow_shot", "staff": "sfx_hit_magic", "hammer": "sfx_hit_blunt",
                 "daggers": "sfx_hit_sword"}
 for w in WEAPONS:
-    anim(f"attack_{w}", f"attack_{w}", 0.25, 0.6, [{"Id": "fx_slash", "Attachment": "weapon_tip", "Delay": 0.2}],
+    anim(f"attack_{w}", f"attack_{w}", 0.25, 0.6, [{"Id": "vfx_slash", "Attachment": "weapon_tip", "Delay": 0.2}],
          [{"Id": "sfx_swing", "Delay": 0}, {"Id": WEAPON_SOUND[w], "Delay": 0.25}])
-    anim(f"attack_{w}_critical", f"attack_{w}", 0.25, 0.7, [{"Id": "fx_hit_spark", "Attachment": "weapon_tip",
+    anim(f"attack_{w}_critical", f"attack_{w}", 0.25, 0.7, [{"Id": "vfx_hit_spark", "Attachment": "weapon_tip",
                                                               "Delay": 0.25}],
          [{"Id": WEAPON_SOUND[w], "Delay": 0.25}], ShakeScreen=True, ShakeDelay=0.25)
-anim("impact", "hurt", 0, 0.3, [{"Id": "fx_impact", "Attachment": "impact"}], [{"Id": "sfx_hit_blunt"}])
-anim("impact_critical", "hurt", 0, 0.4, [{"Id": "fx_hit_spark", "Attachment": "impact"}], [{"Id": "sfx_hit_sword"}])
-anim("death", "death", 0, 1.0, [{"Id": "fx_smoke_puff", "Attachment": "feet", "Delay": 0.6}], [{"Id": "sfx_death"}])
-anim("spawn", "spawn", 0, 0.8, [{"Id": "fx_smoke_puff", "Attachment": "feet"}], [{"Id": "sfx_spawn"}])
-anim("spawn_defender", "spawn", 0, 0.8, [{"Id": "fx_shield", "Attachment": "impact"}], [{"Id": "sfx_spawn"}])
+anim("impact", "hurt", 0, 0.3, [{"Id": "vfx_impact", "Attachment": "impact"}], [{"Id": "sfx_hit_blunt"}])
+anim("impact_critical", "hurt", 0, 0.4, [{"Id": "vfx_hit_spark", "Attachment": "impact"}], [{"Id": "sfx_hit_sword"}])
+anim("death", "death", 0, 1.0, [{"Id": "vfx_smoke_puff", "Attachment": "feet", "Delay": 0.6}], [{"Id": "sfx_death"}])
+anim("spawn", "spawn", 0, 0.8, [{"Id": "vfx_smoke_puff", "Attachment": "feet"}], [{"Id": "sfx_spawn"}])
+anim("spawn_defender", "spawn", 0, 0.8, [{"Id": "vfx_shield", "Attachment": "impact"}], [{"Id": "sfx_spawn"}])
 anim("celebrate", "emote_cheer", 0, 1.2, [], [{"Id": "sfx_victory"}])
-anim("cast", "cast", 0.4, 0.8, [{"Id": "fx_sparkle", "Attachment": "hand"}], [{"Id": "sfx_skill_cast"}])
+anim("cast", "cast", 0.4, 0.8, [{"Id": "vfx_sparkle", "Attachment": "hand"}], [{"Id": "sfx_skill_cast"}])
 anim("cast_attack", "", 0.3, 0.6, UseAttackAnimation=True)
 anim("faint", "faint", 0, 0.8, [], [{"Id": "sfx_faint"}])
-anim("revive", "revive", 0.5, 1.0, [{"Id": "fx_heal", "Attachment": "impact"}], [{"Id": "sfx_revive"}])
+anim("revive", "revive", 0.5, 1.0, [{"Id": "vfx_heal", "Attachment": "impact"}], [{"Id": "sfx_revive"}])
 anim("emote_wave", "emote_wave", 0, 1.0, [], [{"Id": "sfx_emote"}])
 anim("emote_point", "emote_point", 0, 1.0, [], [{"Id": "sfx_emote"}])
 anim("emote_help", "emote_help", 0, 1.0, [], [{"Id": "sfx_emote"}])
 anim("emote_charge", "emote_charge", 0, 1.0, [], [{"Id": "sfx_emote"}])
 anim("emote_cheer", "emote_cheer", 0, 1.0, [], [{"Id": "sfx_emote"}])
-anim("monster_attack", "attack", 0.3, 0.7, [{"Id": "fx_impact", "Attachment": "impact", "Delay": 0.3}],
+anim("monster_attack", "attack", 0.3, 0.7, [{"Id": "vfx_impact", "Attachment": "impact", "Delay": 0.3}],
      [{"Id": "sfx_hit_blunt", "Delay": 0.3}])
-anim("monster_spawn", "spawn", 0, 0.8, [{"Id": "fx_smoke_puff", "Attachment": "feet"}], [{"Id": "sfx_spawn"}])
-anim("boss_spawn", "spawn", 0, 1.5, [{"Id": "fx_ground_slam", "Attachment": "feet", "Delay": 0.8}],
+anim("monster_spawn", "spawn", 0, 0.8, [{"Id": "vfx_smoke_puff", "Attachment": "feet"}], [{"Id": "sfx_spawn"}])
+anim("boss_spawn", "spawn", 0, 1.5, [{"Id": "vfx_ground_slam", "Attachment": "feet", "Delay": 0.8}],
      [{"Id": "sfx_boss_roar", "Delay": 0.2}], ShakeScreen=True, ShakeDelay=0.8, DarkenEnvironment=True,
      DarkenDelay=0.2)
-anim("golem_slam", "attack_slam", 0.6, 1.2, [{"Id": "fx_ground_slam", "Attachment": "feet", "Delay": 0.6}],
+anim("golem_slam", "attack_slam", 0.6, 1.2, [{"Id": "vfx_ground_slam", "Attachment": "feet", "Delay": 0.6}],
      [{"Id": "sfx_hit_blunt", "Delay": 0.6}], ShakeScreen=True, ShakeDelay=0.6)
-anim("dragon_breath", "cast", 0.6, 1.4, [{"Id": "fx_fire_breath", "Attachment": "head", "Delay": 0.5}],
+anim("dragon_breath", "cast", 0.6, 1.4, [{"Id": "vfx_fire_breath", "Attachment": "head", "Delay": 0.5}],
      [{"Id": "sfx_skill_fire", "Delay": 0.5}], DarkenEnvironment=True, DarkenDelay=0)
 anim("fox_yip", "emote", 0, 0.8, [], [{"Id": "sfx_pet_yip"}])
 # Skill effects at the caster and at the target.
@@ -134,7 +134,7 @@ for fx, sound in [("fireball", "fire"), ("frost_nova", "frost"), ("lightning_bol
                   ("shield", "shield"), ("war_cry", "buff"), ("whirlwind", "cast"), ("poison_cloud", "poison"),
                   ("arrow_rain", "cast"), ("poison_trap", "poison"), ("dash_trail", "cast"), ("stun_stars", "cast"),
                   ("fire_burst", "fire"), ("buff_aura", "buff"), ("levelup_burst", "buff")]:
-    anim(f"fx_{fx}", "", 0, 0.6, [{"Id": f"fx_{fx}", "Attachment": "impact"}], [{"Id": f"sfx_skill_{sound}"}])
+    anim(f"fx_{fx}", "", 0, 0.6, [{"Id": f"vfx_{fx}", "Attachment": "impact"}], [{"Id": f"sfx_skill_{sound}"}])
 sheets["Animations"] = keyed(anims)
 
 sets = [{"Id": "anims_default", "Idle": "idle", "CombatIdle": "idle", "Run": "run", "CombatRun": "run",
@@ -155,7 +155,7 @@ sheets["Animation Sets"] = keyed(sets)
 
 # ---- Projectiles ----
 sheets["Projectiles"] = keyed([
-    {"Id": p, "Asset": f"proj_{p}", "Attachment": "weapon_tip" if p in ("arrow", "magic_bolt") else "hand",
+    {"Id": p, "Asset": f"projectile_{p}", "Attachment": "weapon_tip" if p in ("arrow", "magic_bolt") else "hand",
      "Speed": sp}
     for p, sp in [("arrow", 18), ("fireball", 12), ("magic_bolt", 14), ("poison_glob", 10), ("shadow_orb", 9),
                   ("ice_shard", 15), ("rock", 10), ("dagger", 16), ("bone", 12)]])
@@ -282,27 +282,27 @@ sheets["Item Definitions"] = keyed(items)
 
 # ---- Status effects, perks ----
 sheets["Status Effects"] = keyed([
-    {"Id": "status_stun", "Conditions": ["Stun"], "Tags": ["stunned"], "OverlayEffectAnimation": {"Id": "fx_stun_stars", "Attachment": "head"}},
+    {"Id": "status_stun", "Conditions": ["Stun"], "Tags": ["stunned"], "OverlayEffectAnimation": {"Id": "vfx_stun_stars", "Attachment": "head"}},
     {"Id": "status_frozen", "Conditions": ["Immobilized"], "Stats": [{"stat": "AttackSpeed", "value": -0.3}],
-     "Tags": ["frozen"], "OverlayEffectAnimation": {"Id": "fx_frost_nova", "Attachment": "head"}},
-    {"Id": "status_burning", "Tags": ["burning"], "OverlayEffectAnimation": {"Id": "fx_fire_burst", "Attachment": "head"}},
+     "Tags": ["frozen"], "OverlayEffectAnimation": {"Id": "vfx_frost_nova", "Attachment": "head"}},
+    {"Id": "status_burning", "Tags": ["burning"], "OverlayEffectAnimation": {"Id": "vfx_fire_burst", "Attachment": "head"}},
     {"Id": "status_poisoned", "Stats": [{"stat": "HealthRegen", "value": -0.5}], "Tags": ["poisoned"],
-     "OverlayEffectAnimation": {"Id": "fx_poison_cloud", "Attachment": "head"}},
+     "OverlayEffectAnimation": {"Id": "vfx_poison_cloud", "Attachment": "head"}},
     {"Id": "status_war_cry", "Stats": [{"stat": "Damage", "value": 0.25}, {"stat": "AttackSpeed", "value": 0.15}],
-     "Tags": ["rallied"], "OverlayEffectAnimation": {"Id": "fx_buff_aura", "Attachment": "head"}},
+     "Tags": ["rallied"], "OverlayEffectAnimation": {"Id": "vfx_buff_aura", "Attachment": "head"}},
     {"Id": "status_shielded", "Conditions": ["Armored"], "Stats": [{"stat": "DamageMultiplier", "value": -0.4}],
-     "Tags": ["shielded"], "OverlayEffectAnimation": {"Id": "fx_shield", "Attachment": "head"}, "CounterCondition": "None"},
+     "Tags": ["shielded"], "OverlayEffectAnimation": {"Id": "vfx_shield", "Attachment": "head"}, "CounterCondition": "None"},
     {"Id": "status_silenced", "Conditions": ["Silence"], "Tags": ["silenced"]},
-    {"Id": "status_blinded", "Conditions": ["Blind"], "Tags": ["blinded"], "OverlayEffectAnimation": {"Id": "fx_smoke_puff", "Attachment": "head"}},
+    {"Id": "status_blinded", "Conditions": ["Blind"], "Tags": ["blinded"], "OverlayEffectAnimation": {"Id": "vfx_smoke_puff", "Attachment": "head"}},
     {"Id": "status_hidden", "Conditions": ["Hidden"], "Stats": [{"stat": "MoveSpeed", "value": 0.5}],
-     "Tags": ["hidden"], "OverlayEffectAnimation": {"Id": "fx_dash_trail", "Attachment": "head"}},
+     "Tags": ["hidden"], "OverlayEffectAnimation": {"Id": "vfx_dash_trail", "Attachment": "head"}},
     {"Id": "status_enraged", "Stats": [{"stat": "Damage", "value": 0.5}, {"stat": "AttackSpeed", "value": 0.3}],
-     "Tags": ["enraged"], "OverlayEffectAnimation": {"Id": "fx_fire_burst", "Attachment": "head"}},
+     "Tags": ["enraged"], "OverlayEffectAnimation": {"Id": "vfx_fire_burst", "Attachment": "head"}},
     {"Id": "status_defender", "Stats": [{"stat": "Health", "value": 0.2}, {"stat": "DamageMultiplier",
                                                                             "value": -0.1}],
-     "Tags": ["defender"], "OverlayEffectAnimation": {"Id": "fx_shield", "Attachment": "head"}},
+     "Tags": ["defender"], "OverlayEffectAnimation": {"Id": "vfx_shield", "Attachment": "head"}},
     {"Id": "status_polymorphed", "Conditions": ["Polymorphed"], "Tags": ["polymorphed"],
-     "OverlayEffectAnimation": {"Id": "fx_smoke_puff", "Attachment": "head"}},
+     "OverlayEffectAnimation": {"Id": "vfx_smoke_puff", "Attachment": "head"}},
 ])
 sheets["Perks"] = keyed([
     {"Id": "perk_keen_edge", "Name": "Keen Edge", "Icon": "stat_critical", "Condition": "Always",
@@ -329,10 +329,10 @@ sheets["Perks"] = keyed([
 
 # ---- Skill areas and skill actions ----
 sheets["Skill Areas"] = keyed([
-    {"Id": "area_poison_trap", "TargetType": "Enemy", "AllyAsset": "fx_poison_trap", "EnemyAsset": "fx_poison_trap",
+    {"Id": "area_poison_trap", "TargetType": "Enemy", "AllyAsset": "vfx_poison_trap", "EnemyAsset": "vfx_poison_trap",
      "Overlay": "marker_area_enemy", "Radius": {"Min": 1.5, "Max": 2.5, "curve": "skill_level"},
      "StaySkillFrequency": 1, "EnterSkill": "poison_trap_snap", "StaySkill": "poison_trap_tick"},
-    {"Id": "area_spores", "TargetType": "Enemy", "AllyAsset": "fx_poison_cloud", "EnemyAsset": "fx_poison_cloud",
+    {"Id": "area_spores", "TargetType": "Enemy", "AllyAsset": "vfx_poison_cloud", "EnemyAsset": "vfx_poison_cloud",
      "Overlay": "marker_area_warning", "Radius": {"Min": 1.5, "Max": 2, "curve": "monster_level"},
      "StaySkillFrequency": 1.5, "StaySkill": "poison_trap_tick", "ExitSkill": "spore_fade"},
 ])

@@ -94,7 +94,7 @@ TEST_F(ProxyTest, EffectsWaitTheirDelaySitAtTheirPointAndCanBeCancelled) {
   auto def = std::make_shared<Common::AnimationDefinition>();
   def->SkeletonAnimation = "attack";
   def->Effects.push_back(std::make_shared<Common::VisualEffectDefinition>(
-      Common::VisualEffectDefinition{"fx_impact", "impact", false, 0.1}));
+      Common::VisualEffectDefinition{"vfx_impact", "impact", false, 0.1}));
   def->Effects.push_back(std::make_shared<Common::VisualEffectDefinition>(
       Common::VisualEffectDefinition{"no_such_effect", "impact", false, 0}));
   def->Sounds.push_back({"sfx_hit_blunt", 0.3});
@@ -112,7 +112,7 @@ TEST_F(ProxyTest, EffectsWaitTheirDelaySitAtTheirPointAndCanBeCancelled) {
 TEST_F(ProxyTest, AOneTimeEffectRemovesItselfWhenItHasPlayed) {
   SkeletalModelProxy goblin = Spawn("goblin");
   goblin.PlayAnimatedEffect(std::make_shared<Common::VisualEffectDefinition>(
-      Common::VisualEffectDefinition{"fx_impact", "impact", false, 0}));
+      Common::VisualEffectDefinition{"vfx_impact", "impact", false, 0}));
   app.Step(3);
   ASSERT_EQ(goblin.ActiveVisualEffectCount(), 1u);
   ASSERT_TRUE(app.WaitUntil([&] { return goblin.ActiveVisualEffectCount() == 0; }, 120));
