@@ -1,8 +1,13 @@
 #include "client/client_components.h"
 
 #include "client/battle/battle_components.h"
+#include "client/battle/overlays/battle_widget_components.h"
+#include "client/battle/views/view_components.h"
+#include "client/collection/collection_components.h"
 #include "client/framework/framework_components.h"
 #include "client/session/session_components.h"
+#include "client/session/session_wiring.h"
+#include "client/town/town_components.h"
 
 namespace Orrindel::Client {
 
@@ -10,6 +15,11 @@ void RegisterClientComponents() {
   RegisterFrameworkComponents();
   RegisterSessionComponents();
   RegisterBattleComponents();
+  RegisterViewComponents();
+  RegisterBattleWidgetComponents();
+  RegisterCollectionComponents();
+  RegisterTownComponents();
+  WireSession();
 }
 
 }  // namespace Orrindel::Client

@@ -11,6 +11,7 @@
 #include "client/client_components.h"
 #include "client/content/content_manager.h"
 #include "client/framework/config/configuration_manager.h"
+#include "client/session/first_scene.h"
 #include "platform/app/application.h"
 #include "platform/device/device_folders.h"
 #include "platform/device/stored_settings.h"
@@ -63,8 +64,7 @@ int RunGame(const Apps::ClientOptions& options, const std::filesystem::path& ser
   Platform::Application app(appOptions);
   Client::RegisterClientComponents();
   app.GetAssets().SetTheme("default");
-  app.GetAssets().Spawn(app.GetScene(), "ui/start/main_camera");
-  app.GetAssets().Spawn(app.GetScene(), "ui/start/first_scene");
+  Client::SpawnFirstScene(app.GetAssets(), app.GetScene());
   int code = app.Run();
   localServer.Stop();
   return code;

@@ -45,6 +45,7 @@ void GameController::StartServices(const HandshakeResponse& handshake) {
   WebSocketsManager::Instance()->Init();
   GuildManager::Instance()->Init();
   if (SessionLinks::CreateSessionSingletons) SessionLinks::CreateSessionSingletons();
+  if (SessionLinks::InstallTownSession) SessionLinks::InstallTownSession();
   if (SessionLinks::InitTutorial) SessionLinks::InitTutorial();
   if (SessionLinks::InitQuestTracker) SessionLinks::InitQuestTracker(handshake.QuestData);
   SystemsManager::Instance()->Init(handshake.VendorDeals, handshake.Vendors);

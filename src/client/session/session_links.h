@@ -19,6 +19,8 @@
 namespace Orrindel::Client {
 
 struct SessionLinks {
+  // Installs the town's session (the tutorial, the quests and the town use it) once the REST client exists.
+  static inline std::function<void()> InstallTownSession;
   // TutorialController.Init(): at the session start and before every return to the town after an error.
   static inline std::function<void()> InitTutorial;
   // QuestTrackerManager.Init with the handshake's quest data.

@@ -8,6 +8,7 @@
 #include "client/content/content_manager.h"
 #include "client/framework/config/configuration_manager.h"
 #include "client/session/bootstrap.h"
+#include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
 #include "common/data/tuning.h"
 #include "platform/device/stored_settings.h"
@@ -36,8 +37,7 @@ struct StartUpTest : ::testing::Test {
     RegisterClientComponents();
     ContentManager::SetStreamingAssetsPath(packed / "StreamingAssets");
     app->GetAssets().SetTheme("default");
-    app->GetAssets().Spawn(app->GetScene(), "ui/start/main_camera");
-    app->GetAssets().Spawn(app->GetScene(), "ui/start/first_scene");
+    SpawnFirstScene(app->GetAssets(), app->GetScene());
     bootstrap = Bootstrap::Instance();
   }
   void TearDown() override {

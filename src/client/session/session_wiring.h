@@ -1,0 +1,17 @@
+// Connects the session to the parts of the client that it starts or serves but that live in other folders:
+// fills the hook tables of start-up, the town, the collection, the battle presentation, the widgets and the
+// arena with the real classes. The client's component registration calls it once per process; an entry whose
+// part is not in this build stays empty, and the part's owner then does without it.
+#pragma once
+
+namespace Orrindel::Client {
+
+void WireSession();
+
+// The steps of WireSession, one table or group of tables each.
+void WireSessionLinks();
+void WireWorldServices();
+void WireViewServices();
+void WireCollectionAndSummary();
+
+}  // namespace Orrindel::Client

@@ -1,0 +1,107 @@
+// The collection's screens' and the battle summary's view of the session: the player, the REST client, the
+// content bundles' pictures and templates, the hero's picture, the recently-won period, the emote tray and the
+// loot reveal.
+#include "client/battle/emote_tray.h"
+#include "client/battle/summary/summary_records.h"
+#include "client/collection/collection_links.h"
+#include "client/collection/loot/rewards_popup.h"
+#include "client/content/content_manager.h"
+#include "client/framework/previews/ui_character_preview.h"
+#include "client/framework/ui/ui_manager.h"
+#include "client/framework/widgets/widget_seams.h"
+#include "client/session/game_controller.h"
+#include "client/session/session_wiring.h"
+#include "common/data/tuning.h"
+#include "platform/app/application.h"
+#include "platform/assets/picture.h"
+#include "platform/assets/template.h"
+
+namespace Orrindel::Client {
+
+namespace {
+
+std::shared_ptr<const Platform::Sprite> TryLoadSprite(const std::string& name) {
+  if (name.empty()) return nullptr;
+  ContentManager* content = ContentManager::Instance();
+  if (content && content->Manifest().TryGetBundleForAsset(name))
+    if (auto sprite = content->TryLoadAsset<Platform::Sprite>(name)) return sprite;
+  return WidgetSeams::FindSprite(name);
+}
+
+std::shared_ptr<const Platform::Template> TryLoadTemplate(const std::string& name) {
+  ContentManager* content = ContentManager::Instance();
+  if (name.empty() || !content || !content->Manifest().TryGetBundleForAsset(name)) return nullptr;
+  return content->TryLoadAsset<Platform::Template>(name);
+}
+
+UICharacterPreview& PreviewOn(Platform::Node& node) {
+  auto* preview = node.Find<UICharacterPreview>();
+  return preview ? *preview : node.AddComponent<UICharacterPreview>();
+}
+
+std::shared_ptr<PlayerAI> LocalPlayerAI() {
+  GameController* controller = GameController::Instance();
+  WorldController* world = controller ? controller->CurrentWorld() : nullptr;
+  return world ? world->GetPlayerAI() : nullptr;
+}
+
+void WireCollection() {
+  // Screens are also spawned where no game runs (the content build checks them): then there is no session.
+  CollectionLinks::LocalPlayer = []() -> std::shared_ptr<Common::Player> {
+    return Platform::Application::Current() ? GameController::GetPlayer() : nullptr;
+  };
+  CollectionLinks::Server = []() -> ServerRequestManager* {
+    return Platform::Application::Current() ? &GameController::Server() : nullptr;
+  };
+  CollectionLinks::TryLoadSprite = TryLoadSprite;
+  CollectionLinks::TryLoadTemplate = TryLoadTemplate;
+  CollectionLinks::ShowHeroPreview = [](Platform::Node& node, const std::shared_ptr<Common::Player>& player,
+                                        CollectionLinks::HeroReady ready) {
+    if (!player) return;
+    UICharacterPreview& preview = PreviewOn(node);
+    preview.Init(*player, false, 1);
+    if (ready) ready(preview.GetCharacter());
+  };
+  CollectionLinks::ShowAllyPreview = [](Platform::Node& node, const std::string& allyId) {
+    auto ally = Common::Tuning::TryGetDefById(Common::Tuning::Current()->AllyDefinitions, allyId);
+    if (ally) PreviewOn(node).Init(ally, false, 1);
+  };
+}
+
+void WireSummary() {
+  SummaryHooks::CurrentPlayer = [] { return GameController::GetPlayer(); };
+  SummaryHooks::SetRecentlyWon = [](bool won) {
+    if (GameController* controller = GameController::Instance()) controller->SetRecentlyWon(won);
+  };
+  SummaryHooks::RecentlyWonTimeLeft = []() -> double {
+    GameController* controller = GameController::Instance();
+    return controller ? controller->RecentlyWonTimeLeft() : 0;
+  };
+  SummaryHooks::SetupEmoteTray = [](Platform::Node& node, const SummaryHooks::EmoteList& social,
+                                    const SummaryHooks::EmoteList& victory, double seconds) {
+    auto* tray = node.Find<EmoteTray>();
+    if (!tray) return;
+    tray->Init(LocalPlayerAI(), social);
+    if (!victory.empty()) tray->SetVictoryEmotes(victory, seconds);
+  };
+  SummaryHooks::OpenRewardsPopup = [](const std::string& title, std::shared_ptr<Common::ChestVisualSet> visualSet,
+                                      const std::vector<std::shared_ptr<Common::LootResult>>& loot,
+                                      std::function<void()> done) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) {
+      if (auto player = GameController::GetPlayer()) player->GrantLoot(loot);
+      if (done) done();
+      return;
+    }
+    ui->SpawnPopup<RewardsPopup>(RewardsPopup::Template, true).Init(title, std::move(visualSet), loot, std::move(done));
+  };
+}
+
+}  // namespace
+
+void WireCollectionAndSummary() {
+  WireCollection();
+  WireSummary();
+}
+
+}  // namespace Orrindel::Client
