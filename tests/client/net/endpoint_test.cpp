@@ -5,8 +5,7 @@
 #include "client/net/session_records.h"
 #include "common/data/tuning.h"
 #include "common/player/player_message.h"
-#include "request_recorder.h"
-#include "scripted_http_server.h"
+#include "endpoint_fixture.h"
 
 namespace Orrindel::Client {
 namespace {
@@ -16,29 +15,12 @@ using Testing::PumpRequests;
 using Testing::RequestRecorder;
 using Testing::ScriptedHttpServer;
 
-class EndpointTest : public ::testing::Test {
- protected:
-  EndpointTest() : services(std::make_shared<RequestRecorder>()), manager(services) { services->Url = server.Url(); }
-  void Finish() {
-    ASSERT_TRUE(PumpRequests(manager, [&] { return manager.ActiveRequestCount() == 0; }));
-  }
-
-  ScriptedHttpServer server;
-  std::shared_ptr<RequestRecorder> services;
-  ServerRequestManager manager;
-};
+using EndpointTest = Testing::EndpointFixture<::testing::Test>;
 
 TEST_F(EndpointTest, EachWrapperSendsItsMethodPathBodyAndOptions) {
   Common::PlayerMessage message;
   message.Id = "m-7";
-  struct Case {
-    std::function<void()> call;
-    const char* method;
-    const char* path;
-    const char* body;  // null for a GET
-    bool background;
-  };
-  std::vector<Case> cases = {
+  std::vector<Testing::RequestCase> cases = {
       {[&] { manager.Handshake({}); }, "POST", "/handshake", nullptr, false},  // body checked below
       {[&] { manager.GetTuning({}); }, "GET", "/tuning", nullptr, false},
       {[&] { manager.CheckForMaintenance({}); }, "GET", "/utils/maintenance/check", nullptr, false},
@@ -95,21 +77,7 @@ TEST_F(EndpointTest, EachWrapperSendsItsMethodPathBodyAndOptions) {
       {[&] { manager.DebugSetPlayerLevel(9, {}); }, "POST", "/debug/player/level", R"({"level":9})", false},
       {[&] { manager.DebugSetPlayerRank(2, {}); }, "POST", "/debug/player/rank", R"({"rank":2})", false},
   };
-  for (size_t i = 0; i < cases.size(); ++i) {
-    server.Script({200, R"({"data":null})"});
-    services->InputDisables = 0;
-    cases[i].call();
-    Finish();
-    auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), i + 1) << cases[i].path;
-    const auto& sent = requests.back();
-    EXPECT_EQ(sent.Method, cases[i].method) << cases[i].path;
-    EXPECT_EQ(sent.Target, cases[i].path);
-    if (cases[i].body) {
-      EXPECT_EQ(sent.Body, cases[i].body) << cases[i].path;
-    }
-    EXPECT_EQ(services->InputDisables, cases[i].background ? 0 : 1) << cases[i].path;
-  }
+  ExpectRequests(cases);
   Json handshake = Json::Parse(server.Requests()[0].Body);
   EXPECT_EQ(handshake["deviceId"].AsString(), "device-1");
   EXPECT_EQ(handshake["platform"].AsString(), "Standalone");

@@ -4,8 +4,7 @@
 #include "client/net/quest_records.h"
 #include "client/net/server_request_manager.h"
 #include "common/data/quest_definition.h"
-#include "request_recorder.h"
-#include "scripted_http_server.h"
+#include "endpoint_fixture.h"
 #include "support/sample_tuning.h"
 
 namespace Orrindel::Client {
@@ -15,19 +14,7 @@ using Testing::PumpRequests;
 using Testing::RequestRecorder;
 using Testing::ScriptedHttpServer;
 
-class QuestEndpointTest : public Testing::SampleTuningTest {
- protected:
-  QuestEndpointTest() : services(std::make_shared<RequestRecorder>()), manager(services) {
-    services->Url = server.Url();
-  }
-  void Finish() {
-    ASSERT_TRUE(PumpRequests(manager, [&] { return manager.ActiveRequestCount() == 0; }));
-  }
-
-  ScriptedHttpServer server;
-  std::shared_ptr<RequestRecorder> services;
-  ServerRequestManager manager;
-};
+using QuestEndpointTest = Testing::EndpointFixture<Testing::SampleTuningTest>;
 
 TEST_F(QuestEndpointTest, EachWrapperSendsItsMethodPathBodyAndOptions) {
   QuestReference quest{"q-1", "daily_slimes", {}};
@@ -36,14 +23,7 @@ TEST_F(QuestEndpointTest, EachWrapperSendsItsMethodPathBodyAndOptions) {
   upper.Progress.Set("GoldCollected", 9);
   auto dungeon = std::make_shared<Common::Dungeon>(Common::Dungeon::DungeonInstance("dungeon_forest`00ab"));
   Common::Dungeon::DungeonInstance arena("arena_0`00cd");
-  struct Case {
-    std::function<void()> call;
-    const char* method;
-    const char* path;
-    const char* body;  // null for a GET
-    bool background;
-  };
-  std::vector<Case> cases = {
+  std::vector<Testing::RequestCase> cases = {
       {[&] { manager.GetQuests({}); }, "POST", "/players/quests", "{}", false},
       {[&] { manager.AcceptQuest(quest, {}); }, "POST", "/players/quests/accept",
        R"({"id":"q-1","definitionId":"daily_slimes"})", false},
@@ -84,21 +64,7 @@ TEST_F(QuestEndpointTest, EachWrapperSendsItsMethodPathBodyAndOptions) {
       {[&] { manager.StartMatchmaking({}); }, "POST", "/players/matchmake/open", "{}", false},
       {[&] { manager.CancelMatchmaking({}); }, "POST", "/players/matchmake/cancel", "{}", false},
   };
-  for (size_t i = 0; i < cases.size(); ++i) {
-    server.Script({200, R"({"data":null})"});
-    services->InputDisables = 0;
-    cases[i].call();
-    Finish();
-    auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), i + 1) << cases[i].path;
-    const auto& sent = requests.back();
-    EXPECT_EQ(sent.Method, cases[i].method) << cases[i].path;
-    EXPECT_EQ(sent.Target, cases[i].path);
-    if (cases[i].body) {
-      EXPECT_EQ(sent.Body, cases[i].body) << cases[i].path;
-    }
-    EXPECT_EQ(services->InputDisables, cases[i].background ? 0 : 1) << cases[i].path;
-  }
+  ExpectRequests(cases);
 }
 
 TEST_F(QuestEndpointTest, ABotIdThatIsADotSegmentSendsNothing) {

@@ -9,8 +9,7 @@
 #include "common/data/vendor_deal_definition.h"
 #include "common/data/vendor_product.h"
 #include "common/player/character_customization.h"
-#include "request_recorder.h"
-#include "scripted_http_server.h"
+#include "endpoint_fixture.h"
 
 namespace Orrindel::Client {
 namespace {
@@ -19,23 +18,13 @@ using Testing::PumpRequests;
 using Testing::RequestRecorder;
 using Testing::ScriptedHttpServer;
 
-class StoreEndpointTest : public ::testing::Test {
+class StoreEndpointTest : public Testing::EndpointFixture<::testing::Test> {
  protected:
-  StoreEndpointTest() : services(std::make_shared<RequestRecorder>()), manager(services) {
-    services->Url = server.Url();
-  }
-  void Finish() {
-    ASSERT_TRUE(PumpRequests(manager, [&] { return manager.ActiveRequestCount() == 0; }));
-  }
   static std::shared_ptr<Common::Item> ItemWithId(std::optional<std::string> id) {
     auto item = std::make_shared<Common::Item>();
     item->Id = std::move(id);
     return item;
   }
-
-  ScriptedHttpServer server;
-  std::shared_ptr<RequestRecorder> services;
-  ServerRequestManager manager;
 };
 
 TEST_F(StoreEndpointTest, EachWrapperSendsItsMethodPathAndBody) {
@@ -63,13 +52,8 @@ TEST_F(StoreEndpointTest, EachWrapperSendsItsMethodPathAndBody) {
   daily.DealId = "dd_17";
   StorePurchase purchase{"gems_100", "rcpt", "tx-1", "EUR", 4.99, "4,99 €", "Gem Pouch"};
 
-  struct Case {
-    std::function<void()> call;
-    const char* method;
-    const char* target;
-    const char* body;  // null for a GET
-  };
-  std::vector<Case> cases = {
+  // None of these is a background request: each blocks input while it runs.
+  std::vector<Testing::RequestCase> cases = {
       {[&] {
          manager.UpdateCustomizations({hair, face}, {});
        },
@@ -107,22 +91,7 @@ TEST_F(StoreEndpointTest, EachWrapperSendsItsMethodPathAndBody) {
        R"({"skuId":"gems_100","receipt":"rcpt","transactionId":"tx-1","metadata":{"isoCurrencyCode":"EUR",)"
        R"("localizedPrice":4.99,"localizedPriceString":"4,99 €","localizedTitle":"Gem Pouch"}})"},
   };
-  for (size_t i = 0; i < cases.size(); ++i) {
-    server.Script({200, R"({"data":null})"});
-    services->InputDisables = 0;
-    cases[i].call();
-    Finish();
-    auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), i + 1) << cases[i].target;
-    const auto& sent = requests.back();
-    EXPECT_EQ(sent.Method, cases[i].method) << cases[i].target;
-    EXPECT_EQ(sent.Target, cases[i].target);
-    if (cases[i].body) {
-      EXPECT_EQ(sent.Body, cases[i].body) << cases[i].target;
-    }
-    // None of these is a background request: each blocks input while it runs.
-    EXPECT_EQ(services->InputDisables, 1) << cases[i].target;
-  }
+  ExpectRequests(cases);
 }
 
 TEST_F(StoreEndpointTest, AnItemIdIsEscapedIntoOneSegmentAndDotSegmentsAreNeverSent) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 
+#include "base/json.h"
 #include "common/data/character_definition.h"
 #include "common/data/tuning.h"
 #include "common/foundation/random_utils.h"
@@ -28,14 +30,18 @@ class SimulationTest : public ::testing::Test {
   static constexpr int kAttackers = 1;
   static constexpr int kDefenders = 2;
 
-  void SetUp() override {
-    Tuning::SetCurrentTuning(Tuning::Parse(Testing::ReadFixture("simulation_tuning.json")));
-    RandomUtils::Seed(7);
-    dungeon = std::make_shared<Dungeon>("battle");
-  }
+  void SetUp() override { Start(Json::Parse(Testing::ReadFixture("simulation_tuning.json")), 7); }
   void TearDown() override {
     dungeon.reset();
     Tuning::SetCurrentTuning(nullptr);
+  }
+
+  // Installs the tuning, seeds the random numbers and opens the battle room: the start of every fixture's
+  // SetUp, the ones that add sheets of their own included.
+  void Start(const Json& tuning, uint64_t seed) {
+    Tuning::SetCurrentTuning(Tuning::FromJson(tuning));
+    RandomUtils::Seed(seed);
+    dungeon = std::make_shared<Dungeon>("battle");
   }
 
   static std::shared_ptr<CharacterDefinition> Monster(const std::string& id) {

@@ -134,6 +134,7 @@ class CharacterView : public Platform::Component {
   void SetUpRigs(TrackingStyle style, bool left);
   void Subscribe(TrackingStyle style);
   void Unsubscribe(TrackingStyle style);
+  void WireHandlers(bool add, bool full);
   void OnPlayerCharacterSet(std::string_view, Object*, const std::any&);
   CharacterViewWorld* World() const;
   std::shared_ptr<Common::Dungeon> CurrentDungeon() const;

@@ -25,6 +25,13 @@ void CharacterAction::WriteCharacterId(OperationData& data) const { data.SetInt(
 
 void CharacterAction::ReadCharacterId(const OperationData& data) { characterId = data.GetInt(0); }
 
+void CharacterAction::WritePoint(OperationData& data, Vector point) {
+  data.SetDouble(1, point.X);
+  data.SetDouble(2, point.Y);
+}
+
+Vector CharacterAction::ReadPoint(const OperationData& data) { return Vector(data.GetDouble(1), data.GetDouble(2)); }
+
 CharacterTargetAction::CharacterTargetAction(DungeonOperationId id, const std::shared_ptr<Common::Dungeon>& dungeon)
     : CharacterAction(id, dungeon) {}
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/simulation/actions/synchronized_action.h"
+#include "common/simulation/vector.h"
 
 namespace Orrindel::Common {
 
@@ -27,6 +28,9 @@ class CharacterAction : public SynchronizedAction {
   // Key 0 of every character payload.
   void WriteCharacterId(OperationData& data) const;
   void ReadCharacterId(const OperationData& data);
+  // Keys 1 and 2 of the payloads that carry one point after the character: its X and Y.
+  static void WritePoint(OperationData& data, Vector point);
+  static Vector ReadPoint(const OperationData& data);
 
   std::shared_ptr<Character> character;
   int characterId = 0;

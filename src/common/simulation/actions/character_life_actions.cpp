@@ -42,14 +42,13 @@ CharacterRespawn::CharacterRespawn(const std::shared_ptr<Character>& c, Vector p
 OperationData CharacterRespawn::Serialize() const {
   OperationData data;
   WriteCharacterId(data);
-  data.SetDouble(1, position.X);
-  data.SetDouble(2, position.Y);
+  WritePoint(data, position);
   return data;
 }
 
 void CharacterRespawn::Deserialize(const OperationData& data) {
   ReadCharacterId(data);
-  position = Vector(data.GetDouble(1), data.GetDouble(2));
+  position = ReadPoint(data);
 }
 
 void CharacterRespawn::Execute() { character->Respawn(position); }

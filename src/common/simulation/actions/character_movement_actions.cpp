@@ -19,15 +19,14 @@ CharacterMove::CharacterMove(const std::shared_ptr<Character>& c, Vector locatio
 OperationData CharacterMove::Serialize() const {
   OperationData data;
   WriteCharacterId(data);
-  data.SetDouble(1, location.X);
-  data.SetDouble(2, location.Y);
+  WritePoint(data, location);
   if (target) data.SetInt(3, target->Id);
   return data;
 }
 
 void CharacterMove::Deserialize(const OperationData& data) {
   ReadCharacterId(data);
-  location = Vector(data.GetDouble(1), data.GetDouble(2));
+  location = ReadPoint(data);
   if (data.Has(3)) targetId = data.GetInt(3);
 }
 
@@ -50,14 +49,13 @@ CharacterCancelMove::CharacterCancelMove(const std::shared_ptr<Character>& c, Ve
 OperationData CharacterCancelMove::Serialize() const {
   OperationData data;
   WriteCharacterId(data);
-  data.SetDouble(1, location.X);
-  data.SetDouble(2, location.Y);
+  WritePoint(data, location);
   return data;
 }
 
 void CharacterCancelMove::Deserialize(const OperationData& data) {
   ReadCharacterId(data);
-  location = Vector(data.GetDouble(1), data.GetDouble(2));
+  location = ReadPoint(data);
 }
 
 void CharacterCancelMove::Execute() {
@@ -73,15 +71,14 @@ CharacterTeleport::CharacterTeleport(const std::shared_ptr<Character>& c, Vector
 OperationData CharacterTeleport::Serialize() const {
   OperationData data;
   WriteCharacterId(data);
-  data.SetDouble(1, location.X);
-  data.SetDouble(2, location.Y);
+  WritePoint(data, location);
   if (animation) data.SetString(3, animation->Id);
   return data;
 }
 
 void CharacterTeleport::Deserialize(const OperationData& data) {
   ReadCharacterId(data);
-  location = Vector(data.GetDouble(1), data.GetDouble(2));
+  location = ReadPoint(data);
   if (data.Has(3)) animation = Tuning::TryGetDefById(Tuning::Current()->AnimationDefinitions, data.GetString(3));
 }
 

@@ -14,18 +14,15 @@
 #include "common/simulation/actions/network_bridge.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
+#include "common/simulation/simulation_fixture.h"
 #include "support/fixture.h"
 
 namespace Orrindel::Common {
 
 inline void PrintTo(const OperationData& data, std::ostream* out) { *out << "{" << data.Describe() << "}"; }
 
-class ActionTest : public ::testing::Test {
+class ActionTest : public SimulationTest {
  protected:
-  using CharacterPtr = std::shared_ptr<Character>;
-  static constexpr int kAttackers = 1;
-  static constexpr int kDefenders = 2;
-
   void SetUp() override {
     Json doc = Json::Parse(Testing::ReadFixture("simulation_tuning.json"));
     doc.Set("Emotes", Json::Parse(R"({"wave": {"Id": "wave"}})"));
@@ -42,27 +39,12 @@ class ActionTest : public ::testing::Test {
                                         "skills": ["inner_rage"],
                                         "StatRanges": [{"Stat": "Health", "Min": 80, "Max": 80, "curve": "flat"}]})"));
     doc.Find("Perks")->Set("aura", Json::Parse(R"({"Id": "aura", "statusEffects": ["marked"]})"));
-    Tuning::SetCurrentTuning(Tuning::FromJson(doc));
-    RandomUtils::Seed(11);
-    dungeon = std::make_shared<Dungeon>("battle");
+    Start(doc, 11);
     bridge = std::make_unique<NetworkBridge>(dungeon);
   }
   void TearDown() override {
     bridge.reset();
-    dungeon.reset();
-    Tuning::SetCurrentTuning(nullptr);
-  }
-
-  static std::shared_ptr<CharacterDefinition> Monster(const std::string& id) {
-    return Tuning::GetDefById(Tuning::Current()->MonsterDefinitions, id);
-  }
-
-  // A registered monster standing at `pos`, added without being sent.
-  CharacterPtr Add(const std::string& id, int faction, Vector pos) {
-    CharacterPtr c = dungeon->InstantiateCharacter(Monster(id), 1, faction);
-    c->SetInitialPosition(pos);
-    dungeon->AddCharacter(c, Dungeon::AdditionReason::Spawn);
-    return c;
+    SimulationTest::TearDown();
   }
 
   // Everything the bridge queued this frame, taken off it.
@@ -77,7 +59,6 @@ class ActionTest : public ::testing::Test {
     return sent;
   }
 
-  std::shared_ptr<Dungeon> dungeon;
   std::unique_ptr<NetworkBridge> bridge;
 };
 

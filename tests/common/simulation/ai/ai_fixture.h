@@ -17,15 +17,13 @@
 #include "common/simulation/ai/character_ai.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
+#include "common/simulation/simulation_fixture.h"
 #include "support/fixture.h"
 
 namespace Orrindel::Common {
 
-class AITest : public ::testing::Test {
+class AITest : public SimulationTest {
  protected:
-  using CharacterPtr = std::shared_ptr<Character>;
-  static constexpr int kAttackers = 1;
-  static constexpr int kDefenders = 2;
   static constexpr double kFrame = 0.1;
 
   // Changes to the document before it is installed, for tests that need other constants.
@@ -75,29 +73,15 @@ class AITest : public ::testing::Test {
     doc.Find("Skills")->Set("warcry", Json::Parse(R"({"Id": "warcry", "rarity": "common", "Cooldown": 5,
                                                       "Actions": [{"id": "rally_cry"}]})"));
     Adjust(doc);
-    Tuning::SetCurrentTuning(Tuning::FromJson(doc));
-    RandomUtils::Seed(5);
-    dungeon = std::make_shared<Dungeon>("battle");
+    Start(doc, 5);
     dungeon->OnActionBroadcast.Add(Delegate<std::shared_ptr<SynchronizedAction>>::Of(
         this, [this](std::shared_ptr<SynchronizedAction> a) { sent.push_back(a); }));
   }
   void TearDown() override {
     sent.clear();
-    dungeon.reset();
-    Tuning::SetCurrentTuning(nullptr);
+    SimulationTest::TearDown();
   }
 
-  static std::shared_ptr<CharacterDefinition> Monster(const std::string& id) {
-    return Tuning::GetDefById(Tuning::Current()->MonsterDefinitions, id);
-  }
-
-  // A registered monster standing at `pos`, without an AI.
-  CharacterPtr Add(const std::string& id, int faction, Vector pos) {
-    CharacterPtr c = dungeon->InstantiateCharacter(Monster(id), 1, faction);
-    c->SetInitialPosition(pos);
-    dungeon->AddCharacter(c, Dungeon::AdditionReason::Spawn);
-    return c;
-  }
   // A registered player's hero; actor 0 makes it a bot.
   CharacterPtr AddHero(int actor, int faction, Vector pos) {
     Player player;
@@ -132,7 +116,6 @@ class AITest : public ::testing::Test {
     return n;
   }
 
-  std::shared_ptr<Dungeon> dungeon;
   std::vector<std::shared_ptr<SynchronizedAction>> sent;
 };
 
