@@ -2,8 +2,6 @@
 // database in a fresh folder. Tests talk to it only over sockets, as the client does.
 #pragma once
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -13,16 +11,9 @@
 #include <thread>
 
 #include "server/server.h"
+#include "support/fresh_folder.h"
 
 namespace Orrindel::Testing {
-
-inline std::filesystem::path FreshFolder(const std::string& name) {
-  auto folder = std::filesystem::temp_directory_path() /
-                ("orrindel-" + name + "-" + std::to_string(getpid()) + "-" +
-                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 class ServerFixture {
  public:

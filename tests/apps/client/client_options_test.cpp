@@ -3,19 +3,14 @@
 
 #include <fstream>
 
-#include <unistd.h>
 #include "apps/client/client_options.h"
+#include "support/fresh_folder.h"
 
 namespace Orrindel::Apps {
 
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name) {
-  auto folder = std::filesystem::temp_directory_path() / ("orrindel-" + name + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
+using Orrindel::Testing::FreshFolder;
 
 struct Parsed {
   ClientOptions Options;
