@@ -613,10 +613,10 @@ def wave(id, difficulty, level, slots, max_enemies=0):
 
 
 wave("wave_tutorial", 1, 1, [("slime", 0, 0), ("slime", 1.0, 1)])
-wave("wave_slimes", 1, 1, [("slime", 0, 0), ("slime", 0.5, 1), ("slime", 1.0, 2)])
-wave("wave_goblins", 2, 2, [("goblin", 0, 0), ("goblin", 0.8, 1), ("slime", 1.2, 2)])
-wave("wave_wolves", 3, 3, [("wolf", 0, 0), ("wolf", 0.6, 1), ("goblin", 1.0, 2)])
-wave("wave_goblin_camp", 4, 4, [("goblin_chief", 0, 0), ("goblin", 0.4, 1), ("goblin", 0.8, 2), ("wolf", 1.2, 3)])
+wave("wave_slimes", 1, 1, [("slime", 0, 0), ("slime", 0.5, 1), ("slime", 1.0, 2), ("slime", 6.0, 0)])
+wave("wave_goblins", 2, 2, [("goblin", 0, 0), ("goblin", 0.8, 1), ("slime", 1.2, 2), ("goblin", 6.0, 0)])
+wave("wave_wolves", 3, 2, [("wolf", 0, 0), ("wolf", 0.6, 1), ("goblin", 1.0, 2)])
+wave("wave_goblin_camp", 4, 2, [("goblin_chief", 0, 0), ("goblin", 0.4, 1), ("goblin", 0.8, 2), ("wolf", 1.2, 3)])
 wave("wave_shrooms", 4, 4, [("shroomling", 0, 0), ("shroomling", 0.6, 1), ("bat", 1.0, 2)])
 wave("wave_bats", 5, 5, [("bat", 0, 0), ("bat", 0.3, 1), ("bat", 0.6, 2), ("skeleton", 1.0, 3)])
 wave("wave_crypt", 6, 6, [("skeleton", 0, 0), ("skeleton", 0.5, 1), ("bat", 1.0, 2), ("shroomling", 1.5, 3)])
