@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <set>
 
+#include "base/file_io.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "platform/scene/scene.h"
@@ -90,6 +92,11 @@ void CheckReferences(CheckContext& context) {
       return &parsed.emplace(path, Json()).first->second;
     }
   };
+  // The built-in resources by their names, which the client's lookups by name accept as well as bundle assets.
+  std::set<std::string> resources;
+  for (const auto& [path, bytes] : context.Files)
+    if (auto place = context.Layout.Place(path); place && place->empty())
+      resources.insert(StemBeforeFirstDot(std::filesystem::path(path)));
   for (const ReferenceRule& rule : context.Layout.References) {
     std::set<std::string> rows;
     if (rule.To == "sheet") {
@@ -106,8 +113,9 @@ void CheckReferences(CheckContext& context) {
       if (!document) continue;
       WalkReferences(*document, "", rule, [&](const std::string& at, const std::string& name) {
         if (name.empty()) return;
-        if (rule.To == "asset" && !context.Manifest.contains(name))
-          context.Errors.push_back(fmt::format("{}: {}: no asset \"{}\" in any bundle", path, at, name));
+        if (rule.To == "asset" && !context.Manifest.contains(name) && !resources.contains(name))
+          context.Errors.push_back(
+              fmt::format("{}: {}: no asset \"{}\" in any bundle or the built-in resources", path, at, name));
         if (rule.To == "sheet" && !rows.contains(name))
           context.Errors.push_back(fmt::format("{}: {}: no row \"{}\" in {}", path, at, name, rule.Sheet));
       });

@@ -51,7 +51,8 @@ struct PackTest : ::testing::Test {
           R"({"name": "Panel", "components": {"UiRect": {"size": [10, 10]}, "Image": {"sprite": "panel"}}})");
     Write(content / "templates/effects/fx_hit.json",
           R"({"name": "Hit", "components": {"SpriteView": {"sprite": "fx_spark"}}})");
-    Write(content / "tuning/skills.json", R"({"cleave": {"Icon": "icon_sword"}})");
+    // A sheet may name a bundle's picture or a built-in one.
+    Write(content / "tuning/skills.json", R"({"cleave": {"Icon": "icon_sword"}, "guard": {"Icon": "panel"}})");
     Write(content / "tuning/items.json", R"({"sword": {"Icon": "icon_sword", "Skills": [], "Skill": "cleave"}})");
     Write(content / "sound/sounds/sfx_tap.json", "{}");  // a recipe: not packed
     Write(generated / "sound/sounds/sfx_tap.wav", "RIFF");
