@@ -6,6 +6,7 @@
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/widgets/widget_components.h"
+#include "client/session/social/services_components.h"
 #include "client/town/town_components.h"
 #include "platform/scene/component_types.h"
 
@@ -17,6 +18,7 @@ void RegisterFrameworkComponents() {
   RegisterCollectionComponents();
   RegisterTownComponents();
   RegisterArenaComponents();
+  RegisterServicesComponents();
   if (ComponentTypes::Find("EventDispatcher")) return;
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
   ComponentTypes::Add<UIManager>("UIManager");
