@@ -1038,7 +1038,8 @@ sheets["General Tuning"] = [{
     "JoinGuildPushNotificationsMessage": "Hear when your guild needs you.",
     "RequestInvitePushNotificationsMessage": "Hear when a guild answers.",
     "TimedRewardsPushNotificationsMessage": "Hear when your free chest is ready.",
-    "FacebookAppInviteUrl": "", "FacebookAppInviteImageUrl": "", "PrizeChestRoundRequirement": 10,
+    "FacebookAppInviteUrl": "https://play.orrindel.example/invite",
+    "FacebookAppInviteImageUrl": "https://play.orrindel.example/invite.png", "PrizeChestRoundRequirement": 10,
     "VictoryGoldLimit": 200, "PolymorphDefinitions": ["ally_frog"], "DefenderBuff": "status_defender",
     "randomQuestSlots": 3, "QuestRefreshCost": 10,
     "News": "Welcome to Orrindel! The Ember Dragon stirs in the crypt.", "DefaultAnimations": "anims_default"}]
