@@ -492,8 +492,6 @@ sheets["Skill Classes"] = keyed([
     {"Id": c, "SortOrder": i, "Name": c.capitalize(), "Icon": f"class_{c}", "AttackTypeIcon": icon,
      "FeatureId": f"class_{c}", "trainer": f"trainer_{c}"}
     for i, (c, icon) in enumerate([("warrior", "stat_attack"), ("ranger", "stat_speed"), ("mage", "stat_critical")])])
-for c in sheets["Skill Classes"].values():
-    del c["FeatureId"]
 
 # ---- Characters: trainers and allies, monsters and bosses ----
 TRAINER = {"warrior": ("Brannoc", "sword", ["cleave", "war_cry"], "hair_short_brown", "beard_full_brown"),
@@ -532,6 +530,14 @@ allies.append({"Id": "ally_frog", "Type": "Summon", "Name": "Slime", "Rig": "sli
 for a in allies:
     if a.get("Projectile") is None:
         a.pop("Projectile", None)
+# The townsfolk who are not trainers: the quest giver (also the face of the tutorial's messages) and the smith.
+for ally_id, name, skins in [("quest_giver", "Elder Maren", ["skin_tone_3", "hair_long_white", "hat_wizard", "chest_rare"]),
+                             ("quest_giver_ui", "Elder Maren", ["skin_tone_3", "hair_long_white", "hat_wizard", "chest_rare"]),
+                             ("blacksmith", "Torvald", ["skin_tone_4", "hair_short_brown", "beard_full_brown",
+                                                        "weapon_hammer_common", "outfit_apron"])]:
+    allies.append({"Id": ally_id, "Type": "NPC", "Name": name, "Rig": "hero", "Skins": skins, "Footprint": 0.5,
+                   "AttackRange": "Melee", "Animations": "anims_sword", "Icon": "hud_profile", "IconSmall": "hud_profile",
+                   "StatRanges": stats(100, 1, 100, 0, 0, 0, "flat")})
 sheets["Ally Definitions"] = keyed(allies)
 sheets["Trainer Definitions"] = keyed([
     {"Id": f"trainer_{c}", "Name": TRAINER[c][0], "Description": f"The {c}s' trainer.",
@@ -694,11 +700,12 @@ def dungeon(id, name, type, ground, music, width, area, **kw):
 
 
 dungeons = [
-    dungeon("town_hall", "Orrindel", "Social", "meadow", "music_town", 60, "area_town", cameraParameters="camera_town",
-            SpawnPosition={"X": 30, "Y": 1.5}, KillLootChance=0,
-            Decorations=[{"Asset": "prop_fountain", "Pos": 30},
-                         {"Asset": "prop_bench", "Pos": 24},
-                         {"Asset": "prop_lamp_post", "Pos": 36}]),
+    # The town is one environment of two areas: the square, and the academy behind the portal.
+    dungeon("town_hall", "Orrindel", "Social", "town_hall", "music_town", 60, "area_town", cameraParameters="camera_town",
+            SpawnPosition={"X": 30, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow"),
+    dungeon("town_academy", "Academy", "Social", "town_hall", "music_town", 60, "area_town",
+            cameraParameters="camera_town", Width={"Min": 72, "Max": 110}, CameraWidth={"Min": 70, "Max": 112},
+            SpawnPosition={"X": 76, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow"),
     dungeon("tutorial_intro", "First Steps", "Story", "meadow", "music_battle", 30, "area_meadow",
             defaultEncounter="enc_tutorial", WavePositions=[12], BattleAreaWidth=14, mainMonster="slime",
             KillLootChance=0),
@@ -948,7 +955,11 @@ EMOTES = [("over_here", "Combat", "GoToDestination", "emote_point"), ("charge", 
           ("help", "Combat", "Revive", "emote_help"), ("map", "Combat", "GoToDestination", "emote_point"),
           ("wave", "Social", "None", "emote_wave"), ("laugh", "Social", "None", "emote_cheer"),
           ("cheer", "Victory", "None", "emote_cheer"), ("thumbs_up", "Social", "None", "emote_wave"),
-          ("sad", "Social", "None", "emote_help"), ("victory", "Victory", "None", "emote_cheer")]
+          ("sad", "Social", "None", "emote_help"), ("victory", "Victory", "None", "emote_cheer"),
+          # The townsfolk's own, offered in no tray.
+          ("npc_trainer_wave", "None", "None", "emote_wave"), ("npc_quest_new", "None", "None", "emote_wave"),
+          ("npc_quest_reward", "None", "None", "emote_cheer"), ("hello", "None", "None", "emote_wave"),
+          ("good_game", "None", "None", "emote_cheer"), ("me_gusta", "None", "None", "emote_cheer")]
 sheets["Emotes"] = keyed([
     {"Id": e, "SortOrder": i, "Group": g, "Action": act, "SpeechBubbleIcon": e, "IconDuration": 2.5,
      "CharacterAnimation": anim_, "DisplayOffscreen": g == "Combat"} for i, (e, g, act, anim_) in enumerate(EMOTES)])

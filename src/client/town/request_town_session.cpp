@@ -9,6 +9,7 @@
 #include "client/net/session_records.h"
 #include "client/net/store_records.h"
 #include "client/town/quests/quest_records.h"
+#include "common/player/new_state_tracking.h"
 #include "common/player/player.h"
 
 namespace Orrindel::Client {
@@ -88,6 +89,13 @@ void RequestTownSession::TryShowRateDialog() {
 
 void RequestTownSession::UpdateVendorDeals(bool forceUpdate) {
   if (hooks.UpdateVendorDeals) hooks.UpdateVendorDeals(forceUpdate);
+}
+
+void RequestTownSession::UpdateNewStateTracking(Common::NewStateTrackingType type,
+                                                Reply<std::shared_ptr<Common::NewStateTracking>> reply) {
+  requests.UpdateNewStateTracking(type, [reply = std::move(reply)](const NewStateTrackingResponse& response) {
+    if (reply) reply(response.NewStateTracking);
+  });
 }
 
 }  // namespace Orrindel::Client

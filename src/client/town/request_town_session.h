@@ -43,6 +43,8 @@ class RequestTownSession : public TownSession {
   Promise<void> TryShowGuildTip() override;
   void TryShowRateDialog() override;
   void UpdateVendorDeals(bool forceUpdate) override;
+  void UpdateNewStateTracking(Common::NewStateTrackingType type,
+                              Reply<std::shared_ptr<Common::NewStateTracking>> reply) override;
 
  private:
   ServerRequestManager& requests;

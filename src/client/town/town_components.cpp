@@ -1,5 +1,6 @@
 #include "client/town/town_components.h"
 
+#include "client/town/hub/hub_components.h"
 #include "client/town/story/dialog_participant.h"
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/story/story_sequence_ui.h"
@@ -25,6 +26,7 @@ void RegisterTownComponents() {
   ComponentTypes::Add<StorySequenceUI>("StorySequenceUI").Method("OnPress", &StorySequenceUI::OnPress);
   ComponentTypes::Add<DialogSequenceUI>("DialogSequenceUI").Method("OnPress", &DialogSequenceUI::OnPress);
   ComponentTypes::Add<DialogParticipant>("DialogParticipant");
+  RegisterTownHubComponents();
 }
 
 }  // namespace Orrindel::Client

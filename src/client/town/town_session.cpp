@@ -1,6 +1,7 @@
 #include "client/town/town_session.h"
 
 #include "base/error.h"
+#include "base/log.h"
 
 namespace Orrindel::Client {
 
@@ -17,6 +18,11 @@ TownSession& TownSession::Current() {
 }
 
 bool TownSession::IsInstalled() { return Installed() != nullptr; }
+
+void TownSession::UpdateNewStateTracking(Common::NewStateTrackingType,
+                                         Reply<std::shared_ptr<Common::NewStateTracking>>) {
+  Log::Warning("[TownSession] This session cannot store what the player has seen");
+}
 
 void TownSession::Install(std::shared_ptr<TownSession> session) { Installed() = std::move(session); }
 

@@ -4,6 +4,7 @@
 // main thread uses it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 namespace Orrindel::Common {
 class Player;
 class Character;
+class NewStateTracking;
+enum class NewStateTrackingType : int32_t;
 }  // namespace Orrindel::Common
 
 namespace Orrindel::Client {
@@ -71,6 +74,10 @@ class TownSession {
   virtual void TryShowRateDialog() = 0;
   // Fetches the vendor deals when the cache is old, or always when forced.
   virtual void UpdateVendorDeals(bool forceUpdate) = 0;
+  // "players/update_new_state_tracking" in the background; the reply carries the seen-up-to times. A session
+  // that cannot send it logs and never replies.
+  virtual void UpdateNewStateTracking(Common::NewStateTrackingType type,
+                                      Reply<std::shared_ptr<Common::NewStateTracking>> reply);
 };
 
 }  // namespace Orrindel::Client

@@ -1,0 +1,31 @@
+#include "client/town/hub/parallax_layer.h"
+
+#include <cmath>
+
+#include "client/battle/world_services.h"
+#include "platform/scene/node.h"
+
+namespace Orrindel::Client {
+
+namespace {
+// Within a ten-thousandth, as the camera's own comparisons are.
+bool Approximately(float a, float b) { return std::fabs(a - b) < 0.0001f; }
+}  // namespace
+
+void ParallaxLayer::OnCreated() {
+  Platform::Node* camera = WorldServices::Current().GetMainCamera();
+  mainCameraTransform = Platform::HandleOf(camera);
+  if (camera) lastCameraX = camera->Position().X;
+}
+
+void ParallaxLayer::OnFrame() {
+  Platform::Node* camera = mainCameraTransform.Get();
+  if (!camera) return;
+  float x = camera->Position().X;
+  if (Approximately(x, lastCameraX)) return;
+  lastCameraX = x;
+  Platform::Vec3 position = GetNode().Position();
+  GetNode().SetPosition({lastCameraX * (1 - ParallaxFactor), position.Y, position.Z});
+}
+
+}  // namespace Orrindel::Client

@@ -1,0 +1,208 @@
+// The town's presenter on the sample world's town: its set-up once the environment has loaded, the hero's
+// arrival and the join loop, the townsfolk's availability, the gear and looks sent to the room, and leaving.
+#include "client/town/hub/town_hall_controller.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../battle/battle_fixture.h"
+#include "client/battle/camera_follow_character.h"
+#include "client/battle/overlays/character_overlay_ui.h"
+#include "client/town/hub/overworld_ui.h"
+#include "client/town/hub/quest_giver_npc.h"
+#include "client/town/hub/town_hall_building.h"
+#include "client/town/hub/trainer_npc.h"
+#include "client/town/town_components.h"
+#include "common/data/emote_definition.h"
+#include "common/data/item_definition.h"
+#include "common/foundation/global_event_manager.h"
+#include "common/player/item.h"
+#include "common/simulation/actions/synchronized_action.h"
+#include "town_fixture.h"
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using O = Common::DungeonOperationId;
+constexpr int kLocal = 7;
+
+class TownHallControllerTest : public BattleFixture {
+ protected:
+  std::shared_ptr<RecordingTownSession> session = std::make_shared<RecordingTownSession>();
+  std::vector<O> sent;  // actions raised to the room
+
+  void SetUp() override {
+    BattleFixture::SetUp();
+    RegisterTownComponents();
+    session->SignedIn = player;
+    player->SetName("Ada");
+    player->SetLevel(1);
+    player->UpdateUnlockedFeatures({{"class_warrior", DateTime::UtcNow()}});
+    TownSession::Install(session);
+  }
+  void TearDown() override {
+    if (dungeon) dungeon->OnActionBroadcast.RemoveTarget(this);
+    TownSession::Install(nullptr);
+    BattleFixture::TearDown();
+  }
+  std::unique_ptr<TownHallController> Enter() {
+    MakeDungeon("town_hall", kLocal);
+    dungeon->OnActionBroadcast.Add(Delegate<std::shared_ptr<Common::SynchronizedAction>>::Of(
+        this, [this](std::shared_ptr<Common::SynchronizedAction> action) { sent.push_back(action->Id()); }));
+    auto controller = std::make_unique<TownHallController>(dungeon);
+    Step();
+    return controller;
+  }
+  CharacterPtr Arrive() { return AddHero(kLocal, 0, {30, 1.5}, "Ada"); }
+  OverworldUI* Hud(const TownHallController& town) { return dynamic_cast<OverworldUI*>(town.UI()); }
+  TownNPC* Npc(const TownHallController& town, const std::string& name) {
+    for (TownNPC* npc : town.NPCs())
+      if (npc->GetNode().Name() == name) return npc;
+    return nullptr;
+  }
+  static void Send(std::string_view name, const std::any& data = {}) {
+    Common::GlobalEventManager::Instance().SendEvent(name, nullptr, data);
+  }
+};
+
+TEST_F(TownHallControllerTest, OnceLoadedTheTownHasItsHudTownsfolkAndBuildingMarkers) {
+  auto town = Enter();
+  ASSERT_TRUE(town->IsSetUp());
+  ASSERT_NE(Hud(*town), nullptr);
+  EXPECT_EQ(OverworldUI::Current(), Hud(*town));
+  std::vector<std::string> names;
+  for (TownNPC* npc : town->NPCs()) names.push_back(npc->GetNode().Name());
+  EXPECT_THAT(names, ElementsAre("QuestGiver", "Blacksmith", "TrainerWarrior", "TrainerRanger", "TrainerMage"));
+  // Only what the player has unlocked stands in the town.
+  EXPECT_TRUE(Npc(*town, "TrainerWarrior")->GetNode().ActiveSelf());
+  EXPECT_FALSE(Npc(*town, "TrainerRanger")->GetNode().ActiveSelf());
+  EXPECT_FALSE(Npc(*town, "Blacksmith")->GetNode().ActiveSelf()) << "crafting is locked";
+  EXPECT_TRUE(Npc(*town, "QuestGiver")->GetNode().ActiveSelf());
+  EXPECT_NE(Npc(*town, "QuestGiver")->OverlayUI(), nullptr) << "an overlay on the HUD's character layer";
+
+  std::vector<std::string> ids;
+  for (const auto& [id, building] : Hud(*town)->Buildings()) {
+    ids.push_back(id);
+    ASSERT_TRUE(building) << id;
+    ASSERT_NE(building->BuildingUI(), nullptr) << id;
+    EXPECT_EQ(building->BuildingUI()->GetNode().Parent(), Hud(*town)->BuildingUILayer()) << id;
+  }
+  for (const char* id :
+       {"gear_building", "skills_building", "trainer_hall", "shop_building", "bulletin_board", "teleporter_academy"})
+    EXPECT_THAT(ids, Contains(id));
+  EXPECT_EQ(session->ForcedDeals, 0) << "the set-up refreshes only stale deals";
+}
+
+TEST_F(TownHallControllerTest, JoiningReportsSpawnReadyAndTheHerosArrivalStartsTheJoinLoop) {
+  auto town = Enter();
+  calls.clear();
+  town->OnConnectToServer();
+  EXPECT_THAT(calls, ElementsAre("spawn-ready"));
+  EXPECT_THAT(session->Requests, IsEmpty());
+  auto hero = Arrive();
+  EXPECT_EQ(town->PlayerCharacter(), hero);
+  auto* follow = Camera().Find<CameraFollowCharacter>();
+  ASSERT_NE(follow, nullptr);
+  EXPECT_EQ(follow->Target(), ViewOf(hero));
+  EXPECT_THAT(session->Requests, ElementsAre("join"));
+  std::vector<std::string> emotes;
+  for (const auto& button : Hud(*town)->GetEmoteTray()->emoteButtons)
+    if (button && button->Emote()) emotes.push_back(button->Emote()->Id);
+  EXPECT_THAT(emotes, ElementsAre("wave", "laugh", "thumbs_up", "sad")) << "the social emotes by sort order";
+
+  JoinTownHallResponse reply;
+  reply.Level = 3;
+  reply.Trophies = 40;
+  session->Joins.front()(reply);
+  EXPECT_EQ(player->Level(), 3);
+  EXPECT_EQ(player->Trophies(), 40);
+  EXPECT_THAT(session->Requests, ElementsAre("join", "maintenance none"));
+}
+
+TEST_F(TownHallControllerTest, OnlyTheTownsfolkCanBeTapped) {
+  auto town = Enter();
+  auto hero = Arrive();
+  AddHero(12, 0, {34, 1.5}, "Bob");
+  auto views = town->CharacterViews();
+  ASSERT_EQ(views.size(), town->NPCs().size());
+  for (const auto& view : views) EXPECT_NE(dynamic_cast<TownNPC*>(view.Get()), nullptr);
+}
+
+TEST_F(TownHallControllerTest, AHeroWhoComesBeforeTheEnvironmentWaitsForTheSetUp) {
+  Promise<void> warm;
+  WorldServices::Current().WarmTextures = [&](const std::vector<std::string>&) { return warm; };
+  auto town = Enter();
+  ASSERT_FALSE(town->IsSetUp());
+  auto hero = Arrive();
+  EXPECT_THAT(session->Requests, IsEmpty()) << "no join before the HUD exists";
+  warm.Resolve();
+  Step();
+  ASSERT_TRUE(town->IsSetUp());
+  EXPECT_THAT(session->Requests, ElementsAre("join"));
+  EXPECT_NE(ViewOf(hero)->OverlayUI(), nullptr) << "the early hero gets its overlay with the HUD";
+  EXPECT_EQ(Camera().Find<CameraFollowCharacter>()->Target(), ViewOf(hero));
+}
+
+TEST_F(TownHallControllerTest, GearAndLooksGoToTheRoomWhileTheHeroIsInTownAndStopOnLeaving) {
+  auto town = Enter();
+  auto item =
+      Common::Item::CreateGenericItem(*Common::Tuning::GetDefById(Common::Tuning::Current()->ItemDefinitions, "fists"));
+  Send("inventory_item_equipped", item);
+  EXPECT_THAT(sent, IsEmpty()) << "no hero yet";
+  Arrive();
+  Send("inventory_item_equipped", item);
+  Send("InventoryUI:UpdatedItemVisibility", item);
+  Send("inventory_item_unequipped", item);
+  Send("avatar_updated");
+  EXPECT_THAT(sent, ElementsAre(O::CharacterEquip, O::CharacterUpdateItemVisibility, O::CharacterUnequip,
+                                O::CharacterChangeCustomizations));
+  town->Destroy();
+  EXPECT_EQ(TownHallController::Current(), nullptr);
+  sent.clear();
+  Send("inventory_item_equipped", item);
+  EXPECT_THAT(sent, IsEmpty());
+}
+
+TEST_F(TownHallControllerTest, ATrainerWhoseClassUnlocksInTownAppearsAndWavesOthersDoNot) {
+  auto town = Enter();
+  Arrive();
+  TownNPC* warrior = Npc(*town, "TrainerWarrior");
+  TownNPC* ranger = Npc(*town, "TrainerRanger");
+  TownNPC* quests = Npc(*town, "QuestGiver");
+  auto warriorEmote = warrior->Emote();
+  player->UpdateUnlockedFeatures({{"class_warrior", DateTime::UtcNow()}, {"class_ranger", DateTime::UtcNow()}});
+  Send("Player:FeatureUnlocked", std::string("class_ranger"));
+  EXPECT_TRUE(ranger->GetNode().ActiveSelf());
+  ASSERT_NE(ranger->Emote(), nullptr);
+  EXPECT_EQ(ranger->Emote()->Id, "npc_trainer_wave");
+  EXPECT_TRUE(ranger->LoopEmote());
+  EXPECT_EQ(warrior->Emote(), warriorEmote) << "already shown: no new wave";
+  EXPECT_EQ(quests->Emote(), nullptr) << "no quests: the quest giver does not emote";
+}
+
+TEST_F(TownHallControllerTest, ANpcWithoutItsDefinitionIsLeftOutAndADuplicateBuildingStopsTheSetUpButNotTheArrival) {
+  Promise<void> warm;
+  WorldServices::Current().WarmTextures = [&](const std::vector<std::string>&) { return warm; };
+  auto town = Enter();
+  auto& stranger = app.GetScene().CreateNode("Stranger");
+  stranger.SetParent(&town->Root());
+  stranger.AddComponent<TownNPC>().definitionId = "nobody";
+  auto& copy = app.GetScene().CreateNode("SecondShop");
+  copy.SetParent(&town->Root());
+  auto& building = copy.AddComponent<TownHallBuilding>();
+  building.referenceId = "shop_building";
+  building.uiPrefab = app.GetAssets().LoadTemplate("ui/overworld/building_marker");
+  warm.Resolve();
+  Step();
+  ASSERT_TRUE(town->IsSetUp());
+  EXPECT_EQ(Npc(*town, "Stranger"), nullptr);
+  EXPECT_EQ(town->NPCs().size(), 5u);
+  Arrive();
+  EXPECT_THAT(session->Requests, ElementsAre("join"));
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
