@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/battle/world_services.h"
+#include "platform/app/application.h"
 #include "platform/scene/node.h"
 
 namespace Orrindel::Client {
@@ -13,6 +14,8 @@ bool Approximately(float a, float b) { return std::fabs(a - b) < 0.0001f; }
 }  // namespace
 
 void ParallaxLayer::OnCreated() {
+  // Content checks spawn the environment with no application and no camera.
+  if (!Platform::Application::Current()) return;
   Platform::Node* camera = WorldServices::Current().GetMainCamera();
   mainCameraTransform = Platform::HandleOf(camera);
   if (camera) lastCameraX = camera->Position().X;
