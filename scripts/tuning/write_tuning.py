@@ -963,6 +963,10 @@ EMOTES = [("over_here", "Combat", "GoToDestination", "emote_point"), ("charge", 
 sheets["Emotes"] = keyed([
     {"Id": e, "SortOrder": i, "Group": g, "Action": act, "SpeechBubbleIcon": e, "IconDuration": 2.5,
      "CharacterAnimation": anim_, "DisplayOffscreen": g == "Combat"} for i, (e, g, act, anim_) in enumerate(EMOTES)])
+# The townsfolk's emotes show the bubbles of the players' own, or one of their own.
+for e, icon in [("npc_trainer_wave", "wave"), ("hello", "wave"), ("good_game", "thumbs_up"), ("me_gusta", "cheer"),
+                ("npc_quest_new", "quest_new"), ("npc_quest_reward", "quest_reward")]:
+    sheets["Emotes"][e]["SpeechBubbleIcon"] = icon
 sheets["Guild Banners"] = keyed([{"Id": f"banner_{b}", "Icon": f"banner_{b}"} for b in
                                  ["crimson_sword", "azure_star", "emerald_tree", "gold_crown", "violet_moon",
                                   "orange_flame", "teal_wave", "silver_shield"]])
