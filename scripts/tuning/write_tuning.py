@@ -810,6 +810,9 @@ for bag, vs in [("gold", "vs_gold"), ("gems", "vs_gems")]:
     chests.append({"Id": f"bag_{bag}", "Name": f"Bag of {bag.capitalize()}", "Description": f"A bag of {bag}.",
                    bag: {"Chance": 1, "Min": 100 if bag == "gold" else 10, "Max": 500 if bag == "gold" else 50},
                    "rarity": bag, "visualSet": vs})
+# What the town reveals for each level gained; the server names it on every pending level reward.
+chests.append({"Id": "chest_level_up", "Name": "Level-Up Reward", "Description": "The town's gift for a level gained.",
+               "gold": {"Chance": 1, "Min": 0, "Max": 0}, "rarity": "gold", "visualSet": "vs_gold"})
 sheets["Chests"] = keyed(chests)
 sheets["Chest Tables"] = keyed(tables)
 sheets["Chest Table Summaries"] = keyed(summaries)

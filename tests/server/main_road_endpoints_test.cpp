@@ -89,9 +89,22 @@ TEST_F(MainRoadEndpointsTest, TheTownHandsOutEachLevelRewardOnce) {
   EXPECT_EQ(reward["Rewards"][0]["Amount"].AsInt(), 100);
   EXPECT_EQ(Gold("dev-a"), 100);
 
+  EXPECT_EQ(reward["chestId"].AsString(), "chest_level_up") << "revealed as the town's level-up chest";
+
   Reply next = Get("players/town_hall/join", "dev-a");
   EXPECT_EQ(next.Data().Find("OldestReward"), nullptr);
   EXPECT_EQ(Gold("dev-a"), 100);
+
+  // A level gained in play is collected on its own, once; then nothing waits.
+  ChangePlayer("dev-a", [&](StoredPlayer& player) {
+    PlayerRecord(player.State, *context.Game, context.Clock.UtcNow()).GrantExperience(200, database);
+  });
+  Reply collected = Post("players/rewards/collect_oldest", "dev-a");
+  ASSERT_EQ(collected.Status, 200) << collected.Body.Dump();
+  EXPECT_EQ(collected.Data()["Title"].AsString(), "Level 3!");
+  EXPECT_EQ(Gold("dev-a"), 250);
+  EXPECT_TRUE(Post("players/rewards/collect_oldest", "dev-a").Data().IsNull());
+  EXPECT_EQ(Gold("dev-a"), 250);
   EXPECT_EQ(Get("players/town_hall/join", "").Status, 409);  // nobody signed in
 }
 

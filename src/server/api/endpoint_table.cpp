@@ -21,6 +21,7 @@ const std::array kEndpoints = {
     Endpoint{"GET", "utils/maintenance/check", &CheckForMaintenance},
     Endpoint{"GET", "tuning", &GetTuning},
     Endpoint{"GET", "players/town_hall/join", &JoinTownHall},
+    Endpoint{"POST", "players/rewards/collect_oldest", &TakeOldestReward},
     Endpoint{"POST", "players/update_tutorial_state", &UpdateTutorialState},
     Endpoint{"POST", "players/update_tutorial_tips_state", &UpdateTutorialTipsState},
     Endpoint{"POST", "players/update_new_state_tracking", &UpdateNewStateTracking},

@@ -19,7 +19,7 @@ Json CheckExistingAccount(ApiRequest& request);             // POST players/acco
 Json LinkAccounts(ApiRequest& request);                     // POST players/accounts/link
 
 // The oldest level-up reward waiting for the player, granted and removed; null when none waits. Its reply is
-// the client's CollectRewardResponse.
+// the client's CollectRewardResponse. Also POST players/rewards/collect_oldest.
 Json TakeOldestReward(ApiRequest& request);
 
 }  // namespace Orrindel::Server

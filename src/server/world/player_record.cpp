@@ -11,6 +11,7 @@
 #include "common/data/item_definition.h"
 #include "common/data/level_definition.h"
 #include "common/data/resource_definition.h"
+#include "common/data/skill_class.h"
 #include "common/data/starter_set.h"
 
 namespace Orrindel::Server {
@@ -19,6 +20,8 @@ namespace {
 
 // Members the server keeps in the record for itself; PublicState and the client never need them.
 constexpr const char* kNextCardIdKey = "NextCardId";
+// The chest of the tuning that the town reveals a level reward as; a tuning without it shows the reward plainly.
+constexpr const char* kLevelRewardChest = "chest_level_up";
 
 int LevelCount(const GameData& game) {
   const auto& levels = game.Rules->LevelDefinitions;
@@ -45,7 +48,13 @@ Json PlayerRecord::NewPlayerState(const GameData& game, DateTime now, std::strin
   state.Set("TutorialTipsState", Json::MakeArray());
   state.Set("NewStateTracking", Json::MakeObject());
   state.Set("UnlockedDungeons", Json::MakeArray());
-  state.Set("unlockedFeatures", Json::MakeArray());
+  // Every skill class's trainer stands in the town from the start; the player picks one of them.
+  Json features = Json::MakeArray();
+  if (const auto& classes = game.Rules->SkillClasses)
+    for (const auto& [id, skillClass] : *classes)
+      if (skillClass && !skillClass->FeatureId.empty())
+        features.Push(Json(Json::Object{{"FeatureId", skillClass->FeatureId}, {"CreatedAt", now.ToIso8601()}}));
+  state.Set("unlockedFeatures", std::move(features));
   state.Set("BattleStats", Json(Json::Object{{"Attack", Json(Json::Object{{"Wins", 0}, {"Losses", 0}})},
                                              {"Defense", Json(Json::Object{{"Wins", 0}, {"Losses", 0}})}}));
   state.Set(kNextCardIdKey, 1);
@@ -162,12 +171,13 @@ Json PlayerRecord::GrantExperience(int amount, Database& database) {
       }
     Statement insert(database,
                      "INSERT INTO pending_rewards (player_id, title, body, rewards, chest_id, created_at) "
-                     "VALUES (?, ?, ?, ?, NULL, ?)");
+                     "VALUES (?, ?, ?, ?, ?, ?)");
     insert.Bind(Id())
         .Bind(fmt::format("Level {}!", level))
         .Bind(reached && !reached->UnlockedText.empty() ? reached->UnlockedText
                                                         : std::string("You have grown stronger."))
         .Bind(rewards.Dump())
+        .Bind(std::string(kLevelRewardChest))
         .Bind(now.Ticks())
         .Run();
   }

@@ -17,6 +17,7 @@
 #include "common/data/item_definition.h"
 #include "common/foundation/global_event_manager.h"
 #include "common/player/item.h"
+#include "common/player/player_resource.h"
 #include "common/simulation/actions/synchronized_action.h"
 #include "town_fixture.h"
 
@@ -204,5 +205,48 @@ TEST_F(TownHallControllerTest, ANpcWithoutItsDefinitionIsLeftOutAndADuplicateBui
   EXPECT_THAT(session->Requests, ElementsAre("join"));
 }
 
+// The town as a player sees it: arriving on the square, the academy behind the portal with the trainers, and
+// tapping a trainer. The pictures are for looking at; the checks keep them honest.
+TEST_F(TownHallControllerTest, ScreensOfTheTown) {
+  player->SetLevel(3);
+  player->SetExperience(60);
+  player->SetTrophies(120);
+  auto resources = std::make_shared<Common::Player::ResourceMap>();
+  (*resources)["gold"] = std::make_shared<Common::PlayerResource>(1, "gold", 1250);
+  (*resources)["gem"] = std::make_shared<Common::PlayerResource>(2, "gem", 45);
+  player->SetResources(resources);
+  player->UpdateUnlockedFeatures({{"class_warrior", DateTime::UtcNow()},
+                                  {"class_ranger", DateTime::UtcNow()},
+                                  {"class_mage", DateTime::UtcNow()}});
+  auto town = Enter();
+  auto hero = Arrive();
+  app.Step(90);
+  OverworldUI* hud = Hud(*town);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->goldCount->Value(), 1250);
+  EXPECT_EQ(hud->gemCount->Value(), 45);
+  EXPECT_EQ(hud->playerName->Text, "Ada");
+  EXPECT_TRUE(hud->ResourcesShown()) << "the counters sit above the screens once the hero is in";
+  app.SaveScreenshot("town_arrival.png");
+
+  // Through the portal: the academy, its trainers, and the trainer hall's bubble for trainers not yet seen.
+  hero->Position = {90, 1.6};
+  town->TeleportToArea("town_academy", Common::Vector(90, 1.6), nullptr);
+  app.Step(150);
+  auto* hall = hud->Buildings().at("trainer_hall").Get();
+  ASSERT_NE(hall, nullptr);
+  ASSERT_NE(hall->BuildingUI(), nullptr);
+  EXPECT_TRUE(hall->BuildingUI()->notificationBubbleGO->ActiveSelf());
+  app.SaveScreenshot("town_hud.png");
+
+  TownNPC* mage = Npc(*town, "TrainerMage");
+  ASSERT_TRUE(mage->GetNode().ActiveInHierarchy());
+  Platform::Vec3 at = mage->GetNode().Position();
+  app.TapAt(ScreenOf({at.X, at.Y + 1.0}));
+  app.Step(20);
+  EXPECT_THAT(ai->commands, Contains(::testing::StartsWith("move"))) << "the hero walks up to the trainer";
+  app.Step(40);
+  app.SaveScreenshot("town_npc_tap.png");
+}
 }  // namespace
 }  // namespace Orrindel::Client::Testing

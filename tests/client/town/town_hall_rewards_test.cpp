@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/collection/level_up/level_up_splash.h"
+#include "client/collection/level_up/reward_dialog.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "common/data/tuning_folder.h"
 #include "common/foundation/varn_property_changed_event_args.h"
@@ -56,6 +57,15 @@ class TownHallRewardsTest : public TownFixture {
     reply.OldestReward = Json::Parse(oldestReward);
     return reply;
   }
+  // Presses OK on the townsperson's message that is open.
+  void ConfirmMessage() {
+    for (auto* open : ui->OpenUIs())
+      if (auto* message = dynamic_cast<RewardDialog*>(open)) {
+        message->Close();
+        return;
+      }
+    ADD_FAILURE() << "no reward message is open";
+  }
   void AnswerJoin(const JoinTownHallResponse& reply) {
     ASSERT_FALSE(session->Joins.empty());
     auto answer = session->Joins.front();
@@ -88,6 +98,9 @@ TEST_F(TownHallRewardsTest, EachPendingRewardIsShownThenFollowedUpAndTheNoticesC
 TEST_F(TownHallRewardsTest, AKnownChestIsRevealedAndTheLoopGoesOnWhenTheRevealCloses) {
   rewards->HandlePostLoad();
   AnswerJoin(Reply(R"({"Title": "Level 3!", "Rewards": [{"Type": 3, "Amount": 25}], "chestId": "chest_daily_0"})"));
+  ASSERT_TRUE(ui->IsUIOpen<RewardDialog>()) << "the townsperson's message comes first";
+  EXPECT_FALSE(ui->IsUIOpen<RewardsPopup>());
+  ConfirmMessage();
   ASSERT_TRUE(ui->IsUIOpen<RewardsPopup>());
   EXPECT_TRUE(session->Joins.empty()) << "the next join waits for the reveal";
   app.Step(10);
@@ -98,6 +111,7 @@ TEST_F(TownHallRewardsTest, AKnownChestIsRevealedAndTheLoopGoesOnWhenTheRevealCl
   EXPECT_EQ(session->ForcedDeals, 1);
 
   AnswerJoin(Reply(R"({"Title": "Empty", "Rewards": [], "chestId": "chest_daily_0"})"));
+  ConfirmMessage();
   EXPECT_FALSE(ui->IsUIOpen<RewardsPopup>()) << "an empty reward list has nothing to reveal";
   EXPECT_EQ(session->Joins.size(), 1u) << "and the loop goes on";
 }
