@@ -685,6 +685,8 @@ sheets["Map Areas"] = keyed([
     {"Id": "area_meadow", "Name": "Sunny Meadow", "Arena": 0, "UnlockTip": ""},
     {"Id": "area_forest", "Name": "Whispering Forest", "Arena": 1, "UnlockTip": "Reach the Forest Arena to explore."},
     {"Id": "area_crypt", "Name": "Old Crypt", "Arena": 2, "UnlockTip": "Reach the Crypt Arena to explore."},
+    # The arena map shows one area an arena.
+    {"Id": "area_dragon_peak", "Name": "Dragon's Peak", "Arena": 3, "UnlockTip": "Reach the Dragon Arena to explore."},
 ])
 
 
@@ -789,8 +791,11 @@ vsets.append({"Id": "vs_gems", "Icon": "bag_gems", "IconOpen": "bag_gems", "Icon
 sheets["Chest Visual Sets"] = keyed(vsets)
 
 for a in range(4):
-    for kind, rarity, gold, gems, cost, cards in [("daily", "common", 20, 0, 10, 3), ("arena", "uncommon", 40, 2, 30, 5),
-                                                   ("prize", "rare", 80, 5, 60, 8), ("epic", "epic", 200, 20, 150, 12)]:
+    # The arena map's rewards list six kinds by these names in every arena.
+    for kind, rarity, gold, gems, cost, cards, shown in [
+            ("daily", "common", 20, 0, 10, 3, "Free Chest"), ("arena", "uncommon", 40, 2, 30, 5, "Uncommon Chest"),
+            ("prize", "rare", 80, 5, 60, 8, "Prize Chest"), ("epic", "epic", 200, 20, 150, 12, "Epic Chest"),
+            ("common", "common", 30, 0, 15, 4, "Common Chest"), ("rare", "rare", 100, 8, 80, 9, "Rare Chest")]:
         cid = f"chest_{kind}_{a}"
         m = a + 1
         chests.append({"Id": cid, "Name": f"{ARENA_NAMES[a]} {kind.capitalize()} Chest",
@@ -801,7 +806,7 @@ for a in range(4):
         tables.append({"Id": cid, "GemCost": cost * m, "GoldCost": cost * m * 20, "visualSet": f"vs_{rarity}"})
         contains = [{"rarity": "common", "Quantity": max(1, cards * m * 6 // 10)},
                     {"rarity": "uncommon", "Quantity": max(1, cards * m * 3 // 10)}]
-        summaries.append({"Id": cid, "Name": f"{ARENA_NAMES[a]} {kind.capitalize()} Chest", "Arena": a,
+        summaries.append({"Id": cid, "Name": shown, "Arena": a,
                           "GoldMin": gold * m, "GoldMax": gold * m * 2, "CardsQuantity": cards * m,
                           "Contains": contains, "AtLeast": [{"rarity": rarity, "Quantity": 1}],
                           "ChanceOf": [{"rarity": "epic", "Quantity": 1 if kind in ("prize", "epic") else 0}],
