@@ -15,6 +15,7 @@
 #include "../net/request_recorder.h"
 #include "../net/scripted_http_server.h"
 #include "client/arena/arena_links.h"
+#include "client/collection/collection_links.h"
 #include "client/framework/framework_components.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/net/server_request_manager.h"
@@ -76,6 +77,9 @@ struct ArenaFixture : ::testing::Test {
         if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
       return nullptr;
     };
+    // The card views load their pictures through the collection's links.
+    CollectionLinks::LocalPlayer = [this] { return player; };
+    CollectionLinks::TryLoadSprite = ArenaLinks::TrySprite;
     ArenaLinks::SendAnalytics = [this](const std::string& field, bool) { analytics.push_back(field); };
     ArenaLinks::SendTutorialEvent = [this](const std::string& name, Object*) { tutorialEvents.push_back(name); };
     ArenaLinks::IsTutorialActive = [] { return false; };
@@ -84,7 +88,11 @@ struct ArenaFixture : ::testing::Test {
     ArenaLinks::OpenGuildInfo = [this](std::shared_ptr<Common::Guild> g) { guildsShown.push_back(g); };
     ArenaLinks::SpawnGuildBanner = {};
   }
-  void TearDown() override { Common::Tuning::SetCurrentTuning(nullptr); }
+  void TearDown() override {
+    CollectionLinks::LocalPlayer = {};
+    CollectionLinks::TryLoadSprite = {};
+    Common::Tuning::SetCurrentTuning(nullptr);
+  }
 
   // Frames for the screens and the requests together, until `done` holds.
   bool Run(const std::function<bool()>& done, int frames = 600) {
