@@ -188,7 +188,7 @@ TEST_F(BattleRoomTest, AThirdClientJoiningARunningBattleSeesWhatIsThereAndThenIt
   EXPECT_NE(lateHero, hostHero);
 }
 
-TEST_F(BattleRoomTest, AnArenaBattleAgainstAStoredRivalEndsWhenTheRivalFallsAndIsPaidOnce) {
+TEST_F(BattleRoomTest, AnArenaBattleIsWonInTwoRoundsWithATeamRespawnBetweenAndIsPaidOnce) {
   RoomTestClient client(SignIn("hero-7"), "hero-7");
   Json match = Rest("POST", "players/pvp/find_special_bot_opponent", "hero-7", R"({"botId":"bot_arena_0_1"})");
   int32_t rival = match["TargetPlayer"]["Id"].AsInt();
@@ -206,15 +206,39 @@ TEST_F(BattleRoomTest, AnArenaBattleAgainstAStoredRivalEndsWhenTheRivalFallsAndI
   const auto* last = prelude.back().Find(0);  // an empty prelude frees the players' taps
   EXPECT_TRUE(!last || last->IsNull() || (last->Get<std::string>() && last->Get<std::string>()->empty()));
 
+  // Round one: the rival falls, the round goes to the attackers and the defenders respawn.
+  Strike(client, hero, defender);
+  ASSERT_TRUE(Pump(client, [&] { return !client.EventsWithCode(138).empty(); }));
+  auto rounds = Payloads(client, 127);
+  ASSERT_EQ(rounds.size(), 1u);
+  EXPECT_EQ(IntAt(rounds[0], 1), 1) << "the attackers won round one";
+  EXPECT_EQ(IntAt(Payloads(client, 138)[0], 0), 2) << "the defenders respawn";
+  EXPECT_FALSE(Winner(client).has_value()) << "one round is not the battle";
+  ASSERT_TRUE(Pump(client, [&] {
+    for (const auto& respawn : Payloads(client, 107))
+      if (IntAt(respawn, 0) == defender) return true;
+    return false;
+  })) << "the rival never came back";
+  ASSERT_TRUE(Pump(client, [&] { return Payloads(client, 137).size() == 4; })) << "round two opens like the first";
+  bool buffed = false;
+  for (const auto& status : Payloads(client, 134)) buffed |= IntAt(status, 0) == defender;
+  EXPECT_TRUE(buffed) << "a defender that lost a round fights the next with the defender buff";
+
+  // Round two ends the battle.
   Strike(client, hero, defender);
   ASSERT_TRUE(Pump(client, [&] { return Winner(client).has_value(); }));
   EXPECT_EQ(*Winner(client), 1);
-  EXPECT_FALSE(client.EventsWithCode(101).empty());  // the rival fainted
+  EXPECT_EQ(Payloads(client, 127).size(), 2u);
+  EXPECT_EQ(client.EventsWithCode(128).size(), 1u);
 
   std::string battle = R"({"battleId":")" + client.roomName + R"("})";
   Json result = Rest("POST", "players/pvp/get_result", "hero-7", battle);
   EXPECT_EQ(result["Ranking"]["Delta"].AsInt(), 30);
   EXPECT_EQ(result["SpecialBotOpponentId"].AsString(), "bot_arena_0_1");
+  Json log = Rest("GET", "players/pvp/log", "hero-7");
+  ASSERT_EQ(log["BattleEntries"].Size(), 1u);
+  EXPECT_EQ(log["BattleEntries"][0]["Attacker"]["roundsWon"].AsInt(), 2);
+  EXPECT_EQ(log["BattleEntries"][0]["Defender"]["roundsWon"].AsInt(), 0);
 }
 
 TEST_F(BattleRoomTest, ADungeonThatTheTuningLacksGetsNoRoom) {

@@ -31,6 +31,9 @@ class DungeonAuthority : public RoomAuthority {
   static constexpr double kWavePause = 2.0;
   // How long a client may cast the counter skill of a character its hero hit and was countered by.
   static constexpr double kCounterWindow = 3.0;
+  // An arena battle goes to the first side that wins this many rounds; the fallen come back after the respawn.
+  static constexpr int kRoundsToWin = 2;
+  static constexpr double kTeamRespawnSeconds = 3.0;
 
   DungeonAuthority(Room& room, RoomOutbox outbox, ServerContext& server, Database& database);
   ~DungeonAuthority() override;
@@ -86,6 +89,10 @@ class DungeonAuthority : public RoomAuthority {
   void HealHeroes();
   void SpawnDeathSpawns(const Common::Character& fallen);
   void End(Common::CharacterFaction winner);
+  // Arena rounds (dungeon_authority_arena.cpp)
+  void StartRound();
+  void EndRound(Common::CharacterFaction winner);
+  bool UpdateRespawn(double seconds);
   std::shared_ptr<Common::Player> LoadPlayer(int64_t playerId, int& level);
   void Record(const std::function<void(class BattleBook&)>& write);
 
@@ -109,6 +116,11 @@ class DungeonAuthority : public RoomAuthority {
   std::deque<PendingSpawn> pending;
   std::map<int32_t, Counter> counters;  // by actor: the character that last countered its hero
   int32_t sendingTo = 0;                // while sending snapshots to one actor only
+  int round = 0;                        // the arena's running or last round, 1 first
+  std::map<Common::CharacterFaction, int> roundWins;
+  double respawnTimer = -1;  // seconds left of a team respawn between rounds; negative when none runs
+  bool buffNextRound = false;
+  std::shared_ptr<Common::Character> buffedDefender;  // holds the defender buff this round
 };
 
 }  // namespace Orrindel::Server

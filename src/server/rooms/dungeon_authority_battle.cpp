@@ -70,9 +70,7 @@ void DungeonAuthority::StartFight() {
   if (pvp) {
     SpawnDefender();
     Run(std::make_shared<Common::BattleReady>(dungeon));
-    // A text opens the round and an empty one ends the pre-battle phase, which frees the players' taps.
-    Run(std::make_shared<Common::DungeonPreBattleAction>(dungeon, std::string("Fight!")));
-    Run(std::make_shared<Common::DungeonPreBattleAction>(dungeon, std::nullopt));
+    StartRound();
     return;
   }
   StartWave(1);
@@ -130,6 +128,7 @@ void DungeonAuthority::UpdateWaves(double seconds) {
     timeLeft -= seconds;
     if (timeLeft <= 0) return End(CharacterFaction::Defender);  // out of time
   }
+  if (pvp && UpdateRespawn(seconds)) return;
   for (auto& spawn : pending) spawn.Delay -= seconds;
   while (!pending.empty() && pending.front().Delay <= 0) {
     PendingSpawn due = pending.front();
@@ -170,11 +169,13 @@ void DungeonAuthority::CheckOutcome() {
         return true;
     return false;
   };
-  if (!standing(CharacterFaction::Attacker, true)) return End(CharacterFaction::Defender);
   if (pvp) {
-    if (!standing(CharacterFaction::Defender, false)) End(CharacterFaction::Attacker);
+    if (respawnTimer >= 0) return;  // between rounds
+    if (!standing(CharacterFaction::Attacker, true)) return EndRound(CharacterFaction::Defender);
+    if (!standing(CharacterFaction::Defender, false)) EndRound(CharacterFaction::Attacker);
     return;
   }
+  if (!standing(CharacterFaction::Attacker, true)) return End(CharacterFaction::Defender);
   if (pending.empty() && waveTimer < 0 && !standing(CharacterFaction::Defender, false)) {
     Run(std::make_shared<Common::DungeonClearWave>(dungeon, wave, CharacterFaction::Attacker));
     HealHeroes();
@@ -220,11 +221,7 @@ void DungeonAuthority::End(CharacterFaction winner) {
   fighting = false;
   pending.clear();
   int winnerId = static_cast<int>(winner);
-  Record([&](BattleBook& book) {
-    if (pvp && winner == CharacterFaction::Attacker)
-      for (const auto& [number, actor] : actors) book.RecordRoundWon(room.Name, actor.PlayerId);
-    book.End(room.Name, winnerId, server.Clock.UtcNow());
-  });
+  Record([&](BattleBook& book) { book.End(room.Name, winnerId, server.Clock.UtcNow()); });
   Run(std::make_shared<Common::DungeonEnd>(dungeon, winnerId));
   Log::Info("Room {} ended; side {} won", room.Name, winnerId);
 }

@@ -12,6 +12,12 @@ void BattleBook::AddPlayer(const std::string& battleId, int64_t playerId, int fa
   insert.Bind(battleId).Bind(playerId).Bind(faction).Run();
 }
 
+void BattleBook::AddDefender(const std::string& battleId, int64_t playerId, int faction) {
+  Statement insert(database,
+                   "INSERT OR IGNORE INTO battle_players (battle_id, player_id, faction, paid) VALUES (?, ?, ?, 1)");
+  insert.Bind(battleId).Bind(playerId).Bind(faction).Run();
+}
+
 void BattleBook::RecordKill(const std::string& battleId, int64_t playerId, int experience) {
   Statement update(database,
                    "UPDATE battle_players SET kills = kills + 1, experience = experience + ? "

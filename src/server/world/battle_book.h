@@ -30,6 +30,8 @@ class BattleBook {
   // Room side. Each runs inside the caller's transaction.
   void Open(const std::string& battleId, const std::string& dungeonId, bool pvp, DateTime now);
   void AddPlayer(const std::string& battleId, int64_t playerId, int faction);
+  // The stored hero an arena battle is fought against: counted for its rounds, never paid out.
+  void AddDefender(const std::string& battleId, int64_t playerId, int faction);
   void RecordKill(const std::string& battleId, int64_t playerId, int experience);
   void RecordRoundWon(const std::string& battleId, int64_t playerId);
   // Only the first call counts. `winner` is the winning faction.

@@ -300,3 +300,26 @@ TEST_F(ArenaMapTest, WithoutTheBotsRecordTheSearchIsSimulatedAndACancelStopsIt) 
 
 }  // namespace
 }  // namespace Orrindel::Client::Testing
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+TEST_F(ArenaMapTest, TheDevelopmentEncounterPopupAttacksTheRivalItIsGiven) {
+  auto& popup = ui->SpawnPopup<FindPVPEncounterPopup>(FindPVPEncounterPopup::Template);
+  auto handle = Platform::HandleOf(&popup);
+  app.Step(5);
+  app.SaveScreenshot("find_pvp_encounter_popup");
+  http.Script({200, Reply(Json(Json::Object{
+                        {"TargetPlayer", Rival(77, "Orm")}, {"Faction", Json(1)}, {"dungeon", Json("arena_1")}}))});
+  app.Tap("ATTACK");
+  ASSERT_TRUE(Run([&] { return !joins.empty(); }));
+  EXPECT_EQ(http.Requests()[0].Target, "/debug/battles/solo/pvp");
+  EXPECT_EQ(joins[0].Dungeon, "arena_1");
+  EXPECT_EQ(joins[0].Target, 77u);
+  EXPECT_EQ(tutorialEvents.back(), "tutorial_encounter_start");
+  app.Tap("CANCEL");
+  EXPECT_TRUE(Run([&] { return !handle; }));
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
