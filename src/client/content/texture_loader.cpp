@@ -55,7 +55,7 @@ void TextureLoader::CollectTextures(const Platform::Template& source, std::vecto
             if (sprite) add(sprite->Source);
           }
           if (IsComponentOf(key, "RigView") && fields["rig"].IsString()) {
-            auto rig = Platform::RigAsset::Load(assets, fields["rig"].AsString());
+            auto rig = Platform::RigAsset::Load(assets, fields["rig"].AsString(), source.Source().get());
             for (const auto& [path, picture] : rig->Pictures) add(picture);
           }
         } catch (const std::exception& error) {
