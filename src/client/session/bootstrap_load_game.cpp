@@ -83,6 +83,7 @@ Promise<void> Bootstrap::ContinueLoading() {
   }
   HideSplash();
   SetStatus("Welcome! Loading...");
+  Log::Info("A new player: the intro story begins");
   if (!SessionLinks::RunStory) {
     Log::Warning("The intro story is not part of this build; the new player goes on without it");
     ShowSplash();

@@ -1,6 +1,7 @@
 #include "client/session/session_wiring.h"
 
 #include "base/log.h"
+#include "client/arena/battle_manager.h"
 #include "client/battle/dungeon_controller.h"
 #include "client/battle/pvp/pvp_loading_splash.h"
 #include "client/battle/pvp/pvp_seams.h"
@@ -46,7 +47,10 @@ void WireStartUp() {
   SessionLinks::InitQuestTracker = [](const std::optional<QuestData>& data) {
     QuestTrackerManager::Instance()->Init(data.value_or(QuestData{}));
   };
-  SessionLinks::CreateSessionSingletons = [] { UISceneRenderManager::Instance()->Init(); };
+  SessionLinks::CreateSessionSingletons = [] {
+    UISceneRenderManager::Instance()->Init();
+    BattleManager::Instance()->Init();
+  };
   SessionLinks::RunStory = [](Platform::Node& story) {
     auto* popup = story.Find<StorySequenceUI>();
     if (!popup) throw NullReferenceError("The intro story has no StorySequenceUI");

@@ -101,20 +101,32 @@ bool ServerRunsFor(const std::filesystem::path& dataDir) {
 
 }  // namespace
 
-// Off until the local server serves the tuning and the town: the chain stops at the tuning today.
-TEST(OrrindelProcessTest, DISABLED_TheGameStartsItsServerSignsInJoinsTheTownAndStopsTheServerAtTheEnd) {
+// A new player's first launch stops at the intro story, which waits for taps; the next launch on the same data
+// folder is a returning player's and goes straight to the town.
+TEST(OrrindelProcessTest, TheGameStartsItsServerSignsInJoinsTheTownAndStopsTheServerAtTheEnd) {
   auto folder = FreshFolder("game");
+  {
+    Game game({"--data-dir", folder.string(), "--size", "1280x720"}, folder);
+    bool reached = game.WaitForLog({"Started the local server at http://127.0.0.1:", "The push channel is connected",
+                                    "A new player: the intro story begins"},
+                                   90);
+    ASSERT_TRUE(reached) << game.Log();
+    EXPECT_EQ(game.Log().find("Joined "), std::string::npos) << "a new player joins no place before the story";
+    EXPECT_TRUE(ServerRunsFor(folder / "data" / "server"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "config" / "settings.json")) << "the device id was stored";
+    kill(game.pid, SIGTERM);
+    EXPECT_EQ(game.Wait(20), 0) << game.Log();
+    EXPECT_FALSE(ServerRunsFor(folder / "data" / "server")) << "the game stops its server when it ends";
+  }
+  std::filesystem::remove(folder / "state" / "orrindel.log");
   Game game({"--data-dir", folder.string(), "--size", "1280x720"}, folder);
-  bool reached = game.WaitForLog(
-      {"Started the local server at http://127.0.0.1:", "The push channel is connected", "Joined town_hall"}, 90);
+  bool reached = game.WaitForLog({"The push channel is connected", "Joined town_hall"}, 90);
   ASSERT_TRUE(reached) << game.Log();
+  EXPECT_EQ(game.Log().find("A new player"), std::string::npos) << game.Log();
   EXPECT_EQ(game.Log().find("Unable to load game"), std::string::npos) << game.Log();
-  EXPECT_TRUE(ServerRunsFor(folder / "data" / "server"));
-  EXPECT_TRUE(std::filesystem::exists(folder / "config" / "settings.json")) << "the device id was stored";
-
   kill(game.pid, SIGTERM);
   EXPECT_EQ(game.Wait(20), 0) << game.Log();
-  EXPECT_FALSE(ServerRunsFor(folder / "data" / "server")) << "the game stops its server when it ends";
+  EXPECT_FALSE(ServerRunsFor(folder / "data" / "server"));
   std::filesystem::remove_all(folder);
 }
 

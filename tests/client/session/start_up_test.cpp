@@ -7,11 +7,13 @@
 #include "client/client_components.h"
 #include "client/content/content_manager.h"
 #include "client/framework/config/configuration_manager.h"
+#include "client/framework/config/device_utils.h"
 #include "client/session/bootstrap.h"
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
 #include "common/data/tuning.h"
 #include "platform/device/stored_settings.h"
+#include "platform/net/http_client.h"
 #include "support/server_fixture.h"
 #include "support/test_app.h"
 
@@ -27,7 +29,7 @@ struct StartUpTest : ::testing::Test {
   // With a server the chain runs; without one the first request keeps retrying behind the splash.
   void Start(bool withServer) {
     Platform::StoredSettings::SetCurrent(root / "settings.json");
-    if (withServer) server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
+    if (withServer && !server) server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
     ConfigurationManager::Instance().SetHandshakeServerURL(server ? server->Url() : "http://127.0.0.1:9");
     app = std::make_unique<Orrindel::Testing::TestApp>(
         Orrindel::Testing::TestApp::Options{.Width = 1280,
@@ -44,6 +46,21 @@ struct StartUpTest : ::testing::Test {
     app.reset();
     server.reset();
     std::filesystem::remove_all(root);
+  }
+  // The game handshake of an earlier launch, which created the device's player.
+  void SignInOnce(const std::string& deviceId) {
+    Platform::HttpClient http;
+    auto transfer = http.Send(
+        {.Method = "POST",
+         .Url = server->Url() + "/handshake",
+         .Headers = {{"Content-Type", "application/json"}},
+         .Body = R"({"deviceId":")" + deviceId + R"(","platform":"Standalone"})"});
+    for (int i = 0; i < 5000 && !transfer->IsDone(); ++i) {
+      http.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(transfer->IsDone());
+    ASSERT_EQ(transfer->Response().Code, 200) << transfer->Response().Body;
   }
   // Frames paced for the server's thread and the worker threads.
   bool Until(const std::function<bool()>& condition, int frames = 1200) {
@@ -68,8 +85,12 @@ TEST_F(StartUpTest, TheMakersIntroEndsInTheSplashWithItsStatusAndBar) {
   EXPECT_EQ(bootstrap->Status(), "Logging in...") << "the handshake is still being tried";
 }
 
-// Off until the local server serves the tuning and the town.
-TEST_F(StartUpTest, DISABLED_TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
+// A returning player: this device signed in once before, so the chain goes straight to the town.
+TEST_F(StartUpTest, TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
+  Platform::StoredSettings::SetCurrent(root / "settings.json");
+  server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
+  DeviceUtils::SetCachedDeviceId("start-up-test-device");
+  SignInOnce("start-up-test-device");
   Start(true);
   GameController* controller = GameController::Instance();
   ASSERT_TRUE(Until([&] {
@@ -80,6 +101,7 @@ TEST_F(StartUpTest, DISABLED_TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) 
   EXPECT_NE(Common::Tuning::CurrentTuning(), nullptr);
   EXPECT_TRUE(ContentManager::Instance()->AssetsLoaded());
   EXPECT_EQ(controller->GetDungeon()->Instance.DefinitionId, "town_hall");
+  EXPECT_FALSE(bootstrap->NewPlayer());
 }
 
 }  // namespace Orrindel::Client::Testing
