@@ -1,0 +1,65 @@
+// The whole game in the test's process: the packed content, the first scene with start-up, and a local server
+// on a thread with a fresh database, so that every launch is a new device. Waits step frames until the game
+// reaches a state; taps go in as a player's. Every error line of the log is kept, and a test fails on any that
+// it did not expect.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/log.h"
+#include "support/server_fixture.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Common {
+class Character;
+class Dungeon;
+}  // namespace Orrindel::Common
+
+namespace Orrindel::Client {
+class CharacterView;
+}
+
+namespace Orrindel::Client::Testing {
+
+class RoadFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Frames, paced for the server's thread and the game's worker threads, until `condition` holds.
+  bool Until(const std::function<bool()>& condition, int frames = 3000);
+  // The dungeon definition of the place the game is in, once its local character stands there; else "".
+  std::string PlaceReached() const;
+  bool InPlace(std::string_view dungeonDefId) const { return PlaceReached() == dungeonDefId; }
+  // The room of the place has taken this client in (the hero may still be on the way).
+  bool InRoom(std::string_view dungeonDefId) const;
+  std::shared_ptr<Common::Dungeon> Room() const;
+  // Taps the nearest living enemy of the local character; false when none is left.
+  bool TapNearestEnemy();
+  // Taps until `done` holds, one tap every few frames.
+  bool TapUntil(std::string_view control, const std::function<bool()>& done, int taps = 200);
+  // Closes an open alert, as its one button would, and keeps its title.
+  void AnswerAlerts();
+  // Error lines that were not expected.
+  std::vector<std::string> UnexpectedErrors() const;
+  void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+  void Shot(std::string_view name);
+
+  std::unique_ptr<Orrindel::Testing::ServerFixture> server;
+  std::unique_ptr<Orrindel::Testing::TestApp> app;
+  std::filesystem::path root;
+  std::vector<std::string> alertsSeen;  // titles, in order
+
+ private:
+  std::vector<std::string> errors;
+  std::vector<std::string> expectedErrors;
+  std::unique_ptr<Log::Watch> watch;
+};
+
+}  // namespace Orrindel::Client::Testing
