@@ -50,11 +50,10 @@ struct StartUpTest : ::testing::Test {
   // The game handshake of an earlier launch, which created the device's player.
   void SignInOnce(const std::string& deviceId) {
     Platform::HttpClient http;
-    auto transfer = http.Send(
-        {.Method = "POST",
-         .Url = server->Url() + "/handshake",
-         .Headers = {{"Content-Type", "application/json"}},
-         .Body = R"({"deviceId":")" + deviceId + R"(","platform":"Standalone"})"});
+    auto transfer = http.Send({.Method = "POST",
+                               .Url = server->Url() + "/handshake",
+                               .Headers = {{"Content-Type", "application/json"}},
+                               .Body = R"({"deviceId":")" + deviceId + R"(","platform":"Standalone"})"});
     for (int i = 0; i < 5000 && !transfer->IsDone(); ++i) {
       http.Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
