@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "client/arena/battle_manager.h"
-#include "client/battle/dungeon_controller.h"
 #include "client/battle/pvp/pvp_loading_splash.h"
 #include "client/battle/pvp/pvp_seams.h"
 #include "client/battle/world_services.h"
@@ -15,6 +14,7 @@
 #include "client/session/session_links.h"
 #include "client/session/systems_manager.h"
 #include "client/town/quests/quest_tracker_manager.h"
+#include "client/town/hub/town_hall_controller.h"
 #include "client/town/request_town_session.h"
 #include "client/town/story/story_sequence_ui.h"
 #include "client/town/tutorial/tutorial_controller.h"
@@ -69,11 +69,8 @@ void WireStartUp() {
 }
 
 void WirePlaces() {
-  // The town's own controller is not part of this build yet: the town is shown as any other room.
-  SessionLinks::CreateWorldController = [](const std::shared_ptr<Common::Dungeon>& dungeon, bool,
-                                           Common::CharacterFaction faction) -> std::unique_ptr<WorldController> {
-    return std::make_unique<DungeonController>(dungeon, faction);
-  };
+  // The town for a Social dungeon, a battle for every other.
+  SessionLinks::CreateWorldController = &TownHallController::Create;
   SessionLinks::TeleportToArea = [](WorldController& world, const std::string& dungeonDefId,
                                     std::optional<Common::Vector> spawnPosition,
                                     std::shared_ptr<Common::AnimationDefinition> animation) {
