@@ -750,7 +750,7 @@ sheets["Arenas"] = keyed([
 levels = []
 for lv in range(1, LEVELS + 1):
     row = {"Level": lv, "ExperienceToNext": 0 if lv == LEVELS else 20 * lv * lv + 30 * lv,
-           "DailyQuestLimit": 3 + lv // 5, "QuestExperience": 10 + 5 * lv, "DailyDealsLimit": 2 + lv // 5,
+           "DailyQuestLimit": 2 if lv < 5 else 3, "QuestExperience": 10 + 5 * lv, "DailyDealsLimit": 2 + lv // 5,
            "DailyBonusExperienceLimit": 100 * lv, "MonsterCostLimit": 6 + 2 * lv,
            "UnlockedText": ["", "", "Guilds are open to you!", "", "Quests refresh daily.", "", "", "", "",
                             "The forest awaits.", "", "", "", "", "You are a legend."][lv - 1],
@@ -847,6 +847,8 @@ products.append({"Id": "product_cards_fireball", "Name": "Fireball Cards", "Gold
                  "Description": "Three Fireball cards."})
 products.append({"Id": "product_gold_bag", "Name": "Bag of Gold", "GemCost": 20, "chestId": "bag_gold",
                  "Description": "Gold for your upgrades.", "rewardAnimation": "chest_open_bag"})
+products.append({"Id": "product_main_quest", "Name": "Champion's Chest",
+                 "chestTables": [f"chest_epic_{a}" for a in range(4)], "Description": "The main quest's reward."})
 products.append({"Id": "product_quest_reward", "Name": "Quest Chest", "chestId": "chest_daily_0",
                  "Description": "A quest's reward.", "BannerText": ""})
 sheets["Vendor Products"] = keyed(products)
@@ -926,7 +928,8 @@ quests.append({"Id": "main_quest", "Type": "Main", "Name": "The Dragon's Shadow"
                "Description": "Grow strong enough to face the Ember Dragon.", "IntroSequence": "tutorial_intro",
                "Count": 1, "objective": "qo_defeat_boss", "questPoints": 100, "gold": 1000, "gems": 50,
                "contents": {"rarity": "epic", "Quantity": 1}, "playerLevel": {"min": 1, "max": LEVELS},
-               "dungeon": "dragon_hoard", "RewardIcon": "quest_main"})
+               "dungeon": "dragon_hoard", "RewardIcon": "quest_main",
+               "vendorProductId": "product_main_quest"})
 quests.append({"Id": "pve_golem_hunt", "Type": "PVE", "Name": "Golem Hunt", "Description": "Topple the golem.",
                "Count": 1, "objective": "qo_defeat_boss", "questPoints": 20, "gold": 200,
                "playerLevel": {"min": 5, "max": LEVELS}, "dungeon": "golem_lair", "RewardIcon": "map_icon_boss",
