@@ -910,16 +910,16 @@ for i, (qid, name, dungeon_id, objective, bot) in enumerate(CAMPAIGN):
     if bot:
         q["ExtraParam"] = bot
     quests.append(q)
-DAILY = [("daily_slimes", "Slime Sweep", "qo_kill_slimes", 10, "meadow_path"),
-         ("daily_undead", "Lay Them to Rest", "qo_kill_undead", 10, "crypt_depths"),
-         ("daily_skills", "Practice Makes Perfect", "qo_use_skill", 15, "meadow_path"),
-         ("daily_arena", "Arena Regular", "qo_win_arena", 3, "arena_0"),
-         ("daily_chests", "Treasure Hunter", "qo_open_chest", 2, "town_hall"),
-         ("daily_upgrade", "Smith's Helper", "qo_upgrade_item", 2, "town_hall"),
-         ("daily_gold", "Coin Collector", "qo_collect_gold", 500, "meadow_path"),
-         ("daily_critical", "Precision", "qo_critical_hits", 20, "forest_patrol")]
-for qid, name, objective, count, dungeon_id in DAILY:
-    quests.append({"Id": qid, "Type": "Daily", "Name": name, "Description": f"{name}: done [count] times.",
+DAILY = [("daily_slimes", "Slime Sweep", "qo_kill_slimes", 10, "meadow_path", "Defeat {} slimes in the meadow."),
+         ("daily_undead", "Lay Them to Rest", "qo_kill_undead", 10, "crypt_depths", "Defeat {} of the crypt's undead."),
+         ("daily_skills", "Practice Makes Perfect", "qo_use_skill", 15, "meadow_path", "Use your skills {} times."),
+         ("daily_arena", "Arena Regular", "qo_win_arena", 3, "arena_0", "Win {} arena battles."),
+         ("daily_chests", "Treasure Hunter", "qo_open_chest", 2, "town_hall", "Open {} chests."),
+         ("daily_upgrade", "Smith's Helper", "qo_upgrade_item", 2, "town_hall", "Upgrade {} items."),
+         ("daily_gold", "Coin Collector", "qo_collect_gold", 500, "meadow_path", "Collect {} gold."),
+         ("daily_critical", "Precision", "qo_critical_hits", 20, "forest_patrol", "Land {} critical hits.")]
+for qid, name, objective, count, dungeon_id, task in DAILY:
+    quests.append({"Id": qid, "Type": "Daily", "Name": name, "Description": task.format(count),
                    "Count": count, "objective": objective, "questPoints": 10, "gold": 60,
                    "vendorProductId": "product_quest_reward", "playerTrophies": {"min": 0, "max": 99999},
                    "playerLevel": {"min": 1, "max": LEVELS}, "dungeon": dungeon_id, "RewardIcon": "quest_daily",

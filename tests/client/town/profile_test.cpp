@@ -27,13 +27,14 @@ class ProfileTest : public QuestScreensFixture {
   }
   static constexpr const char* kGear = R"([
       {"Id": "i1", "DefinitionId": "weapon_sword_rare", "IsEquipped": true, "IsVisible": true, "Level": 2},
-      {"Id": "i2", "DefinitionId": "item_starter_pvp_head_1", "IsEquipped": true, "IsVisible": true},
+      {"Id": "i2", "DefinitionId": "item_starter_pvp_head_1", "IsEquipped": true, "IsVisible": true, "Level": 1},
       {"Id": "i3", "DefinitionId": "weapon_bow_common", "IsEquipped": false}])";
   static std::shared_ptr<Common::Player> Record(const std::string& inventory = kGear, const std::string& extra = "") {
     return FromJsonText<std::shared_ptr<Common::Player>>(
         R"({"Id": 77, "Name": "Ser <b>Bold</b>", "Level": 6, "Trophies": 1234, "trainerDefId": "trainer_warrior",
             "Skills": [
-              {"Id": 1, "DefinitionId": "cleave", "EquippedSlot": 0}, {"Id": 2, "DefinitionId": "war_cry", "EquippedSlot": 2},
+              {"Id": 1, "DefinitionId": "cleave", "EquippedSlot": 0, "Level": 3},
+              {"Id": 2, "DefinitionId": "war_cry", "EquippedSlot": 2, "Level": 1},
               {"Id": 3, "DefinitionId": "fireball", "EquippedSlot": -1}], "Inventory": )" +
         inventory + extra + "}");
   }

@@ -16,6 +16,7 @@
 #include "common/data/tuning_folder.h"
 #include "common/simulation/character.h"
 #include "platform/animation/rig_view.h"
+#include "platform/graphics/camera.h"
 #include "town_fixture.h"
 
 namespace Orrindel::Client::Testing {
@@ -45,6 +46,8 @@ struct QuestScreensFixture : TownFixture {
         if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
       return nullptr;
     };
+    // The previews' stages render only beside a world camera, as in the game.
+    scene.CreateNode("Main Camera").AddComponent<Platform::Camera>().HalfHeight = 3.6;
     UICharacterPreview::SpawnView = [this](Platform::Node& root, const std::shared_ptr<Common::Character>& character,
                                            bool faceLeft, bool) -> Platform::Node* {
       previewed.push_back(character->Name().value_or("?") + (faceLeft ? " facing left" : " facing right"));
