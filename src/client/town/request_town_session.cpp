@@ -98,6 +98,8 @@ void RequestTownSession::UpdateNewStateTracking(Common::NewStateTrackingType typ
   requests.UpdateNewStateTracking(type, [reply = std::move(reply)](const NewStateTrackingResponse& response) {
     if (reply) reply(response.NewStateTracking);
   });
+}
+
 void RequestTownSession::GetQuests(Reply<QuestData> reply) { requests.GetQuests(std::move(reply)); }
 
 void RequestTownSession::RefreshQuests(Common::QuestType type, Reply<QuestRefreshResponse> reply) {

@@ -199,11 +199,9 @@ TEST_F(QuestsScreenTest, ClosingReportsTheQuestsAsSeenAndStoresTheReply) {
   EXPECT_THAT(session->Requests, ::testing::Contains("seen 6"));
   EXPECT_EQ(closed.heard.size(), 1u);
   ASSERT_EQ(session->SeenReports.size(), 1u);
-  NewStateTrackingResponse reply;
-  reply.NewStateTracking =
-      FromJsonText<std::shared_ptr<Common::NewStateTracking>>(R"({"Quests": "2026-12-29T07:00:00Z"})");
-  session->SeenReports[0](reply);
-  EXPECT_EQ(player->NewStateTracking(), reply.NewStateTracking);
+  auto seen = FromJsonText<std::shared_ptr<Common::NewStateTracking>>(R"({"Quests": "2026-12-29T07:00:00Z"})");
+  session->SeenReports[0](seen);
+  EXPECT_EQ(player->NewStateTracking(), seen);
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ void QuestsUI::OnDisabled() {
   bus.RemoveListener(QuestTrackerManager::QuestProgressUpdated, Platform::HandleOf(this), &QuestsUI::QuestsUpdated);
   if (TownSession::IsInstalled())
     TownSession::Current().UpdateNewStateTracking(Common::NewStateTrackingType::Quests,
-                                                  [](const NewStateTrackingResponse& reply) {
-                                                    if (auto player = LocalPlayer(); player && reply.NewStateTracking)
-                                                      player->SetNewStateTracking(reply.NewStateTracking);
+                                                  [](const std::shared_ptr<Common::NewStateTracking>& seen) {
+                                                    if (auto player = LocalPlayer(); player && seen)
+                                                      player->SetNewStateTracking(seen);
                                                   });
   Common::GlobalEventManager::Instance().SendEvent(QuestsUIClosed, this);
   UIScreen::OnDisabled();
