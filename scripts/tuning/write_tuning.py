@@ -750,7 +750,7 @@ sheets["Arenas"] = keyed([
 levels = []
 for lv in range(1, LEVELS + 1):
     row = {"Level": lv, "ExperienceToNext": 0 if lv == LEVELS else 20 * lv * lv + 30 * lv,
-           "DailyQuestLimit": 3 + lv // 5, "QuestExperience": 10 + 5 * lv, "DailyDealsLimit": 2 + lv // 5,
+           "DailyQuestLimit": 2 if lv < 5 else 3, "QuestExperience": 10 + 5 * lv, "DailyDealsLimit": 2 + lv // 5,
            "DailyBonusExperienceLimit": 100 * lv, "MonsterCostLimit": 6 + 2 * lv,
            "UnlockedText": ["", "", "Guilds are open to you!", "", "Quests refresh daily.", "", "", "", "",
                             "The forest awaits.", "", "", "", "", "You are a legend."][lv - 1],
@@ -847,6 +847,8 @@ products.append({"Id": "product_cards_fireball", "Name": "Fireball Cards", "Gold
                  "Description": "Three Fireball cards."})
 products.append({"Id": "product_gold_bag", "Name": "Bag of Gold", "GemCost": 20, "chestId": "bag_gold",
                  "Description": "Gold for your upgrades.", "rewardAnimation": "chest_open_bag"})
+products.append({"Id": "product_main_quest", "Name": "Champion's Chest",
+                 "chestTables": [f"chest_epic_{a}" for a in range(4)], "Description": "The main quest's reward."})
 products.append({"Id": "product_quest_reward", "Name": "Quest Chest", "chestId": "chest_daily_0",
                  "Description": "A quest's reward.", "BannerText": ""})
 sheets["Vendor Products"] = keyed(products)
@@ -908,16 +910,16 @@ for i, (qid, name, dungeon_id, objective, bot) in enumerate(CAMPAIGN):
     if bot:
         q["ExtraParam"] = bot
     quests.append(q)
-DAILY = [("daily_slimes", "Slime Sweep", "qo_kill_slimes", 10, "meadow_path"),
-         ("daily_undead", "Lay Them to Rest", "qo_kill_undead", 10, "crypt_depths"),
-         ("daily_skills", "Practice Makes Perfect", "qo_use_skill", 15, "meadow_path"),
-         ("daily_arena", "Arena Regular", "qo_win_arena", 3, "arena_0"),
-         ("daily_chests", "Treasure Hunter", "qo_open_chest", 2, "town_hall"),
-         ("daily_upgrade", "Smith's Helper", "qo_upgrade_item", 2, "town_hall"),
-         ("daily_gold", "Coin Collector", "qo_collect_gold", 500, "meadow_path"),
-         ("daily_critical", "Precision", "qo_critical_hits", 20, "forest_patrol")]
-for qid, name, objective, count, dungeon_id in DAILY:
-    quests.append({"Id": qid, "Type": "Daily", "Name": name, "Description": f"{name}: done [count] times.",
+DAILY = [("daily_slimes", "Slime Sweep", "qo_kill_slimes", 10, "meadow_path", "Defeat {} slimes in the meadow."),
+         ("daily_undead", "Lay Them to Rest", "qo_kill_undead", 10, "crypt_depths", "Defeat {} of the crypt's undead."),
+         ("daily_skills", "Practice Makes Perfect", "qo_use_skill", 15, "meadow_path", "Use your skills {} times."),
+         ("daily_arena", "Arena Regular", "qo_win_arena", 3, "arena_0", "Win {} arena battles."),
+         ("daily_chests", "Treasure Hunter", "qo_open_chest", 2, "town_hall", "Open {} chests."),
+         ("daily_upgrade", "Smith's Helper", "qo_upgrade_item", 2, "town_hall", "Upgrade {} items."),
+         ("daily_gold", "Coin Collector", "qo_collect_gold", 500, "meadow_path", "Collect {} gold."),
+         ("daily_critical", "Precision", "qo_critical_hits", 20, "forest_patrol", "Land {} critical hits.")]
+for qid, name, objective, count, dungeon_id, task in DAILY:
+    quests.append({"Id": qid, "Type": "Daily", "Name": name, "Description": task.format(count),
                    "Count": count, "objective": objective, "questPoints": 10, "gold": 60,
                    "vendorProductId": "product_quest_reward", "playerTrophies": {"min": 0, "max": 99999},
                    "playerLevel": {"min": 1, "max": LEVELS}, "dungeon": dungeon_id, "RewardIcon": "quest_daily",
@@ -926,7 +928,8 @@ quests.append({"Id": "main_quest", "Type": "Main", "Name": "The Dragon's Shadow"
                "Description": "Grow strong enough to face the Ember Dragon.", "IntroSequence": "tutorial_intro",
                "Count": 1, "objective": "qo_defeat_boss", "questPoints": 100, "gold": 1000, "gems": 50,
                "contents": {"rarity": "epic", "Quantity": 1}, "playerLevel": {"min": 1, "max": LEVELS},
-               "dungeon": "dragon_hoard", "RewardIcon": "quest_main"})
+               "dungeon": "dragon_hoard", "RewardIcon": "quest_main",
+               "vendorProductId": "product_main_quest"})
 quests.append({"Id": "pve_golem_hunt", "Type": "PVE", "Name": "Golem Hunt", "Description": "Topple the golem.",
                "Count": 1, "objective": "qo_defeat_boss", "questPoints": 20, "gold": 200,
                "playerLevel": {"min": 5, "max": LEVELS}, "dungeon": "golem_lair", "RewardIcon": "map_icon_boss",

@@ -62,7 +62,7 @@ TEST_F(MainRoadEndpointsTest, ANewPlayerStartsWithTheStarterSetQuestsAndAVendor)
   int dailies = 0;
   for (const Json& quest : quests["Quests"].AsArray())
     dailies += StartsWith(quest["definitionId"].AsString(), "daily_");
-  EXPECT_EQ(dailies, 3);
+  EXPECT_EQ(dailies, 2);  // the daily limit of level 1
 
   Reply again = Post("handshake", "", R"({"deviceId":"dev-a"})");
   EXPECT_FALSE(again.Data()["newPlayer"].AsBool());

@@ -4,11 +4,13 @@
 
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/framework/utils/text_utils.h"
 #include "client/net/maintenance_response.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/session_records.h"
 #include "client/net/store_records.h"
 #include "client/town/quests/quest_records.h"
+#include "common/data/quest_definition.h"
 #include "common/player/new_state_tracking.h"
 #include "common/player/player.h"
 
@@ -96,6 +98,45 @@ void RequestTownSession::UpdateNewStateTracking(Common::NewStateTrackingType typ
   requests.UpdateNewStateTracking(type, [reply = std::move(reply)](const NewStateTrackingResponse& response) {
     if (reply) reply(response.NewStateTracking);
   });
+}
+
+void RequestTownSession::GetQuests(Reply<QuestData> reply) { requests.GetQuests(std::move(reply)); }
+
+void RequestTownSession::RefreshQuests(Common::QuestType type, Reply<QuestRefreshResponse> reply) {
+  requests.RefreshQuests(type, std::move(reply));
+}
+
+void RequestTownSession::CheckForMaintenance(Reply<CheckForMaintenanceResponse> reply) {
+  requests.CheckForMaintenance(std::move(reply));
+}
+
+void RequestTownSession::GetPlayer(uint32_t playerId, Reply<std::shared_ptr<Common::Player>> reply) {
+  requests.GetPlayer(playerId, std::move(reply));
+}
+
+void RequestTownSession::ShowGemAlert(const std::string& title, const std::string& message, int gemCost,
+                                      std::function<void()> ok) {
+  if (hooks.ShowGemAlert) {
+    hooks.ShowGemAlert(title, message, gemCost, std::move(ok));
+    return;
+  }
+  if (auto* ui = UIManager::Instance())
+    ui->ShowAlert(title, message, NumberExtensions::ToUIString(gemCost) + " GEMS", std::move(ok), "CANCEL", [] {});
+}
+
+bool RequestTownSession::IsPlayerInTownHall() { return hooks.IsPlayerInTownHall && hooks.IsPlayerInTownHall(); }
+
+void RequestTownSession::JoinDungeon(const std::string& dungeonId,
+                                     std::shared_ptr<Common::EncounterDefinition> encounter) {
+  if (hooks.JoinDungeon) hooks.JoinDungeon(dungeonId, std::move(encounter));
+}
+
+void RequestTownSession::LoadTownHall() {
+  if (hooks.LoadTownHall) hooks.LoadTownHall();
+}
+
+Promise<void> RequestTownSession::WaitFor(double seconds) {
+  return hooks.WaitFor ? hooks.WaitFor(seconds) : Promise<void>::Resolved();
 }
 
 }  // namespace Orrindel::Client

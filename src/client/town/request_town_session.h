@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "client/town/town_session.h"
@@ -22,6 +23,14 @@ class RequestTownSession : public TownSession {
     std::function<Promise<void>()> TryShowGuildTip;                                              // empty: no tip
     std::function<void()> TryShowRateDialog;                                                     // empty: no dialog
     std::function<void(bool forceUpdate)> UpdateVendorDeals;  // empty: the deals stay as cached
+    std::function<bool()> IsPlayerInTownHall;                 // empty: never in the town
+    std::function<void(const std::string& dungeonId, std::shared_ptr<Common::EncounterDefinition>)>
+        JoinDungeon;                                       // empty: stays
+    std::function<void()> LoadTownHall;                    // empty: stays
+    std::function<Promise<void>(double seconds)> WaitFor;  // the game's promise timer; empty: at once
+    // empty: the common alert, its OK button reading the price
+    std::function<void(const std::string& title, const std::string& message, int gemCost, std::function<void()> ok)>
+        ShowGemAlert;
   };
 
   // The request manager must outlive this session.
@@ -45,6 +54,16 @@ class RequestTownSession : public TownSession {
   void UpdateVendorDeals(bool forceUpdate) override;
   void UpdateNewStateTracking(Common::NewStateTrackingType type,
                               Reply<std::shared_ptr<Common::NewStateTracking>> reply) override;
+  void GetQuests(Reply<QuestData> reply) override;
+  void RefreshQuests(Common::QuestType type, Reply<QuestRefreshResponse> reply) override;
+  void CheckForMaintenance(Reply<CheckForMaintenanceResponse> reply) override;
+  void GetPlayer(uint32_t playerId, Reply<std::shared_ptr<Common::Player>> reply) override;
+  void ShowGemAlert(const std::string& title, const std::string& message, int gemCost,
+                    std::function<void()> ok) override;
+  bool IsPlayerInTownHall() override;
+  void JoinDungeon(const std::string& dungeonId, std::shared_ptr<Common::EncounterDefinition> encounter) override;
+  void LoadTownHall() override;
+  Promise<void> WaitFor(double seconds) override;
 
  private:
   ServerRequestManager& requests;

@@ -19,6 +19,8 @@ namespace Orrindel::Common {
 class Player;
 class Character;
 class NewStateTracking;
+class EncounterDefinition;
+enum class QuestType : int32_t;
 enum class NewStateTrackingType : int32_t;
 }  // namespace Orrindel::Common
 
@@ -28,6 +30,9 @@ struct CheckForMaintenanceResponse;
 struct CollectRewardResponse;
 struct JoinTownHallResponse;
 struct QuestRewardResponse;
+struct QuestData;
+struct QuestRefreshResponse;
+struct NewStateTrackingResponse;
 
 class TownSession {
  public:
@@ -78,6 +83,23 @@ class TownSession {
   // that cannot send it logs and never replies.
   virtual void UpdateNewStateTracking(Common::NewStateTrackingType type,
                                       Reply<std::shared_ptr<Common::NewStateTracking>> reply);
+
+  // ---- quests, profiles and the map
+  virtual void GetQuests(Reply<QuestData> reply) = 0;
+  // New quests of the type for gems; the reply carries the gem balance after paying.
+  virtual void RefreshQuests(Common::QuestType type, Reply<QuestRefreshResponse> reply) = 0;
+  virtual void CheckForMaintenance(Reply<CheckForMaintenanceResponse> reply) = 0;
+  // Another player's public record, as the server knows it now.
+  virtual void GetPlayer(uint32_t playerId, Reply<std::shared_ptr<Common::Player>> reply) = 0;
+  // The gem price on the OK button; nothing happens while another alert is up.
+  virtual void ShowGemAlert(const std::string& title, const std::string& message, int gemCost,
+                            std::function<void()> ok) = 0;
+  virtual bool IsPlayerInTownHall() = 0;
+  // Leaves the current place for a battle of the dungeon with the encounter, as the attacker.
+  virtual void JoinDungeon(const std::string& dungeonId, std::shared_ptr<Common::EncounterDefinition> encounter) = 0;
+  virtual void LoadTownHall() = 0;
+  // Resolves after that many seconds of the game's clock, whichever screen asked.
+  virtual Promise<void> WaitFor(double seconds) = 0;
 };
 
 }  // namespace Orrindel::Client

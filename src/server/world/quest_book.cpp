@@ -32,6 +32,14 @@ bool LevelFits(const Common::QuestDefinition& quest, int level) {
   return !range || (level >= range->Min && level <= range->Max);
 }
 
+// How many daily quests a day brings at the level: the level's own limit, the last level's beyond the table.
+int DailyQuestLimit(const GameData& game, int level) {
+  const auto& levels = game.Rules->LevelDefinitions;
+  if (!levels || levels->empty()) return 0;
+  size_t index = static_cast<size_t>(std::clamp<int>(level, 1, static_cast<int>(levels->size())) - 1);
+  return (*levels)[index] ? std::max((*levels)[index]->DailyQuestLimit, 0) : 0;
+}
+
 Json InstanceJson(const std::string& id, const std::string& definitionId, int status, const Json& progress,
                   int64_t createdAt) {
   return Json(Json::Object{{"Id", id},
@@ -133,7 +141,7 @@ void QuestBook::HandOutDailies() {
     today.push_back(query.Text(0));
     if (static_cast<QuestStatus>(query.Int(1)) != QuestStatus::Trashed) ++kept;
   }
-  int slots = game.General().QuestSlots;
+  int slots = DailyQuestLimit(game, player.Level());
   std::vector<std::string> candidates;
   for (const auto& [id, quest] : *sheet)
     if (quest && quest->Type == QuestType::Daily && LevelFits(*quest, player.Level()) &&
@@ -250,7 +258,8 @@ Json QuestBook::Complete(const std::string& questId) {
 }
 
 Json QuestBook::RefreshDailies() {
-  int cost = game.General().QuestRefreshCost;
+  // The price the map's refresh button shows.
+  int cost = game.General().ScoutMapGemCost;
   if (player.ResourceAmount("gem") < cost)
     throw Conflict("Not Enough Gems", fmt::format("New daily quests cost {} gems.", cost));
   Json gems = player.AdjustResource("gem", -cost);

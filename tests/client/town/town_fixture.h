@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "base/promise_timer.h"
+
 #include "client/framework/framework_components.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/net/maintenance_response.h"
+#include "client/net/quest_records.h"
 #include "client/net/session_records.h"
 #include "client/net/store_records.h"
 #include "client/town/town_components.h"
 #include "client/town/town_session.h"
+#include "common/data/encounter_definition.h"
+#include "common/data/quest_definition.h"
 #include "common/data/tuning.h"
 #include "common/foundation/global_event_manager.h"
 #include "common/player/player.h"
@@ -91,6 +96,50 @@ class RecordingTownSession : public TownSession {
   }
   void TryShowRateDialog() override { ++RateDialogs; }
   void UpdateVendorDeals(bool forceUpdate) override { ForcedDeals += forceUpdate ? 1 : 0; }
+
+  // ---- quests, profiles and the map: replies wait for the test
+  std::vector<Reply<QuestData>> QuestFetches;
+  std::vector<Reply<QuestRefreshResponse>> Refreshes;
+  std::vector<Reply<CheckForMaintenanceResponse>> MaintenanceChecks;
+  std::vector<Reply<std::shared_ptr<Common::NewStateTracking>>> SeenReports;
+  std::vector<Reply<std::shared_ptr<Common::Player>>> PlayerFetches;
+  std::vector<std::function<void()>> GemAlertOks;  // one per alert shown
+  bool InTownHall = true;
+  std::vector<std::string> Joined;  // "dungeon encounter", "town"
+  void GetQuests(Reply<QuestData> reply) override {
+    Requests.push_back("quests");
+    QuestFetches.push_back(std::move(reply));
+  }
+  void RefreshQuests(Common::QuestType type, Reply<QuestRefreshResponse> reply) override {
+    Requests.push_back("refresh " + std::to_string(static_cast<int>(type)));
+    Refreshes.push_back(std::move(reply));
+  }
+  void CheckForMaintenance(Reply<CheckForMaintenanceResponse> reply) override {
+    Requests.push_back("maintenance check");
+    MaintenanceChecks.push_back(std::move(reply));
+  }
+  void UpdateNewStateTracking(Common::NewStateTrackingType type,
+                              Reply<std::shared_ptr<Common::NewStateTracking>> reply) override {
+    Requests.push_back("seen " + std::to_string(static_cast<int>(type)));
+    SeenReports.push_back(std::move(reply));
+  }
+  void GetPlayer(uint32_t playerId, Reply<std::shared_ptr<Common::Player>> reply) override {
+    Requests.push_back("player " + std::to_string(playerId));
+    PlayerFetches.push_back(std::move(reply));
+  }
+  void ShowGemAlert(const std::string& title, const std::string& message, int gemCost,
+                    std::function<void()> ok) override {
+    Requests.push_back("gem alert " + title + "|" + message + "|" + std::to_string(gemCost));
+    GemAlertOks.push_back(std::move(ok));
+  }
+  bool IsPlayerInTownHall() override { return InTownHall; }
+  void JoinDungeon(const std::string& dungeonId, std::shared_ptr<Common::EncounterDefinition> encounter) override {
+    Joined.push_back(dungeonId + " " + (encounter ? encounter->Id : std::string("none")));
+  }
+  void LoadTownHall() override { Joined.push_back("town"); }
+  // Advanced by the test.
+  PromiseTimer Timer;
+  Promise<void> WaitFor(double seconds) override { return Timer.WaitFor(seconds); }
 
   // Delivers the server's echo of every state request sent so far.
   void AnswerAll() {

@@ -1,0 +1,107 @@
+// The town's fixture on the sample world: its tuning, a signed-in player, sprites by asset name from the content
+// folders, the collection's cards and loot reveal, heroes drawn on their rig in the previews, and the quest
+// manager filled from quest data the test writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "client/collection/collection_components.h"
+#include "client/collection/collection_links.h"
+#include "client/framework/previews/ui_character_preview.h"
+#include "client/town/quests/quest_tracker_manager.h"
+#include "common/data/tuning_folder.h"
+#include "common/simulation/character.h"
+#include "platform/animation/rig_view.h"
+#include "platform/graphics/camera.h"
+#include "town_fixture.h"
+
+namespace Orrindel::Client::Testing {
+
+struct QuestScreensFixture : TownFixture {
+  std::shared_ptr<Common::Player> player;
+
+  static std::shared_ptr<Common::Tuning> SampleTuning() {
+    static auto sample = Common::Tuning::FromJson(
+        Common::TuningFolder::Assemble(std::filesystem::path(ORRINDEL_PROJECT_CONTENT) / "tuning"));
+    return sample;
+  }
+
+  void SetUp() override {
+    TownFixture::SetUp();
+    RegisterCollectionComponents();
+    Common::Tuning::SetCurrentTuning(SampleTuning());
+    player = FromJsonText<std::shared_ptr<Common::Player>>(
+        R"({"Id": 41, "Name": "Rowan", "Level": 1, "Trophies": 120, "Arena": 0,
+            "Resources": {"gold": {"Id": 1, "definitionId": "gold", "Quantity": 500},
+                          "gem": {"Id": 2, "definitionId": "gem", "Quantity": 40}},
+            "Inventory": [], "Skills": []})");
+    session->SignedIn = player;
+    CollectionLinks::LocalPlayer = [this] { return player; };
+    CollectionLinks::TryLoadSprite = [this](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
+      for (const char* folder : {"", "icons/", "ui/", "chests/", "grounds/", "town/", "emotes/"})
+        if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
+      return nullptr;
+    };
+    // The previews' stages render only beside a world camera, as in the game.
+    scene.CreateNode("Main Camera").AddComponent<Platform::Camera>().HalfHeight = 3.6;
+    UICharacterPreview::SpawnView = [this](Platform::Node& root, const std::shared_ptr<Common::Character>& character,
+                                           bool faceLeft, bool) -> Platform::Node* {
+      previewed.push_back(character->Name().value_or("?") + (faceLeft ? " facing left" : " facing right"));
+      Platform::Node& node = scene.CreateNode("view", &root);
+      node.SetLayer(root.Layer());
+      auto& view = node.AddComponent<Platform::RigView>();
+      view.Rig = Platform::RigAsset::Load(app.GetAssets(), "rigs/hero/hero.rig.json");
+      view.Skins = {"skin_tone_2", "hair_spiky_brown", "face_determined",
+                    "chest_rare",  "feet_rare",        "weapon_sword_rare"};
+      view.Animation = "idle";
+      view.FlipX = faceLeft;
+      return &node;
+    };
+  }
+  void TearDown() override {
+    UICharacterPreview::SpawnView = {};
+    CollectionLinks::LocalPlayer = {};
+    CollectionLinks::TryLoadSprite = {};
+    TownFixture::TearDown();
+    Common::Tuning::SetCurrentTuning(nullptr);
+  }
+
+  // One quest of the server's data: {"Id", "definitionId", "Progress": {objective: count}, "Status"}.
+  static Json Quest(const std::string& id, const std::string& definition, int count = 0,
+                    const std::string& status = "Accepted") {
+    auto objective = SampleTuning()->Quests->Find(definition);
+    std::string key = objective && (*objective)->ObjectiveId ? *(*objective)->ObjectiveId : "none";
+    return Json::Parse(R"({"Id": ")" + id + R"(", "CreatedAt": "2026-12-29T00:00:00Z", "definitionId": ")" +
+                       definition + R"(", "Progress": {")" + key + R"(": )" + std::to_string(count) +
+                       R"(}, "Status": ")" + status + R"("})");
+  }
+  QuestTrackerManager& Quests() { return *QuestTrackerManager::Instance(); }
+  void InstallQuests(std::vector<Json> quests, std::vector<Json> completed = {},
+                     DateTime next = DateTime::UtcNow() + TimeSpan::FromSeconds(5 * 3600 + 12 * 60)) {
+    QuestData data;
+    data.Quests = std::move(quests);
+    data.Completed = std::move(completed);
+    data.NextUpdate = next;
+    Quests().Init(data);
+  }
+
+  std::vector<std::string> previewed;
+
+  // Records every send of one event name on the global bus with its argument.
+  struct Recorder {
+    explicit Recorder(std::string name) : name(std::move(name)) {
+      Common::GlobalEventManager::Instance().AddListener(this->name, listener);
+    }
+    ~Recorder() { Common::GlobalEventManager::Instance().RemoveListener(name, listener); }
+    std::string name;
+    std::vector<std::any> heard;
+    Common::EventManager::HandleEventDelegate listener = Common::EventManager::HandleEventDelegate::Of(
+        this, [this](std::string_view, Object*, const std::any& data) { heard.push_back(data); });
+  };
+};
+
+}  // namespace Orrindel::Client::Testing
