@@ -54,6 +54,7 @@ TEST_F(CardPickerTest, ItemsAreGroupedByRarityStrongestFirstAndTheWornOneIsShown
   EXPECT_EQ(Ids(*sections[2])[0], "e1") << "the stronger epic first";
   ASSERT_NE(picker.equippedCardWrapper->FindDown<ItemCardViewFull>(true), nullptr);
   EXPECT_EQ(picker.equippedCardWrapper->FindDown<ItemCardViewFull>(true)->Item, worn);
+  app.Step(20);
   app.SaveScreenshot("card_picker");
 
   // A tap on a card of the list, and on the worn card's area, both go to the opener.
