@@ -824,6 +824,8 @@ sheets["Chest Table Summaries"] = keyed(summaries)
 sheets["Timed Rewards"] = keyed([
     {"Id": "timed_daily", "Name": "Free Chest", "Timer": 4 * 3600, "arenas": [f"chest_daily_{a}" for a in range(4)]},
     {"Id": "timed_arena", "Name": "Arena Chest", "Timer": 8 * 3600, "arenas": [f"chest_arena_{a}" for a in range(4)]},
+    # The prize chest: granted again this long after a claim, then filled by won rounds.
+    {"Id": "timed_prize", "Name": "Prize Chest", "Timer": 12 * 3600, "arenas": [f"chest_prize_{a}" for a in range(4)]},
 ])
 
 # ---- Shop ----

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "server/api/collection_endpoints.h"
 #include "server/api/dungeon_endpoints.h"
 #include "server/api/handshake_endpoints.h"
 #include "server/api/maintenance.h"
 #include "server/api/pvp_endpoints.h"
 #include "server/api/quest_endpoints.h"
+#include "server/api/reward_endpoints.h"
 #include "server/api/social_endpoints.h"
 #include "server/api/town_endpoints.h"
 #include "server/api/utility_endpoints.h"
@@ -30,6 +32,15 @@ const std::array kEndpoints = {
     Endpoint{"POST", "players/update_push_endpoint", &UpdatePushNotificationsEndpoint},
     Endpoint{"POST", "players/accounts/check_existing", &CheckExistingAccount},
     Endpoint{"POST", "players/accounts/link", &LinkAccounts},
+    Endpoint{"POST", "players/update_customizations", &UpdateCustomizations},
+    Endpoint{"POST", "players/items/{0}/equip", &EquipItem},
+    Endpoint{"POST", "players/items/{0}/unequip", &UnequipItem},
+    Endpoint{"POST", "players/items/{0}/toggle_visibility", &ToggleItemVisibility},
+    Endpoint{"POST", "players/skills/equip", &EquipSkills},
+    Endpoint{"GET", "players/rewards/current", &GetCurrentRewards},
+    Endpoint{"POST", "players/rewards/timed/select", &SelectTimedReward},
+    Endpoint{"POST", "players/rewards/timed/claim", &ClaimTimedReward},
+    Endpoint{"POST", "players/rewards/prize/claim", &ClaimPrizeReward},
     Endpoint{"POST", "players/quests", &GetQuests},
     Endpoint{"POST", "players/quests/accept", &AcceptQuest},
     Endpoint{"POST", "players/quests/abandon", &AbandonQuest},

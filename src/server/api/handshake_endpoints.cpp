@@ -50,7 +50,9 @@ Json VendorsJson(const GameData& game, DateTime now) {
 
 Json OwnState(const Json& state) {
   Json copy = state;
-  if (copy.IsObject()) std::erase_if(copy.AsObject(), [](const Json::Member& m) { return m.first == "NextCardId"; });
+  if (copy.IsObject())
+    std::erase_if(copy.AsObject(),
+                  [](const Json::Member& m) { return m.first == "NextCardId" || m.first == "ChestSlots"; });
   return copy;
 }
 

@@ -8,6 +8,7 @@
 #include "common/data/arena_definition.h"
 #include "server/api/api_error.h"
 #include "server/world/battle_book.h"
+#include "server/world/chest_slots.h"
 #include "server/world/player_record.h"
 
 namespace Orrindel::Server {
@@ -203,6 +204,9 @@ Json GetPVPBattleResult(ApiRequest& request) {
     const auto* arena = arenas ? arenas->Find(std::to_string(oldArena)) : nullptr;
     gold = arena && *arena ? (*arena)->VictoryGold : 0;
     if (gold > 0) record.AdjustResource("gold", gold);
+    ChestSlots slots(player.State, request.Game(), request.Now(), request.Server.Random);
+    slots.GrantBattleChest();
+    slots.CountPrizeWin();
   }
   reply.Set("VictoryGold", gold);
 

@@ -42,9 +42,10 @@ Json PlayerStore::PublicState(const Json& state) {
   Json copy = state;
   if (copy.IsObject()) {
     auto& members = copy.AsObject();
-    // The device id is the account's secret; the push id and the card counter are the server's business.
+    // The device id is the account's secret; the push id, the card counter and the chest slots are the
+    // server's business.
     std::erase_if(members, [](const Json::Member& m) {
-      return m.first == "DeviceId" || m.first == "PushEndpoint" || m.first == "NextCardId";
+      return m.first == "DeviceId" || m.first == "PushEndpoint" || m.first == "NextCardId" || m.first == "ChestSlots";
     });
   }
   return copy;

@@ -45,9 +45,16 @@ class PlayerRecord {
   // A new card of `definitionId`, or more copies of the one owned; returns the card's record.
   Json AddItem(std::string_view definitionId, int quantity);
 
+  // A new skill card of `definitionId` off the skill bar, or more copies of the one owned; returns the card.
+  Json AddSkill(std::string_view definitionId, int quantity);
+
   // Loot records of the client: a resource reward and a card reward.
   static Json ResourceLoot(const Json& balance, int amount);
   static Json ItemLoot(const Json& item);
+  // A card reward that carries only the copies granted, as the client adds the loot's quantity to the card it
+  // owns; the card keeps its id.
+  static Json ItemLoot(const Json& item, int granted);
+  static Json SkillLoot(const Json& skill, int granted);
 
  private:
   int64_t NextCardId();

@@ -72,6 +72,10 @@ class UIManager : public Platform::Component {
   T& SpawnOverlay(std::string_view name) {
     return Track(SceneObjectUtils::SpawnPrefab<T>(name, &Container()), Placing::Append);
   }
+  template <class T>
+  T& SpawnOverlay(const Platform::Template& source) {
+    return Track(SceneObjectUtils::SpawnPrefabAs<T>(source, &Container()), Placing::Append);
+  }
   // Closes the current screen now, loads the template over later frames, and on arrival does what
   // SpawnUIScreen does after its spawn, then calls back. A missing template never calls back.
   template <class T>

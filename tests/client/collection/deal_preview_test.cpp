@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "client/collection/cards/item_card_view.h"
+#include "client/collection/cards/skill_card_view.h"
+#include "client/collection/chests/timed_reward_entry.h"
+#include "client/collection/chests/timed_rewards_popup.h"
+#include "client/collection/inventory/item_or_skill_preview_popup.h"
+#include "common/data/item_definition.h"
+#include "common/data/skill_definition.h"
+#include "screen_fixture.h"
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+class DealPreviewTest : public ScreenFixture {
+ protected:
+  ItemOrSkillPreviewPopup& Open() {
+    auto& popup = ui->SpawnPopup<ItemOrSkillPreviewPopup>(ItemOrSkillPreviewPopup::Template, true);
+    handle = Platform::HandleOf(&popup);
+    return popup;
+  }
+  static float Brightness(const Platform::Node& container) {
+    auto* card = container.FindDown<CardViewFullBase>(true);
+    return card && card->background ? card->background->Colour.R : -1;
+  }
+  Platform::Handle<ItemOrSkillPreviewPopup> handle;
+};
+
+TEST_F(DealPreviewTest, TwoCopiesShowACoupleAndAShortGemPriceSendsThePlayerToTheGems) {
+  SetBalances(1000, 40);
+  Recorder gems("VendorsUI:ShowGemVendor");
+  auto& popup = Open();
+  int bought = 0;
+  popup.Init(*Common::Tuning::Current()->ItemDefinitions->Find("weapon_sword_rare"), 2, 0, 50, [&] { ++bought; });
+  app.Step(20);
+  EXPECT_EQ(popup.stackLabel->Text, "A COUPLE OF:");
+  EXPECT_TRUE(popup.cardContainerBG1->ActiveSelf());
+  EXPECT_FALSE(popup.cardContainerBG2->ActiveSelf());
+  EXPECT_EQ(popup.quantityLabel->Text, "<size=-6>x</size>2");
+  EXPECT_EQ(popup.buttonLabel->Text, "<sprite name=\"gem\"> 50");
+  EXPECT_EQ(popup.buttonLabel->Colour, ItemOrSkillPreviewPopup::InsufficientColour);
+  EXPECT_LT(Brightness(*popup.cardContainerBG1), Brightness(*popup.cardContainerFront)) << "the card behind is dimmed";
+  app.SaveScreenshot("deal_preview");
+
+  app.Tap(popup.buttonLabel->GetNode());
+  ASSERT_TRUE(Run([&] { return !handle; })) << "a short price closes the popup";
+  EXPECT_EQ(bought, 0);
+  ASSERT_EQ(gems.heard.size(), 1u);
+}
+
+TEST_F(DealPreviewTest, AStackShowsTwoCardsBehindTheBackOneDarkerAndAnAffordablePriceBuys) {
+  auto& popup = Open();
+  int bought = 0;
+  popup.Init(*Common::Tuning::Current()->SkillDefinitions->Find("fireball"), 5, 200, 0, [&] { ++bought; });
+  app.Step(5);
+  EXPECT_EQ(popup.stackLabel->Text, "STACK OF:");
+  EXPECT_EQ(popup.nameLabel->Text, "Common Skill");
+  EXPECT_TRUE(popup.cardContainerBG2->ActiveSelf());
+  EXPECT_LT(Brightness(*popup.cardContainerBG2), Brightness(*popup.cardContainerBG1));
+  EXPECT_EQ(popup.buttonLabel->Text, "<sprite name=\"gold\"> 200");
+  popup.ConfirmPurchase();
+  EXPECT_EQ(bought, 1);
+}
+
+TEST_F(DealPreviewTest, TheChestsPopupShowsTheFreeChestAndEveryBattleSlot) {
+  std::string chest = R"({"Id":5,"ArenaLevel":0,"definitionId":"timed_arena"})";
+  http.Script({200, R"({"data":{"Free":[{"Id":1,"ArenaLevel":0,"definitionId":"timed_daily","GrantedAt":")" +
+                        DateTime::UtcNow().ToIso8601() + R"("}],"Battle":[)" + chest + "," + chest +
+                        R"(],"Prize":[]}})"});
+  auto& popup = ui->SpawnPopup<TimedRewardsPopup>("ui/chests/timed_rewards_popup", true);
+  ASSERT_TRUE(Run([&] { return popup.battleRewardsContainer->FindAllDown<TimedRewardEntry>(true).size() == 2; }));
+  auto* free = popup.freeRewardsContainer->FindDown<TimedRewardEntry>(true);
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->grantedTitleLabel->Text, "LOCKED") << "the popup's free chest never starts an unlock";
+  app.Step(20);
+  app.SaveScreenshot("timed_rewards_popup");
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
