@@ -1,28 +1,32 @@
-#include "client/arena/guild_manager.h"
+#include "client/guild/guild_manager.h"
+
+#include <algorithm>
 
 #include "base/log.h"
+#include "client/framework/ui/ui_manager.h"
+#include "client/guild/guild_links.h"
+#include "client/net/server_request_manager.h"
 #include "client/net/web_sockets_manager.h"
-#include "client/session/game_controller.h"
+#include "client/town/tutorial/tutorial_message_popup.h"
+#include "common/data/general_tuning.h"
+#include "common/data/tuning.h"
 
 namespace Orrindel::Client {
 
 namespace {
 
-// A JSON text inside the packet, or the value itself when the server sent it as an object.
-Json Inner(const Json& value) { return value.IsString() ? Json::Parse(value.AsString()) : value; }
+constexpr const char* kMembershipScreen = "ui/guilds/guild_membership_ui";
 
-std::string InstanceId(const Json& entry) {
-  const Json* id = entry.FindIgnoreCase("DungeonInstanceId");
-  return id && id->IsString() ? id->AsString() : std::string();
+bool IsLocalPlayer(const std::shared_ptr<Common::Player>& player) {
+  auto local = GuildLinks::Player();
+  return player && local && (player == local || player->Id == local->Id);
 }
 
-bool IsLocalPlayers(const Json& entry) {
-  auto player = GameController::GetPlayer();
-  const Json* owner = entry.FindIgnoreCase("Player");
-  const Json* id = owner && owner->IsObject() ? owner->FindIgnoreCase("Id") : nullptr;
-  return player && id && id->IsInteger() && id->AsUint64() == player->Id;
+bool SamePlayer(const std::shared_ptr<Common::Player>& a, const std::shared_ptr<Common::Player>& b) {
+  return a == b || (a && b && a->Id == b->Id);
 }
 
+// Each handler ends at its first bad value; what it applied before stays.
 template <class F>
 void Guarded(const char* what, F&& handle) {
   try {
@@ -32,7 +36,33 @@ void Guarded(const char* what, F&& handle) {
   }
 }
 
+const Json& Member(const Json& object, std::string_view key) {
+  if (!object.IsObject()) throw JsonError("expected an object, found " + object.Describe());
+  const Json* found = object.Find(key);
+  if (!found) throw JsonError("missing \"" + std::string(key) + "\"");
+  return *found;
+}
+
 }  // namespace
+
+GuildManager* GuildManager::Running() {
+  try {
+    return Instance();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+std::shared_ptr<BaseChatEntry> GuildManager::ParseChatEntry(const Json& value) {
+  auto message = DeserializeResponse<ChatMessage>(Member(value, "entry"));
+  if (!message) return nullptr;
+  return std::make_shared<ChatMessage>(std::move(*message));
+}
+
+std::shared_ptr<GuildMemberDungeonEntry> GuildManager::ParseDungeonEntry(const Json& value) {
+  auto entry = DeserializeResponse<GuildMemberDungeonEntry>(value);
+  return entry ? std::make_shared<GuildMemberDungeonEntry>(std::move(*entry)) : nullptr;
+}
 
 void GuildManager::OnFirstFrame() {
   auto self = Platform::HandleOf(this);
@@ -59,75 +89,110 @@ void GuildManager::OnConnect() {
                                       });
 }
 
+void GuildManager::AppendChatEntry(const Json& value, bool announce) {
+  auto entry = ParseChatEntry(value);
+  if (!entry) return;
+  chatEntries.push_back(entry);
+  if (announce) ChatEntryReceivedEvent.Invoke(entry);
+}
+
+void GuildManager::AddGuildMateDungeon(const Json& value) {
+  auto entry = ParseDungeonEntry(value);
+  if (!entry || IsLocalPlayer(entry->Player)) return;
+  bool listed = std::any_of(dungeonInstances.begin(), dungeonInstances.end(),
+                            [&](const auto& open) { return open->DungeonInstanceId == entry->DungeonInstanceId; });
+  if (listed) return;
+  dungeonInstances.push_back(entry);
+  DungeonJoinEvent.Invoke(entry);
+}
+
 void GuildManager::OnHandshakeAcknowledged(const Json::Array& args) {
   chatEntries.clear();
-  openDungeons.clear();
+  dungeonInstances.clear();
   Guarded("handshake answer", [&] {
-    if (!args.empty() && args[0].IsArray())
-      for (const Json& holder : args[0].AsArray()) AddChatEntry(holder);
-    if (args.size() > 1 && args[1].IsArray())
-      for (const Json& text : args[1].AsArray()) AddOpenDungeon(Inner(text));
+    if (args.size() < 2 || !args[0].IsArray() || !args[1].IsArray()) throw JsonError("the answer needs two lists");
+    for (const Json& value : args[0].AsArray()) AppendChatEntry(value, false);
+    for (const Json& value : args[1].AsArray()) AddGuildMateDungeon(value);
   });
-}
-
-void GuildManager::AddChatEntry(const Json& holder) {
-  const Json* entry = holder.Find("entry");
-  if (!entry) return;
-  chatEntries.push_back(Inner(*entry));
-  ChatEntryReceivedEvent(chatEntries.back());
-}
-
-void GuildManager::AddOpenDungeon(const Json& entry) {
-  if (IsLocalPlayers(entry)) return;
-  std::string id = InstanceId(entry);
-  for (const Json& open : openDungeons)
-    if (InstanceId(open) == id) return;
-  openDungeons.push_back(entry);
-  DungeonJoinEvent(openDungeons.back());
-}
-
-void GuildManager::ClearOpenDungeons(bool announce) {
-  auto closing = std::move(openDungeons);
-  openDungeons.clear();
-  if (announce)
-    for (const Json& entry : closing) DungeonLeaveEvent(entry);
 }
 
 void GuildManager::OnChatReceive(const Json::Array& args) {
   Guarded("chat entry", [&] {
-    if (!args.empty()) AddChatEntry(args[0]);
+    if (args.empty()) throw JsonError("no chat entry");
+    AppendChatEntry(args[0], true);
   });
 }
 
 void GuildManager::OnJoin(const Json::Array& args) {
   Guarded("guild join", [&] {
-    if (args.empty() || !args[0].IsObject()) return;
+    if (args.empty()) throw JsonError("no join");
     const Json& joined = args[0];
     chatEntries.clear();
-    ClearOpenDungeons(true);
-    auto guild = std::make_shared<Common::Guild>(FromJson<Common::Guild>(Inner(joined["guild"])));
-    if (auto player = GameController::GetPlayer()) player->JoinGuild(guild, Common::GuildMemberStatus::Member);
-    JoinedGuildEvent(guild);
-    if (joined["chatEntries"].IsArray())
-      for (const Json& holder : joined["chatEntries"].AsArray()) AddChatEntry(holder);
-    if (joined["dungeonInstances"].IsArray())
-      for (const Json& text : joined["dungeonInstances"].AsArray()) AddOpenDungeon(Inner(text));
+    auto leaving = std::move(dungeonInstances);
+    dungeonInstances.clear();
+    for (const auto& entry : leaving) DungeonLeaveEvent.Invoke(entry);
+
+    auto parsed = DeserializeResponse<Common::Guild>(Member(joined, "guild"));
+    // A guild of "null" would leave the player a member of nothing: keep the membership as it was.
+    if (!parsed) throw JsonError("the joined guild is null");
+    auto guild = std::make_shared<Common::Guild>(std::move(*parsed));
+    if (auto player = GuildLinks::Player()) player->JoinGuild(guild, Common::GuildMemberStatus::Member);
+    JoinedGuildEvent.Invoke(JoinedGuildEventArgs{guild});
+
+    const Json& entries = Member(joined, "chatEntries");
+    if (!entries.IsArray()) throw JsonError("\"chatEntries\" is not a list");
+    for (const Json& value : entries.AsArray()) AppendChatEntry(value, true);
+    const Json& dungeons = Member(joined, "dungeonInstances");
+    if (!dungeons.IsArray()) throw JsonError("\"dungeonInstances\" is not a list");
+    for (const Json& value : dungeons.AsArray()) AddGuildMateDungeon(value);
   });
 }
 
 void GuildManager::OnDungeonJoin(const Json::Array& args) {
   Guarded("open dungeon", [&] {
-    if (!args.empty()) AddOpenDungeon(Inner(args[0]));
+    if (args.empty()) throw JsonError("no dungeon entry");
+    AddGuildMateDungeon(args[0]);
   });
 }
 
 void GuildManager::OnDungeonLeave(const Json::Array& args) {
   Guarded("closed dungeon", [&] {
-    if (args.empty()) return;
-    Json left = Inner(args[0]);
-    std::string id = InstanceId(left);
-    std::erase_if(openDungeons, [&](const Json& open) { return InstanceId(open) == id; });
-    DungeonLeaveEvent(left);
+    if (args.empty()) throw JsonError("no dungeon entry");
+    auto left = ParseDungeonEntry(args[0]);
+    if (!left || IsLocalPlayer(left->Player)) return;
+    std::erase_if(dungeonInstances, [&](const auto& open) { return SamePlayer(open->Player, left->Player); });
+    DungeonLeaveEvent.Invoke(left);
+  });
+}
+
+void GuildManager::SendChatMessage(const std::string& message) {
+  if (auto* server = GuildLinks::Requests()) server->SendGuildChatMessage(message, {});
+}
+
+Promise<void> GuildManager::TryShowGuildTip() {
+  auto player = GuildLinks::Player();
+  auto tuning = Common::Tuning::CurrentTuning();
+  if (!player || !tuning) return Promise<void>::Resolved();
+  auto general = tuning->General();
+  auto& tips = player->TutorialTipsState;
+  if (!tips) tips.emplace();
+  if (player->Level() < general->GuildChangeLevel || std::ranges::find(*tips, GuildTipId) != tips->end())
+    return Promise<void>::Resolved();
+
+  // Marked as seen before the guild is looked at, so the tip is offered once whatever follows.
+  tips->push_back(GuildTipId);
+  if (auto* server = GuildLinks::Requests()) server->UpdateTutorialTipsState(*tips, {});
+  if (player->Guild()->Privacy != Common::GuildPrivacy::Provisional) return Promise<void>::Resolved();
+
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return Promise<void>::Resolved();
+  auto& popup = ui->SpawnPopup<TutorialMessagePopup>(TipTemplate, true);
+  auto tip = Platform::HandleOf(&popup);
+  return popup.Init(TipTitle, general->GuildChangeMessage, [] {}).Then([tip]() -> Promise<void> {
+    if (tip) tip->Close();
+    UIManager* manager = UIManager::Instance();
+    if (!manager) return Promise<void>::Resolved();
+    return manager->SpawnUIScreen<UIScreen>(kMembershipScreen).Promise;
   });
 }
 
