@@ -73,7 +73,7 @@ void GuildManager::OnFirstFrame() {
   };
   WebSocketsManager* sockets = WebSocketsManager::Instance();
   sockets->ConnectToNamespace(GuildNamespace, [self](const Json::Array&) {
-    if (self) self->OnConnect();
+    if (self) self->GuildSocketConnected();
   });
   sockets->AddNamespacedListener(GuildNamespace, "chat:receive", bind(&GuildManager::OnChatReceive));
   sockets->AddNamespacedListener(GuildNamespace, "join", bind(&GuildManager::OnJoin));
@@ -81,7 +81,7 @@ void GuildManager::OnFirstFrame() {
   sockets->AddNamespacedListener(GuildNamespace, "dungeon:leave", bind(&GuildManager::OnDungeonLeave));
 }
 
-void GuildManager::OnConnect() {
+void GuildManager::GuildSocketConnected() {
   auto self = Platform::HandleOf(this);
   WebSocketsManager::Instance()->Emit(GuildNamespace, WebSocketsManager::HandshakeEvent,
                                       WebSocketsManager::HandshakeArguments(), [self](const Json::Array& args) {

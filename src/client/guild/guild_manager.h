@@ -54,7 +54,7 @@ class GuildManager : public Singleton<GuildManager> {
   static std::shared_ptr<BaseChatEntry> ParseChatEntry(const Json& value);
 
   // The channel's handlers, public for the channel's tests.
-  void OnConnect();
+  void GuildSocketConnected();
   void OnHandshakeAcknowledged(const Json::Array& args);
   void OnChatReceive(const Json::Array& args);
   void OnJoin(const Json::Array& args);

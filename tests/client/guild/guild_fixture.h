@@ -118,6 +118,11 @@ struct GuildFixture : ::testing::Test {
   bool Settle() {
     return Run([this] { return manager.ActiveRequestCount() == 0; });
   }
+  // Taps the open alert's confirm button (its label may also name a control behind it).
+  void ConfirmAlert() {
+    ASSERT_NE(ui->CurrentAlert(), nullptr);
+    app.Tap(*ui->CurrentAlert()->okButtonGO);
+  }
   // The text of the label on the node at `path` below `root`.
   static std::string TextAt(Platform::Node& root, std::string_view path) {
     Platform::Node* node = root.FindChild(path);
