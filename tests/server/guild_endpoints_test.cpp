@@ -233,5 +233,34 @@ TEST_F(GuildEndpointsTest, ChatIsKeptForTheGuildAndTheHandshakeAnswersFromTheSer
   EXPECT_EQ(answer[1].Size(), 0u);
 }
 
+TEST_F(GuildEndpointsTest, AMatesDungeonThatCallsForHelpIsListedForTheGuildUntilTheMateLeavesIt) {
+  int64_t guild = Found("dev-a", "Helpers", "Public");
+  SignIn("dev-b");
+  ASSERT_EQ(Post("guilds/" + std::to_string(guild) + "/join", "dev-b").Status, 200);
+  SignIn("dev-stranger");
+  NetworkHost host;
+  SocketChannel channel(host);
+  GuildChannel guilds(channel, database, context);
+  auto openFor = [&](const std::string& device) {
+    PushClient client;
+    client.PlayerId = Id(device);
+    return guilds.Handshake(client)[1];
+  };
+  guilds.ActorMoved("goblin_camp`1", "goblin_camp", Id("dev-a"), true);
+  EXPECT_EQ(openFor("dev-b").Size(), 0u) << "a dungeon that does not call for help is not listed";
+  guilds.ActorMoved("meadow_path`7", "meadow_path", Id("dev-a"), true);
+  Json open = openFor("dev-b");
+  ASSERT_EQ(open.Size(), 1u);
+  Json entry = Json::Parse(open[0].AsString());
+  EXPECT_EQ(entry["DungeonInstanceId"].AsString(), "meadow_path`7");
+  EXPECT_EQ(entry["Player"]["Id"].AsInt64(), Id("dev-a"));
+  EXPECT_EQ(openFor("dev-a").Size(), 0u) << "never the player's own";
+  EXPECT_EQ(openFor("dev-stranger").Size(), 0u) << "only the mates";
+  guilds.ActorMoved("other`2", "meadow_path", Id("dev-a"), false);
+  EXPECT_EQ(openFor("dev-b").Size(), 1u) << "leaving another room keeps it";
+  guilds.ActorMoved("meadow_path`7", "meadow_path", Id("dev-a"), false);
+  EXPECT_EQ(openFor("dev-b").Size(), 0u);
+}
+
 }  // namespace
 }  // namespace Orrindel::Server

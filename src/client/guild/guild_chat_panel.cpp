@@ -7,6 +7,7 @@
 #include "client/guild/guild_text.h"
 #include "common/player/player.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
 
 namespace Orrindel::Client {
 
@@ -61,6 +62,8 @@ void GuildChatPanel::AddRow(const std::shared_ptr<BaseChatEntry>& entry) {
 
 Platform::Routine GuildChatPanel::ScrollToNewest() {
   co_await Platform::NextFrame();
+  // The list's size must include the new row before its bottom can be found.
+  if (auto* canvas = GetNode().FindUp<Platform::Canvas>()) canvas->Layout();
   if (scrollContent) scrollContent->SetNormalizedPosition({scrollContent->NormalizedPosition().X, 0});
 }
 

@@ -104,16 +104,11 @@ void GuildManagementPopup::UpdateUI() {
   if (auto* canvas = GetNode().FindUp<Platform::Canvas>()) canvas->Layout();
   if (!targetGO) return;
   double rowY = targetGO->Position().Y;
-  if (arrowGO) {
-    Platform::Vec3 at = arrowGO->Position();
-    arrowGO->SetPosition({at.X, rowY, 0});
-  }
+  if (arrowGO) MoveToWorldY(*arrowGO, rowY);
   if (popupGO) {
-    Platform::Vec3 at = popupGO->Position();
     double y = rowY;
     if (rowY < LowRowY) {
-      auto* rect = popupGO->Find<Platform::UiRect>();
-      if (rect) {
+      if (auto* rect = popupGO->Find<Platform::UiRect>()) {
         Platform::Rect local = rect->LocalRect();
         // The panel's height in world units: its top-left corner minus its bottom-left one.
         double height =
@@ -121,8 +116,19 @@ void GuildManagementPopup::UpdateUI() {
         y = rowY + 0.25 * height;
       }
     }
-    popupGO->SetPosition({at.X, y, 0});
+    MoveToWorldY(*popupGO, y);
   }
+}
+
+void GuildManagementPopup::MoveToWorldY(Platform::Node& node, double worldY) {
+  // The layout places a rectangle from its offset each frame, so the offset is what moves.
+  Platform::Vec3 at = node.Position();
+  auto* rect = node.Find<Platform::UiRect>();
+  Platform::Node* parent = node.Parent();
+  if (!rect || !parent) return node.SetPosition({at.X, worldY, 0});
+  double wanted = parent->WorldToLocal({at.X, worldY, 0}).Y;
+  rect->Offset.Y += wanted - node.LocalPosition().Y;
+  rect->Apply();
 }
 
 void GuildManagementPopup::ViewProfile() {

@@ -50,6 +50,8 @@ class GuildManagementPopup : public UIPopup {
 
  private:
   void Promote();
+  // Moves a laid-out node so that its world position has this y; x stays.
+  static void MoveToWorldY(Platform::Node& node, double worldY);
 };
 
 class GuildMemberControlsPopup : public UIPopup {

@@ -15,7 +15,8 @@ struct GuildRosterTest : GuildFixture {
   std::shared_ptr<Common::Guild> own = MakeGuild(12, "Keepers", Common::GuildPrivacy::InviteOnly);
   Json Members() {
     return Json(Json::Array{MemberJson(7, "Ayla", 12, 100, 900), MemberJson(8, "Bram <i>the</i> Bold", 12, 50, 700),
-                            MemberJson(9, "Cass", 12, 1, 12345), MemberJson(10, "\xE5\xB0\x8F\xE6\x98\x8E", 12, 1, 5)});
+                            MemberJson(9, "Cass", 12, 1, 12345),
+                            MemberJson(10, "\xD0\x9B\xD0\xB5\xD1\x81\xD0\xBD\xD0\xB8\xD0\xBA", 12, 1, 5)});
   }
   GuildRosterUI& OpenRoster(Common::GuildMemberStatus status) {
     JoinAs(own, status);
