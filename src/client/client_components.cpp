@@ -5,6 +5,7 @@
 #include "client/battle/views/view_components.h"
 #include "client/collection/collection_components.h"
 #include "client/framework/framework_components.h"
+#include "client/guild/guild_components.h"
 #include "client/session/session_components.h"
 #include "client/session/session_wiring.h"
 #include "client/town/town_components.h"
@@ -19,6 +20,7 @@ void RegisterClientComponents() {
   RegisterBattleWidgetComponents();
   RegisterCollectionComponents();
   RegisterTownComponents();
+  RegisterGuildComponents();
   WireSession();
 }
 

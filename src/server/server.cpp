@@ -18,6 +18,7 @@
 #include "server/api/endpoint_table.h"
 #include "server/api/router.h"
 #include "server/net/network_host.h"
+#include "server/push/guild_channel.h"
 #include "server/push/push_handshakes.h"
 #include "server/push/socket_channel.h"
 #include "server/rooms/dungeon_authority.h"
@@ -52,6 +53,7 @@ struct Server::Impl {
   std::unique_ptr<Router> router;
   NetworkHost host;
   SocketChannel channel{host};
+  std::unique_ptr<GuildChannel> guilds;
   Platform::RealtimeListener masterListener, gameListener;
   std::unique_ptr<RoomRegistry> rooms;
   RoomServerSettings roomSettings;
@@ -106,7 +108,9 @@ void Server::Start() {
 
   impl->router = std::make_unique<Router>(context, *impl->database, EndpointTable());
   impl->host.SetHttpHandler([this](const HttpExchange& exchange) { return impl->router->Handle(exchange); });
-  RegisterPushHandshakes(impl->channel, {});
+  impl->guilds = std::make_unique<GuildChannel>(impl->channel, *impl->database, context);
+  context.Guilds = impl->guilds.get();
+  RegisterPushHandshakes(impl->channel, [this](PushClient& client) { return impl->guilds->Handshake(client); });
   context.HttpPort = impl->host.Listen(settings.ListenAddress, settings.Port);
   StartRooms();
   impl->host.Every(kServiceInterval, [this, last = std::chrono::steady_clock::now()]() mutable {
@@ -180,6 +184,10 @@ void Server::StartRooms() {
   };
   impl->roomSettings.Authorities = [this](Room& room, RoomOutbox outbox) -> std::unique_ptr<RoomAuthority> {
     return std::make_unique<DungeonAuthority>(room, std::move(outbox), impl->context, *impl->database);
+  };
+  impl->roomSettings.ActorMoved = [this](const Room& room, int64_t playerId, bool entered) {
+    if (impl->guilds && room.Lobby != LobbyKind::SocialSpace)
+      impl->guilds->ActorMoved(room.Name, room.DefinitionId, playerId, entered);
   };
   impl->master = std::make_unique<MasterServer>(impl->roomSettings, *impl->rooms, impl->masterListener);
   impl->game = std::make_unique<GameServer>(impl->roomSettings, *impl->rooms, impl->gameListener);

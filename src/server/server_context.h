@@ -48,6 +48,7 @@ class GameClock {
 };
 
 struct GameData;
+class GuildChannel;
 
 struct ServerContext {
   ServerSettings Settings;
@@ -64,6 +65,8 @@ struct ServerContext {
   uint16_t HttpPort = 0;
   uint16_t MasterPort = 0;
   uint16_t GamePort = 0;
+
+  GuildChannel* Guilds = nullptr;  // the guilds' pushes, once the channel listens
 
   std::string UrlHost() const;  // the listening address as a URL writes it
   std::string HandshakeUrl() const;

@@ -6,6 +6,7 @@
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/widgets/widget_components.h"
+#include "client/guild/guild_components.h"
 #include "client/session/social/services_components.h"
 #include "client/town/town_components.h"
 #include "platform/scene/component_types.h"
@@ -16,6 +17,7 @@ void RegisterFrameworkComponents() {
   using Platform::ComponentTypes;
   RegisterWidgetComponents();
   RegisterCollectionComponents();
+  RegisterGuildComponents();
   RegisterTownComponents();
   RegisterArenaComponents();
   RegisterServicesComponents();

@@ -36,6 +36,9 @@ class Vendor;
 class VendorProduct;
 class VendorDealDefinition;
 class LootResult;
+class Guild;
+class GuildBannerDefinition;
+enum class GuildPrivacy : int32_t;
 enum class QuestType : int32_t;
 }  // namespace Orrindel::Common
 
@@ -73,6 +76,12 @@ struct PVPBattleResultResponse;
 struct PlayerState;
 struct PVPBattleLogResponse;
 struct PVPLeaderboardResponse;
+struct GuildsResponse;
+struct GuildLeaderboardResponse;
+struct CreateGuildResponse;
+struct JoinGuildResponse;
+struct GuildMembershipRequestsResponse;
+struct UpdateGuildMembershipResponse;
 
 // What the quest endpoints send of a quest instance: its id, its definition and its counts per objective.
 struct QuestReference {
@@ -222,6 +231,33 @@ class ServerRequestManager {
   void GetPVPLeaderboard(ResponseDelegate<PVPLeaderboardResponse> callback);
   void StartMatchmaking(ResponseDelegate<StatusResponse> callback);
   void CancelMatchmaking(ResponseDelegate<StatusResponse> callback);
+
+  // ---- guilds (guild_endpoints.cpp)
+  using PlayerList = std::vector<std::shared_ptr<Common::Player>>;
+  void GetGuildLeaderboard(ResponseDelegate<GuildLeaderboardResponse> callback);
+  void SearchGuilds(const std::string& searchString, ResponseDelegate<GuildsResponse> callback);
+  void CreateGuild(const std::string& guildName, const std::string& description, Common::GuildPrivacy privacy,
+                   const Common::GuildBannerDefinition& bannerDef, bool withGems,
+                   ResponseDelegate<CreateGuildResponse> callback);
+  void GetAllGuilds(ResponseDelegate<GuildsResponse> callback);
+  void JoinGuild(const Common::Guild& guild, ResponseDelegate<JoinGuildResponse> callback);
+  void GetGuildMembers(const Common::Guild& guild, ResponseDelegate<PlayerList> callback);
+  void RequestGuildMembership(const Common::Guild& guild, const std::string& note,
+                              ResponseDelegate<StatusResponse> callback);
+  void GetGuildMembershipRequests(ResponseDelegate<GuildMembershipRequestsResponse> callback);
+  // The reply is the admitted member.
+  void ApproveGuildMembershipRequest(const Common::Player& player,
+                                     ResponseDelegate<std::shared_ptr<Common::Player>> callback);
+  void RejectGuildMembershipRequest(const Common::Player& player, ResponseDelegate<StatusResponse> callback);
+  void PromoteGuildMember(const Common::Player& player, ResponseDelegate<UpdateGuildMembershipResponse> callback);
+  void DemoteGuildMember(const Common::Player& player, ResponseDelegate<UpdateGuildMembershipResponse> callback);
+  void KickGuildMember(const Common::Player& player, ResponseDelegate<UpdateGuildMembershipResponse> callback);
+  void UpdateGuildDescription(const std::string& description, ResponseDelegate<StatusResponse> callback);
+  void UpdateGuildPrivacy(Common::GuildPrivacy privacy, ResponseDelegate<StatusResponse> callback);
+  void UpdateGuildBanner(const Common::GuildBannerDefinition& bannerDef, ResponseDelegate<StatusResponse> callback);
+  // A background request: no input block, no loading widget.
+  void SendGuildChatMessage(const std::string& message, ResponseDelegate<StatusResponse> callback);
+  void PingGuildmate(const Common::Player& guildmate, ResponseDelegate<StatusResponse> callback);
 
   // Failure handlers, chosen by the response code.
   void HandleServerMaintenance(const Platform::HttpResponse& response);

@@ -1,8 +1,8 @@
 // The handshakes and the start of the session's services, in their fixed order.
 #include "base/log.h"
-#include "client/arena/guild_manager.h"
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/config/device_utils.h"
+#include "client/guild/guild_manager.h"
 #include "client/net/web_sockets_manager.h"
 #include "client/session/game_controller.h"
 #include "client/session/session_links.h"

@@ -4,6 +4,7 @@
 
 #include "server/api/collection_endpoints.h"
 #include "server/api/dungeon_endpoints.h"
+#include "server/api/guild_endpoints.h"
 #include "server/api/handshake_endpoints.h"
 #include "server/api/maintenance.h"
 #include "server/api/pvp_endpoints.h"
@@ -63,6 +64,22 @@ const std::array kEndpoints = {
     Endpoint{"GET", "players/social/leaderboard/pvp", &GetPVPLeaderboard},
     Endpoint{"POST", "players/matchmake/open", &StartMatchmaking},
     Endpoint{"POST", "players/matchmake/cancel", &CancelMatchmaking},
+    Endpoint{"GET", "guilds/leaderboard", &GetGuildLeaderboard},
+    Endpoint{"POST", "guilds/search", &SearchGuilds},
+    Endpoint{"POST", "guilds/create", &CreateGuild},
+    Endpoint{"POST", "guilds/{0}/join", &JoinGuild},
+    Endpoint{"GET", "guilds/{0}/members", &GetGuildMembers},
+    Endpoint{"POST", "guilds/{0}/request_membership", &RequestGuildMembership},
+    Endpoint{"GET", "guilds/membership_requests", &GetGuildMembershipRequests},
+    Endpoint{"POST", "guilds/membership/approve", &ApproveGuildMembershipRequest},
+    Endpoint{"POST", "guilds/membership/reject", &RejectGuildMembershipRequest},
+    Endpoint{"POST", "guilds/members/promote", &PromoteGuildMember},
+    Endpoint{"POST", "guilds/members/demote", &DemoteGuildMember},
+    Endpoint{"POST", "guilds/members/kick", &KickGuildMember},
+    Endpoint{"POST", "guilds/description/update", &UpdateGuildDescription},
+    Endpoint{"POST", "guilds/privacy/update", &UpdateGuildPrivacy},
+    Endpoint{"POST", "guilds/banner/update", &UpdateGuildBanner},
+    Endpoint{"POST", "guilds/message", &SendGuildChatMessage},
     Endpoint{"POST", "players/social/update", &UpdateSocialData},
     Endpoint{"POST", "players/social/set_facebook_id", &SetFacebookUserId},
     Endpoint{"POST", "players/social/get_facebook_friends", &GetPlayersByFacebookIds},

@@ -4,6 +4,7 @@
 #include "base/text.h"
 
 #include "server/api/api_error.h"
+#include "server/world/guild_book.h"
 #include "server/world/mailbox.h"
 #include "server/world/player_record.h"
 #include "server/world/quest_book.h"
@@ -101,7 +102,13 @@ Json GameHandshake(ApiRequest& request) {
   Json questData = quests.Data();
   request.Players.Save(*player);
 
-  return Json(Json::Object{{"player", OwnState(player->State)},
+  // Every player is in a guild, a Provisional one of their own until they join or found one.
+  GuildBook guilds(request.Tx.Db(), now);
+  guilds.EnsureMembership(player->Id);
+  Json own = OwnState(player->State);
+  own.Set("GuildMembership", guilds.MembershipJson(player->Id));
+
+  return Json(Json::Object{{"player", std::move(own)},
                            {"newPlayer", created},
                            {"settings", ServerSettingsJson(request)},
                            {"questData", std::move(questData)},

@@ -7,6 +7,7 @@
 #include "common/player/new_state_tracking.h"
 #include "server/api/api_error.h"
 #include "server/api/maintenance.h"
+#include "server/world/guild_book.h"
 #include "server/world/player_record.h"
 
 namespace Orrindel::Server {
@@ -143,7 +144,9 @@ Json GetPlayer(ApiRequest& request) {
   if (error != std::errc() || end != text.data() + text.size()) throw BadRequest("A player id is a decimal number.");
   auto player = request.Players.FindById(id);
   if (!player) throw Conflict("Player Not Found", "This player could not be found.");
-  return PlayerStore::PublicState(player->State);
+  Json record = PlayerStore::PublicState(player->State);
+  record.Set("GuildMembership", GuildBook(request.Tx.Db(), request.Now()).MembershipJson(player->Id));
+  return record;
 }
 
 Json UpdatePlayerName(ApiRequest& request) {

@@ -30,7 +30,7 @@ void RegisterPushHandshakes(SocketChannel& channel, GuildHandshakeReply guildRep
   channel.AddNamespace("/guild");
   channel.On("/guild", "handshake", [guildReply](PushClient& client, const Json::Array& args) {
     ReadIds(client, args);
-    if (guildReply) return guildReply(*client.PlayerId, client.GuildId);
+    if (guildReply) return guildReply(client);
     return Json::Array{Json::MakeArray(), Json::MakeArray()};
   });
 }

@@ -8,8 +8,10 @@
 
 namespace Orrindel::Server {
 
-// Gives the "/guild" handshake's acknowledgement for a player and guild: [chat entries, open dungeons].
-using GuildHandshakeReply = std::function<Json::Array(int64_t playerId, int64_t guildId)>;
+// Gives the "/guild" handshake's acknowledgement for the player the connection named: [chat entries, open
+// dungeons]. It places the connection in the player's guild as the server's records have it (client.GuildId),
+// whatever guild id the handshake claimed.
+using GuildHandshakeReply = std::function<Json::Array(PushClient& client)>;
 
 void RegisterPushHandshakes(SocketChannel& channel, GuildHandshakeReply guildReply);
 

@@ -113,6 +113,17 @@ void SocketChannel::EmitToAll(const std::string& nsp, const std::string& event, 
   for (auto& [id, client] : clients) Emit(id, nsp, event, args);
 }
 
+void SocketChannel::EmitToGuild(int64_t guildId, const std::string& nsp, const std::string& event,
+                                const Json::Array& args) {
+  for (auto& [id, client] : clients)
+    if (client.PlayerId && client.GuildId == guildId) Emit(id, nsp, event, args);
+}
+
+void SocketChannel::SetPlayerGuild(int64_t playerId, int64_t guildId) {
+  for (auto& [id, client] : clients)
+    if (client.PlayerId == playerId) client.GuildId = guildId;
+}
+
 void SocketChannel::Tick() {
   auto now = std::chrono::steady_clock::now();
   if (now - lastPing >= timing.PingInterval) {

@@ -44,6 +44,10 @@ class SocketChannel {
   void Emit(SocketId client, const std::string& nsp, const std::string& event, const Json::Array& args);
   void EmitToPlayer(int64_t playerId, const std::string& nsp, const std::string& event, const Json::Array& args);
   void EmitToAll(const std::string& nsp, const std::string& event, const Json::Array& args);
+  // Every connection whose player is in the guild, as the server's own records last placed it.
+  void EmitToGuild(int64_t guildId, const std::string& nsp, const std::string& event, const Json::Array& args);
+  // Moves every connection of the player to the guild whose pushes it hears.
+  void SetPlayerGuild(int64_t playerId, int64_t guildId);
 
   void Tick();     // heartbeats; call often
   void DropAll();  // closes every connection (tests of reconnection)

@@ -125,6 +125,7 @@ void GameServer::Enter(ConnectionId id, const OperationRequest& request) {
   for (auto& [number, other] : room->Actors) listener->SendEvent(other.Connection, event);
   Log::Info("Actor {} entered room {}", actor.Number, room->Name);
   if (room->Authority) room->Authority->OnActorJoined(actor);
+  if (settings.ActorMoved) settings.ActorMoved(*room, userId, true);
 }
 
 void GameServer::RaiseEvent(ConnectionId id, Room& room, RoomActor& actor, const ParameterTable& p) {
@@ -188,13 +189,18 @@ void GameServer::LeaveRoom(ConnectionId id) {
   int32_t number = connection.Actor;
   connection.Room.clear();
   connection.Actor = 0;
-  if (!room || !room->Actors.erase(number)) return;
+  if (!room) return;
+  auto leaving = room->Actors.find(number);
+  if (leaving == room->Actors.end()) return;
+  int64_t playerId = leaving->second.PlayerId;
+  room->Actors.erase(leaving);
   if (room->Actors.empty()) room->EmptySince = std::chrono::steady_clock::now();
   ParameterTable left;
   left.Set(Param::ActorNr, number);
   left.Set(Param::ActorList, room->ActorNumbers());
   SendToOthers(*room, number, EventData{Ev::Leave, std::move(left)});
   if (room->Authority) room->Authority->OnActorLeft(number);
+  if (settings.ActorMoved) settings.ActorMoved(*room, playerId, false);
 }
 
 void GameServer::OnDisconnected(ConnectionId id) { LeaveRoom(id); }

@@ -24,6 +24,8 @@ struct RoomServerSettings {
   RoomAuthorityFactory Authorities;  // empty: rooms only relay
   // Whether a room may be made for this dungeon definition; empty: any.
   std::function<bool(const std::string& definitionId)> KnowsDungeon;
+  // Told after a player's actor entered (true) or left (false) a room: the guild channel follows mates' rooms.
+  std::function<void(const Room& room, int64_t playerId, bool entered)> ActorMoved;
 };
 
 // What both servers keep of a connection.

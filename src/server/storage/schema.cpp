@@ -7,7 +7,7 @@ namespace Orrindel::Server {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kSteps = {
+constexpr std::array<std::string_view, 3> kSteps = {
     // Accounts. The device id is the account's sign-in secret: it is never logged and never leaves the server
     // except to its own device. `state` is the player's record as JSON.
     R"sql(
@@ -137,6 +137,23 @@ constexpr std::array<std::string_view, 2> kSteps = {
         error TEXT NOT NULL,
         trace TEXT NOT NULL,
         created_at INTEGER NOT NULL
+      );
+    )sql",
+    // The guilds' chat history and the open requests to join an invite-only guild.
+    R"sql(
+      CREATE TABLE guild_chat (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guild_id INTEGER NOT NULL REFERENCES guilds(id),
+        player_id INTEGER NOT NULL REFERENCES players(id),
+        message TEXT NOT NULL,
+        created_at INTEGER NOT NULL
+      );
+      CREATE INDEX guild_chat_by_guild ON guild_chat(guild_id, id);
+      CREATE TABLE guild_requests (
+        guild_id INTEGER NOT NULL REFERENCES guilds(id),
+        player_id INTEGER NOT NULL REFERENCES players(id),
+        requested_at INTEGER NOT NULL,
+        PRIMARY KEY (guild_id, player_id)
       );
     )sql",
 };

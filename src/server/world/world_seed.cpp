@@ -38,8 +38,9 @@ void SeedWorld(Database& database, const GameData& game, DateTime now, std::mt19
     for (const Json& guild : list->AsArray()) {
       Statement insert(database,
                        "INSERT INTO guilds (name, description, banner, privacy, leader_id, created_at) "
-                       "VALUES (?, ?, ?, 0, NULL, ?)");
+                       "VALUES (?, ?, ?, ?, NULL, ?)");
       insert.Bind(Text(guild, "Name")).Bind(Text(guild, "Description")).Bind(Text(guild, "Banner"));
+      insert.Bind(Number(guild, "Privacy", 0));
       insert.Bind(now.Ticks()).Run();
       guilds[Text(guild, "Name")] = database.LastInsertId();
     }

@@ -1,0 +1,145 @@
+// The guild screens' scene: a main canvas with its UI manager on the game's content and theme, the sample
+// world's tuning, a signed-in player, and a request manager whose replies come from a scripted server. Sprites
+// load by asset name from the content folders that the bundles pack.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../net/request_recorder.h"
+#include "../net/scripted_http_server.h"
+#include "client/collection/collection_links.h"
+#include "client/framework/framework_components.h"
+#include "client/framework/ui/ui_manager.h"
+#include "client/guild/guild_components.h"
+#include "client/guild/guild_links.h"
+#include "client/net/server_request_manager.h"
+#include "common/data/tuning.h"
+#include "common/data/tuning_folder.h"
+#include "common/foundation/global_event_manager.h"
+#include "common/player/player.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text/label.h"
+#include "support/test_app.h"
+
+namespace Orrindel::Client::Testing {
+
+inline const std::filesystem::path kContent = ORRINDEL_PROJECT_CONTENT;
+
+struct GuildFixture : ::testing::Test {
+  Orrindel::Testing::TestApp app{{.Width = 1280, .Height = 720, .Resources = {kContent}}};
+  Platform::Scene& scene = app.GetScene();
+  UIManager* ui = nullptr;
+  std::shared_ptr<Common::Player> player = std::make_shared<Common::Player>();
+  Orrindel::Testing::ScriptedHttpServer http;
+  std::shared_ptr<Orrindel::Testing::RequestRecorder> services = std::make_shared<Orrindel::Testing::RequestRecorder>();
+  ServerRequestManager manager{services};
+
+  static std::shared_ptr<Common::Tuning> SampleTuning() {
+    static auto tuning = Common::Tuning::FromJson(Common::TuningFolder::Assemble(kContent / "tuning"));
+    return tuning;
+  }
+
+  void SetUp() override {
+    RegisterFrameworkComponents();
+    RegisterGuildComponents();
+    Common::Tuning::SetCurrentTuning(SampleTuning());
+    app.GetAssets().SetTheme("default");
+    Platform::Node& root = scene.CreateNode("MainCanvas");
+    root.SetLayer(Platform::Layers::kUi);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.ReferenceSize = {1920, 1080};
+    root.AddComponent<Platform::UiRect>();
+    ui = &root.AddComponent<UIManager>();
+    player->Id = 7;
+    player->SetName("Ayla");
+    player->SetLevel(5);
+    services->Url = http.Url();
+    GuildLinks::LocalPlayer = [this] { return player; };
+    GuildLinks::Server = [this] { return &manager; };
+    CollectionLinks::TryLoadSprite = [this](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
+      for (const char* folder : {"icons/", "ui/"})
+        if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
+      return nullptr;
+    };
+  }
+  void TearDown() override {
+    GuildLinks::LocalPlayer = {};
+    GuildLinks::Server = {};
+    GuildLinks::ShowPlayerProfile = {};
+    CollectionLinks::TryLoadSprite = {};
+    Common::Tuning::SetCurrentTuning(nullptr);
+  }
+
+  // A guild record as the server writes it.
+  static std::shared_ptr<Common::Guild> MakeGuild(uint32_t id, const std::string& name, Common::GuildPrivacy privacy,
+                                                  int members = 3, const char* banner = "banner_azure_star") {
+    Json record = Json::MakeObject();
+    record.Set("Id", id);
+    record.Set("Name", name);
+    record.Set("Description", "A fine guild.");
+    record.Set("Privacy", static_cast<int>(privacy));
+    record.Set("MemberCount", members);
+    record.Set("banner", banner);
+    return std::make_shared<Common::Guild>(FromJson<Common::Guild>(record));
+  }
+  void JoinAs(const std::shared_ptr<Common::Guild>& guild, Common::GuildMemberStatus status) {
+    player->JoinGuild(guild, status);
+  }
+  // A player record of the guild as the member list gives it.
+  static Json MemberJson(uint32_t id, const std::string& name, uint32_t guildId, int status, int trophies = 100) {
+    return Json(Json::Object{
+        {"Id", id},
+        {"Name", name},
+        {"Level", 4},
+        {"Trophies", trophies},
+        {"LastSeenAt", DateTime::UtcNow().ToIso8601()},
+        {"GuildMembership", Json(Json::Object{{"Guild", Json(Json::Object{{"Id", guildId}})}, {"Status", status}})}});
+  }
+  static std::string Data(const Json& data) { return Json(Json::Object{{"data", data}}).Dump(); }
+  void Reply(const Json& data) { http.Script({200, Data(data)}); }
+  static std::string Ok() { return Data(Json(Json::Object{{"Status", "ok"}})); }
+
+  // Frames for the screens and the requests together, until `done` holds.
+  bool Run(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600; ++frame) {
+      if (done()) return true;
+      app.Step();
+      manager.Update(Orrindel::Testing::TestApp::kFrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  bool Settle() {
+    return Run([this] { return manager.ActiveRequestCount() == 0; });
+  }
+  // Taps the open alert's confirm button (its label may also name a control behind it).
+  void ConfirmAlert() {
+    ASSERT_NE(ui->CurrentAlert(), nullptr);
+    app.Tap(*ui->CurrentAlert()->okButtonGO);
+  }
+  // The text of the label on the node at `path` below `root`.
+  static std::string TextAt(Platform::Node& root, std::string_view path) {
+    Platform::Node* node = root.FindChild(path);
+    auto* label = node ? node->Find<Platform::Label>() : nullptr;
+    return label ? label->Text : "<no label at " + std::string(path) + ">";
+  }
+
+  struct Recorder {
+    explicit Recorder(std::string name) : name(std::move(name)) {
+      Common::GlobalEventManager::Instance().AddListener(this->name, listener);
+    }
+    ~Recorder() { Common::GlobalEventManager::Instance().RemoveListener(name, listener); }
+    std::string name;
+    std::vector<std::any> heard;
+    Common::EventManager::HandleEventDelegate listener = Common::EventManager::HandleEventDelegate::Of(
+        this, [this](std::string_view, Object*, const std::any& data) { heard.push_back(data); });
+  };
+};
+
+}  // namespace Orrindel::Client::Testing
