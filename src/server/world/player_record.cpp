@@ -12,6 +12,7 @@
 #include "common/data/level_definition.h"
 #include "common/data/resource_definition.h"
 #include "common/data/skill_class.h"
+#include "common/data/skill_definition.h"
 #include "common/data/starter_set.h"
 
 namespace Orrindel::Server {
@@ -234,13 +235,49 @@ Json PlayerRecord::AddItem(std::string_view definitionId, int quantity) {
   return card;
 }
 
+Json PlayerRecord::AddSkill(std::string_view definitionId, int quantity) {
+  const auto& sheet = game.Rules->SkillDefinitions;
+  const auto* definition = sheet ? sheet->Find(definitionId) : nullptr;
+  if (!definition) throw FormatError(fmt::format("No skill \"{}\" in the tuning", definitionId));
+  Json* skills = state.Find("Skills");
+  if (!skills || !skills->IsArray()) skills = &state.Set("Skills", Json::MakeArray());
+  for (Json& card : skills->AsArray()) {
+    const Json* owned = card.Find("DefinitionId");
+    if (owned && owned->IsString() && owned->AsString() == definitionId) {
+      const Json* held = card.Find("quantity");
+      int total = SaturatingCast<int>(static_cast<int64_t>(held && held->IsInteger() ? held->AsInt() : 0) + quantity);
+      card.Set("quantity", total);
+      card.Set("QuantityTotal", total);
+      return card;
+    }
+  }
+  const Common::SkillDefinition& def = **definition;
+  Json card(Json::Object{{"Id", NextCardId()},
+                         {"DefinitionId", std::string(definitionId)},
+                         {"baseId", def.BaseId.value_or(std::string(definitionId))},
+                         {"EquippedSlot", -1},
+                         {"Level", std::max(1, def.Level)},
+                         {"quantity", quantity},
+                         {"QuantityTotal", quantity},
+                         {"CreatedAt", now.ToIso8601()}});
+  skills->Push(card);
+  return card;
+}
+
 Json PlayerRecord::ResourceLoot(const Json& balance, int amount) {
   return Json(Json::Object{{"Type", "Resource"}, {"Amount", amount}, {"Resource", balance}});
 }
 
-Json PlayerRecord::ItemLoot(const Json& item) {
-  const Json* quantity = item.Find("quantity");
-  return Json(Json::Object{{"Type", "Item"}, {"Amount", quantity ? *quantity : Json(1)}, {"Item", item}});
+Json PlayerRecord::ItemLoot(const Json& item, int granted) {
+  Json card = item;
+  card.Set("quantity", granted);
+  return Json(Json::Object{{"Type", "Item"}, {"Amount", granted}, {"Item", std::move(card)}});
+}
+
+Json PlayerRecord::SkillLoot(const Json& skill, int granted) {
+  Json card = skill;
+  card.Set("quantity", granted);
+  return Json(Json::Object{{"Type", "Skill"}, {"Amount", granted}, {"Skill", std::move(card)}});
 }
 
 }  // namespace Orrindel::Server

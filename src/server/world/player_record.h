@@ -44,10 +44,14 @@ class PlayerRecord {
   Json GrantExperience(int amount, Database& database);
   // A new card of `definitionId`, or more copies of the one owned; returns the card's record.
   Json AddItem(std::string_view definitionId, int quantity);
+  // The same for a skill card; a new one is off the skill bar.
+  Json AddSkill(std::string_view definitionId, int quantity);
 
-  // Loot records of the client: a resource reward and a card reward.
+  // Loot records of the client: a resource reward and card rewards. A card's loot carries the copies granted
+  // as its quantity, since the client adds that number to a card it already owns.
   static Json ResourceLoot(const Json& balance, int amount);
-  static Json ItemLoot(const Json& item);
+  static Json ItemLoot(const Json& item, int granted);
+  static Json SkillLoot(const Json& skill, int granted);
 
  private:
   int64_t NextCardId();
