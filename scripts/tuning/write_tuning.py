@@ -831,13 +831,13 @@ sheets["Timed Rewards"] = keyed([
 products = []
 for a in range(4):
     products.append({"Id": f"product_chest_arena_{a}", "Name": "Arena Chest", "GemCost": 30 * (a + 1),
-                     "subtitle": "Arena [arena]: [quantity] cards", "chestId": f"chest_arena_{a}",
+                     "subtitle": "Arena [arena] cards", "chestId": f"chest_arena_{a}",
                      "Description": "Cards from your arena.", "rewardAnimation": "chest_open_uncommon"})
 products.append({"Id": "product_chest_arena", "Name": "Arena Chest", "GemCost": 30,
-                 "subtitle": "Arena [arena]: [quantity] cards", "chestTables": [f"chest_arena_{a}" for a in range(4)],
+                 "subtitle": "Arena [arena] cards", "chestTables": [f"chest_arena_{a}" for a in range(4)],
                  "Description": "Cards from your arena.", "BannerText": "Popular"})
 products.append({"Id": "product_chest_epic", "Name": "Epic Chest", "GemCost": 150,
-                 "subtitle": "Arena [arena]: [quantity] cards", "chestTables": [f"chest_epic_{a}" for a in range(4)],
+                 "subtitle": "Arena [arena] cards", "chestTables": [f"chest_epic_{a}" for a in range(4)],
                  "Description": "At least one epic card.", "BannerText": "Best value"})
 for w in WEAPONS[:3]:
     products.append({"Id": f"product_cards_{w}", "Name": f"{w.capitalize()} Cards", "GoldCost": 200,

@@ -82,6 +82,9 @@ Json GameHandshake(ApiRequest& request) {
   player->State.Set("TimezoneUtcOffset", std::clamp(offset, -14, 14));
   player->State.Set("LastSeenAt", now.ToIso8601());
   PlayerRecord record(player->State, game, now);
+  // Every player holds a gold and a gem balance, even at 0, so that the client takes the server's totals.
+  record.AdjustResource("gold", 0);
+  record.AdjustResource("gem", 0);
   QuestBook quests(request.Tx.Db(), game, record, now, request.Server.Random);
   Json questData = quests.Data();
   Json deals = DealBook(game, record, player->State, now).Deals();
