@@ -10,6 +10,7 @@
 #include "client/collection/loot/loot_rewards.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "client/collection/loot/tappable_animation.h"
+#include "client/collection/shop/shop_components.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
@@ -51,6 +52,7 @@ void RegisterCollectionComponents() {
 
   ComponentTypes::Add<LevelUpSplash>("LevelUpSplash").Method("SkipToEnd", &LevelUpSplash::SkipToEnd);
   ComponentTypes::Add<RewardDialog>("RewardDialog").Method("Close", &RewardDialog::Close);
+  RegisterShopComponents();
 }
 
 }  // namespace Orrindel::Client
