@@ -209,7 +209,8 @@ std::string Server::Command(std::string_view line) {
     std::string resource;
     long long playerId = 0, amount = 0;
     words >> resource >> amount;
-    if (!TryParseInt(argument, playerId) || resource.empty() || amount == 0) return "error grant PLAYER RESOURCE AMOUNT";
+    if (!TryParseInt(argument, playerId) || resource.empty() || amount == 0)
+      return "error grant PLAYER RESOURCE AMOUNT";
     Transaction transaction(*impl->database);
     PlayerStore players(*impl->database);
     auto player = players.FindById(playerId);

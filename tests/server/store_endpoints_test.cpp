@@ -166,10 +166,10 @@ TEST_F(StoreEndpointsTest, AStorePurchaseIsGrantedOnlyForAGenuineReceiptAndOnlyO
     const char* what;
     std::string receipt;
   };
-  for (const Forgery& forged : {Forgery{"another key", Receipt(pack, "tx-2", "guessed")},
-                                Forgery{"another product", Receipt("com.orrindel.gems_large", "tx-2")},
-                                Forgery{"another transaction", Receipt(pack, "tx-9")},
-                                Forgery{"not a receipt", "{\"Store\":"}})
+  for (const Forgery& forged :
+       {Forgery{"another key", Receipt(pack, "tx-2", "guessed")},
+        Forgery{"another product", Receipt("com.orrindel.gems_large", "tx-2")},
+        Forgery{"another transaction", Receipt(pack, "tx-9")}, Forgery{"not a receipt", "{\"Store\":"}})
     EXPECT_EQ(Post("players/purchase/gems", kDevice, StoreBody("skuId", pack, pack, "tx-2", forged.receipt)).Status,
               409)
         << forged.what;
@@ -196,10 +196,10 @@ TEST_F(StoreEndpointsTest, AnInAppDealIsClaimedByItsReceiptAndAReplayGrantsNothi
   EXPECT_EQ(replay.Data()["LootResults"].Size(), 0u) << "the record already holds the goods";
   EXPECT_EQ(Balance("gold"), gold);
   EXPECT_EQ(static_cast<int>(Record()["Inventory"].Size() + Record()["Skills"].Size()), cards);
-  EXPECT_EQ(
-      Post("players/purchase/deal", kDevice, StoreBody("dealId", "deal_starter", product, "tx-new", Receipt(product, "tx-new")))
-          .Status,
-      409)
+  EXPECT_EQ(Post("players/purchase/deal", kDevice,
+                 StoreBody("dealId", "deal_starter", product, "tx-new", Receipt(product, "tx-new")))
+                .Status,
+            409)
       << "a claimed deal is not sold twice";
 }
 
@@ -213,9 +213,8 @@ TEST_F(StoreEndpointsTest, LevelingACardTakesItsCopiesAndGoldAndGivesExperience)
   std::string body = R"({"itemId":")" + id + R"("})";
 
   EXPECT_EQ(Post("players/items/level_up", kDevice, body).Status, 409) << "one copy is not enough";
-  ChangePlayer(kDevice, [&](StoredPlayer& player) {
-    player.State.Find("Inventory")->AsArray()[0].Set("quantity", needed + 2);
-  });
+  ChangePlayer(kDevice,
+               [&](StoredPlayer& player) { player.State.Find("Inventory")->AsArray()[0].Set("quantity", needed + 2); });
   Give("gold", cost - 1 - Balance("gold"));
   EXPECT_EQ(Post("players/items/level_up", kDevice, body).Status, 409) << "one gold short";
   EXPECT_EQ(Record()["Inventory"][0]["Level"].AsInt(), item.Level);

@@ -81,8 +81,7 @@ void StoreService::InitiatePurchase(const std::string& productId) {
       Deliver([product, reason](Listener& l) { l.OnPurchaseFailed(product, reason); });
       return;
     }
-    case ServiceOutcome::Succeed:
-      break;
+    case ServiceOutcome::Succeed: break;
   }
   Product purchase = product;
   purchase.TransactionId = fmt::format("local-{}-{}", DateTime::UtcNow().Ticks(), nextTransaction++);

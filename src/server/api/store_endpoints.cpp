@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "common/data/chest_definition.h"
 #include "common/data/item_definition.h"
-#include "common/data/skill_definition.h"
 #include "common/data/level_definition.h"
+#include "common/data/skill_definition.h"
 #include "common/data/vendor_deal_definition.h"
 #include "common/data/vendor_product.h"
 #include "server/api/api_error.h"
@@ -79,8 +79,8 @@ Json DailyDealPurchase(ApiRequest& request, StoredPlayer& player, PlayerRecord& 
   ChestRoller roller(request.Game(), record, request.Server.Random);
   Json loot = Json::MakeArray();
   const auto& rules = *request.Game().Rules;
-  if (auto product = text("VendorProductId"); !product.empty() && rules.VendorProducts &&
-                                              rules.VendorProducts->Find(product)) {
+  if (auto product = text("VendorProductId");
+      !product.empty() && rules.VendorProducts && rules.VendorProducts->Find(product)) {
     GrantProduct(**rules.VendorProducts->Find(product), roller, record, loot);
   } else if (auto chest = text("ChestId"); !chest.empty() && rules.Chests && rules.Chests->Find(chest)) {
     roller.OpenChest(**rules.Chests->Find(chest), loot);

@@ -31,9 +31,13 @@ const std::vector<VendorRow>& VendorRows() {
   static const std::vector<VendorRow> rows = {
       {"vendor_deals", "Special Offers", "Bundles for a limited time only.", {}},
       {"vendor_daily_deals", "Daily Deals", "New cards every day. Higher levels unlock more deals.", {}},
-      {"vendor_chests", "Chests", "Cards, gold and more from your arena.",
+      {"vendor_chests",
+       "Chests",
+       "Cards, gold and more from your arena.",
        {"product_chest_arena", "product_chest_epic"}},
-      {"vendor_cards", "Card Merchant", nullptr,
+      {"vendor_cards",
+       "Card Merchant",
+       nullptr,
        {"product_cards_sword", "product_cards_bow", "product_cards_staff", "product_cards_fireball"}},
       {"vendor_gold", "Gold", "Trade gems for gold to level your cards.", {"product_gold_bag"}},
       {"vendor_gem", "Gems", "Gems open chests at once and buy the finest offers.", {}},
@@ -50,8 +54,7 @@ Json DailyContents(const GameData& game, int slot, std::mt19937_64& random) {
     return ids.empty() ? std::string() : ids[static_cast<size_t>(random() % ids.size())];
   };
   switch (slot) {
-    case 0:
-      return Json(Json::Object{{"ChestId", "bag_gold"}, {"GoldCost", 0}, {"GemCost", 0}});
+    case 0: return Json(Json::Object{{"ChestId", "bag_gold"}, {"GoldCost", 0}, {"GemCost", 0}});
     case 1: {
       std::vector<std::string> items;
       if (const auto& sheet = game.Rules->ItemDefinitions)
@@ -68,10 +71,8 @@ Json DailyContents(const GameData& game, int slot, std::mt19937_64& random) {
           if (skill && (!skill->BaseId || *skill->BaseId == id)) skills.push_back(id);
       return Json(Json::Object{{"card", pick(skills)}, {"CardQuantity", 4}, {"GoldCost", 400}, {"GemCost", 0}});
     }
-    case 3:
-      return Json(Json::Object{{"VendorProductId", "product_chest_arena"}, {"GoldCost", 0}, {"GemCost", 25}});
-    default:
-      return Json(Json::Object{{"ChestId", "bag_gems"}, {"GoldCost", 1500}, {"GemCost", 0}});
+    case 3: return Json(Json::Object{{"VendorProductId", "product_chest_arena"}, {"GoldCost", 0}, {"GemCost", 25}});
+    default: return Json(Json::Object{{"ChestId", "bag_gems"}, {"GoldCost", 1500}, {"GemCost", 0}});
   }
 }
 

@@ -69,8 +69,7 @@ void StoreReceipts::Verify(std::string_view receipt, std::string_view productId,
   if (!parsed.IsObject() || Text(parsed, "Store") != kLocalStore || Text(parsed, "ProductId") != productId ||
       Text(parsed, "TransactionId") != transactionId || transactionId.empty())
     throw Refused();
-  std::string expected =
-      Sign(ReceiptKey(), kLocalStore, productId, transactionId, Text(parsed, "PurchasedAt"));
+  std::string expected = Sign(ReceiptKey(), kLocalStore, productId, transactionId, Text(parsed, "PurchasedAt"));
   std::string given = Text(parsed, "Signature");
   if (given.size() != expected.size() || sodium_memcmp(given.data(), expected.data(), expected.size()) != 0)
     throw Refused();

@@ -13,14 +13,14 @@
 #include "client/collection/shop/iap_manager.h"
 #include "client/collection/shop/iap_store_entry.h"
 #include "client/collection/shop/vendor_inventory_section.h"
-#include "client/net/store_records.h"
-#include "platform/ui/button.h"
 #include "client/net/handshake_records.h"
 #include "client/net/server_request_manager.h"
+#include "client/net/store_records.h"
 #include "client/session/systems_manager.h"
 #include "collection_fixture.h"
 #include "platform/device/stored_settings.h"
 #include "platform/services/store_service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text/label.h"
 #include "support/server_fixture.h"
 
@@ -70,8 +70,8 @@ struct ShopFixture : CollectionFixture {
     if (SystemsManager* systems = SystemsManager::Instance()) systems->Init(signIn->VendorDeals, signIn->Vendors);
   }
   void Grant(const std::string& resource, int amount) {
-    std::string answer = server.Command("grant " + std::to_string(player->Id) + " " + resource + " " +
-                                        std::to_string(amount));
+    std::string answer =
+        server.Command("grant " + std::to_string(player->Id) + " " + resource + " " + std::to_string(amount));
     ASSERT_TRUE(answer.starts_with("ok")) << answer;
   }
   void SetLevel(int level) {

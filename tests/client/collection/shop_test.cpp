@@ -184,7 +184,8 @@ TEST_F(ShopTest, TheStoresPurchaseChecksAndConfirmations) {
 
   // The gems are counted again on OK: spent meanwhile, the purchase does not run.
   int ran = 0, cancelled = 0;
-  ui->ShowGemAlert("Confirm Purchase", "Are you sure?", 600, [&] { ++ran; }, [&] { ++cancelled; });
+  ui->ShowGemAlert(
+      "Confirm Purchase", "Are you sure?", 600, [&] { ++ran; }, [&] { ++cancelled; });
   player->AdjustResourceQuantity("gem", -500);
   app.Tap("Ok");
   EXPECT_EQ(ran, 0);
@@ -229,7 +230,9 @@ TEST_F(ShopTest, AGemPackIsConfirmedToTheStoreOnlyAfterTheServerGrantedIt) {
   // Cancelled in the store's dialog: only analytics hear of it.
   std::vector<std::string> analytics;
   ShopLinks::SendAnalyticsEvent = [&](const std::string& space, const std::string& field, const std::string& key,
-                                      const std::string& value) { analytics.push_back(space + "/" + field + "/" + key + "=" + value); };
+                                      const std::string& value) {
+    analytics.push_back(space + "/" + field + "/" + key + "=" + value);
+  };
   StoreService::Current().PurchaseOutcome = Platform::ServiceOutcome::Cancel;
   app.Tap(entries[1]->GetNode());
   Run([] { return false; }, 10);
@@ -241,7 +244,8 @@ TEST_F(ShopTest, AGemPackIsConfirmedToTheStoreOnlyAfterTheServerGrantedIt) {
   StoreService::Current().PurchaseOutcome = Platform::ServiceOutcome::Fail;
   app.Tap(entries[1]->GetNode());
   ASSERT_TRUE(Run([&] { return ui->CurrentAlert() != nullptr; }));
-  EXPECT_EQ(ui->CurrentAlert()->message->Text, "The payment was declined. Please check your App Store payment settings.");
+  EXPECT_EQ(ui->CurrentAlert()->message->Text,
+            "The payment was declined. Please check your App Store payment settings.");
   EXPECT_EQ(player->Gems(), 80);
 }
 
@@ -256,8 +260,9 @@ TEST_F(ShopTest, APurchaseInterruptedBeforeItsConfirmationIsGrantedExactlyOnce) 
   // It did reach the server once, which granted it.
   CollectionLinks::Server = [this] { return &manager; };
   bool first = false;
-  manager.ProcessGemPurchase(StorePurchase{pending.Id, pending.Receipt, pending.TransactionId, "USD", 0.99, "$0.99", "Gems"},
-                             [&](const GemsResponse&) { first = true; });
+  manager.ProcessGemPurchase(
+      StorePurchase{pending.Id, pending.Receipt, pending.TransactionId, "USD", 0.99, "$0.99", "Gems"},
+      [&](const GemsResponse&) { first = true; });
   ASSERT_TRUE(Run([&] { return first; }));
 
   // The next start hands the purchase over again; the server answers without granting twice. (A scene

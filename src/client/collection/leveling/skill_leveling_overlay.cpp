@@ -40,8 +40,8 @@ void SkillLevelingOverlay::UpdateUI() {
   int nextCooldown = nextDefinition ? RoundToInt<int>(nextDefinition->Cooldown) : cooldown;
   if (statLabel) statLabel->SetText(std::to_string(cooldown));
   if (statChangeLabel)
-    statChangeLabel->SetText(max ? "MAX"
-                                 : (nextCooldown < cooldown ? "-" : "+") + std::to_string(std::abs(nextCooldown - cooldown)));
+    statChangeLabel->SetText(
+        max ? "MAX" : (nextCooldown < cooldown ? "-" : "+") + std::to_string(std::abs(nextCooldown - cooldown)));
 
   std::string oldText = definition ? definition->Description() : std::string();
   std::string newText = nextDefinition ? nextDefinition->Description() : oldText;

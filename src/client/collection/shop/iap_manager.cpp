@@ -91,8 +91,8 @@ void PriceSimulatedProducts(StoreService& store, const Common::Tuning& tuning) {
   if (tuning.IAP)
     for (const auto& [id, pack] : *tuning.IAP)
       if (pack && !store.Prices.Find(pack->ID))
-        store.Prices.Set(pack->ID, price(kTiers[std::min(tier++, std::size(kTiers) - 1)],
-                                         fmt::format("{} Gems", pack->Count)));
+        store.Prices.Set(pack->ID,
+                         price(kTiers[std::min(tier++, std::size(kTiers) - 1)], fmt::format("{} Gems", pack->Count)));
   if (tuning.VendorDeals)
     for (const auto& [id, deal] : *tuning.VendorDeals)
       if (deal && !store.Prices.Find(deal->IAPId)) store.Prices.Set(deal->IAPId, price(4.99, deal->Title));
@@ -185,9 +185,9 @@ StoreService::PurchaseResult IAPManager::ProcessPurchase(const StoreService::Pro
   if (!requests) return StoreService::PurchaseResult::Pending;
   if (auto deal = DealOfProduct(purchase.Id)) {
     IAPProduct product(deal, purchase);
-    requests->ProcessDealPurchase(*deal, PurchaseRecord(purchase), [product, purchase](const VendorDealResponse& reply) {
-      OnDealPurchased(product, purchase, reply);
-    });
+    requests->ProcessDealPurchase(
+        *deal, PurchaseRecord(purchase),
+        [product, purchase](const VendorDealResponse& reply) { OnDealPurchased(product, purchase, reply); });
   } else {
     requests->ProcessGemPurchase(PurchaseRecord(purchase),
                                  [purchase](const GemsResponse& reply) { OnGemsPurchased(purchase, reply); });
@@ -208,7 +208,7 @@ void IAPManager::OnDealPurchased(const IAPProduct& product, const StoreService::
   auto announce = [dealList, purchase] {
     if (SystemsManager* systems = SystemsManager::Instance()) systems->UpdateVendorDeals(dealList, false);
     Common::GlobalEventManager::Instance().SendEvent(VendorsUI::ProductPurchasedEvent, IAPManager::Instance(),
-                                                      purchase);
+                                                     purchase);
   };
   UIManager* ui = UIManager::Instance();
   // A purchase sent again after a restart brings no loot: the player's record already holds it.
@@ -239,18 +239,16 @@ const char* IAPManager::FailureMessage(StoreService::FailureReason reason) {
              "attempting another.";
     case R::ProductUnavailable:
       return "The product you have chosen is no longer available in the store. Please try another product.";
-    case R::SignatureInvalid:
-      return "Receipt validation failed. Please try your purchase again.";
-    case R::PaymentDeclined:
-      return "The payment was declined. Please check your App Store payment settings.";
-    default:
-      return "An unknown error occurred while processing the purchase. Please try your purchase again.";
+    case R::SignatureInvalid: return "Receipt validation failed. Please try your purchase again.";
+    case R::PaymentDeclined: return "The payment was declined. Please check your App Store payment settings.";
+    default: return "An unknown error occurred while processing the purchase. Please try your purchase again.";
   }
 }
 
 void IAPManager::OnPurchaseFailed(const StoreService::Product& product, StoreService::FailureReason reason) {
   if (reason == StoreService::FailureReason::UserCancelled) {
-    if (ShopLinks::SendAnalyticsEvent) ShopLinks::SendAnalyticsEvent("UI.IAP", "Cancel Purchase", "Product ID", product.Id);
+    if (ShopLinks::SendAnalyticsEvent)
+      ShopLinks::SendAnalyticsEvent("UI.IAP", "Cancel Purchase", "Product ID", product.Id);
     return;
   }
   if (UIManager* ui = UIManager::Instance())

@@ -37,8 +37,7 @@ class IAPManager : public Singleton<IAPManager> {
   void OnInitialized();
   void OnInitializeFailed(Platform::StoreService::InitializationFailure reason);
   Platform::StoreService::PurchaseResult ProcessPurchase(const Platform::StoreService::Product& purchase);
-  void OnPurchaseFailed(const Platform::StoreService::Product& product,
-                        Platform::StoreService::FailureReason reason);
+  void OnPurchaseFailed(const Platform::StoreService::Product& product, Platform::StoreService::FailureReason reason);
 
   // The message a failure shows.
   static const char* FailureMessage(Platform::StoreService::FailureReason reason);

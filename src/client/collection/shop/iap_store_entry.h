@@ -25,9 +25,12 @@ class IAPStoreEntry : public Platform::Component {
 
   static constexpr auto Fields() {
     using T = IAPStoreEntry;
-    return std::tuple{Field{"title", &T::title},           Field{"icon", &T::icon},
-                      Field{"costLabel", &T::costLabel},   Field{"subtitleGO", &T::subtitleGO},
-                      Field{"subtitleLabel", &T::subtitleLabel}, Field{"bannerGO", &T::bannerGO},
+    return std::tuple{Field{"title", &T::title},
+                      Field{"icon", &T::icon},
+                      Field{"costLabel", &T::costLabel},
+                      Field{"subtitleGO", &T::subtitleGO},
+                      Field{"subtitleLabel", &T::subtitleLabel},
+                      Field{"bannerGO", &T::bannerGO},
                       Field{"bannerLabel", &T::bannerLabel}};
   }
 

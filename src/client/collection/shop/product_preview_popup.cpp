@@ -19,9 +19,10 @@ void ProductPreviewPopup::Init(std::shared_ptr<Common::VendorProduct> p, const s
   confirmCallback = std::move(callback);
   if (!product) return;
   if (buttonLabel)
-    buttonLabel->SetText(product->GemCost > 0
-                             ? fmt::format("<sprite name=\"gem\"> {0}", NumberExtensions::ToUIString(product->GemCost))
-                             : fmt::format("<sprite name=\"gold\"> {0}", NumberExtensions::ToUIString(product->GoldCost)));
+    buttonLabel->SetText(
+        product->GemCost > 0
+            ? fmt::format("<sprite name=\"gem\"> {0}", NumberExtensions::ToUIString(product->GemCost))
+            : fmt::format("<sprite name=\"gold\"> {0}", NumberExtensions::ToUIString(product->GoldCost)));
   if (auto item = product->Item()) {
     if (productNameLabel) productNameLabel->SetText("");
     if (productDescriptionLabel) productDescriptionLabel->SetText("");

@@ -28,11 +28,12 @@ class ProductPreviewPopup : public UIPopup {
 
   static constexpr auto Fields() {
     using T = ProductPreviewPopup;
-    return std::tuple_cat(UIPopup::Fields(),
-                          std::tuple{Field{"buttonLabel", &T::buttonLabel}, Field{"productNameLabel", &T::productNameLabel},
-                                     Field{"productDescriptionLabel", &T::productDescriptionLabel},
-                                     Field{"productImage", &T::productImage}, Field{"itemCardPrefab", &T::itemCardPrefab},
-                                     Field{"cardContainer", &T::cardContainer}});
+    return std::tuple_cat(
+        UIPopup::Fields(),
+        std::tuple{Field{"buttonLabel", &T::buttonLabel}, Field{"productNameLabel", &T::productNameLabel},
+                   Field{"productDescriptionLabel", &T::productDescriptionLabel},
+                   Field{"productImage", &T::productImage}, Field{"itemCardPrefab", &T::itemCardPrefab},
+                   Field{"cardContainer", &T::cardContainer}});
   }
 
   void Init(std::shared_ptr<Common::VendorProduct> product, const std::string& productName,

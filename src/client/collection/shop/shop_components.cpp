@@ -65,7 +65,8 @@ void RegisterShopComponents() {
   ComponentTypes::Add<ProductPreviewPopup>("ProductPreviewPopup")
       .Method("ConfirmPurchase", &ProductPreviewPopup::ConfirmPurchase);
   ComponentTypes::Add<VendorDealButton>("VendorDealButton");
-  ComponentTypes::Add<VendorDealStoreBanner>("VendorDealStoreBanner").Method("OnPress", &VendorDealStoreBanner::OnPress);
+  ComponentTypes::Add<VendorDealStoreBanner>("VendorDealStoreBanner")
+      .Method("OnPress", &VendorDealStoreBanner::OnPress);
   ComponentTypes::Add<VendorDealPopup>("VendorDealPopup")
       .Method("OnPurchasePress", &VendorDealPopup::OnPurchasePress)
       .Method("Close", &VendorDealPopup::Close);

@@ -39,7 +39,8 @@ void ForceRebuildLayout(Platform::Node& node) {
   std::vector<Platform::Node*> nodes;
   for (auto* group : node.FindAllDown<Platform::LayoutGroup>(true)) nodes.push_back(&group->GetNode());
   for (auto* fitter : node.FindAllDown<Platform::SizeFitter>(true)) nodes.push_back(&fitter->GetNode());
-  std::stable_sort(nodes.begin(), nodes.end(), [](Platform::Node* a, Platform::Node* b) { return Depth(*a) > Depth(*b); });
+  std::stable_sort(nodes.begin(), nodes.end(),
+                   [](Platform::Node* a, Platform::Node* b) { return Depth(*a) > Depth(*b); });
   std::set<Platform::Node*> done;
   for (Platform::Node* each : nodes) {
     if (!done.insert(each).second) continue;

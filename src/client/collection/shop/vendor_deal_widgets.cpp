@@ -33,7 +33,8 @@ void VendorDealPopup::Init(std::shared_ptr<VendorDeal> d) {
   deal = std::move(d);
   IAPManager* store = IAPManager::Instance();
   product = store && deal ? store->GetProductForDeal(*deal) : std::nullopt;
-  if (priceLabel) priceLabel->SetText(product ? Platform::Markup::Escape(product->Product.Meta.LocalizedPriceString) : "");
+  if (priceLabel)
+    priceLabel->SetText(product ? Platform::Markup::Escape(product->Product.Meta.LocalizedPriceString) : "");
 }
 
 void VendorDealPopup::OnEnabled() {

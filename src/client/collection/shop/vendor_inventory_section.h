@@ -42,8 +42,7 @@ class VendorInventorySectionFooter : public Platform::Component {
 
   static constexpr auto Fields() {
     using T = VendorInventorySectionFooter;
-    return std::tuple{Field{"footerNormalLabel", &T::footerNormalLabel},
-                      Field{"footerBoldLabel", &T::footerBoldLabel}};
+    return std::tuple{Field{"footerNormalLabel", &T::footerNormalLabel}, Field{"footerBoldLabel", &T::footerBoldLabel}};
   }
 
   void SetExpiresAt(DateTime expiresAt, const std::string& label);

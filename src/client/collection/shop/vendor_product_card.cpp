@@ -232,15 +232,17 @@ void VendorProductCard::OnProductSelected() {
   // Without the previews (their screens are not there) a purchase still asks before it spends.
   if (chestTable && ui && ShopLinks::InitChestPreview) {
     auto& popup = ui->SpawnPopup<UIPopup>(kChestPreviewTemplate, true);
-    ShopLinks::InitChestPreview(popup.GetNode(), *chestTable, goldCost, gemCost).Then(buy).Catch([](std::exception_ptr error) {
-      try {
-        if (error) std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        Log::Error("The chest preview failed: {0}", e.what());
-      } catch (...) {
-        Log::Error("The chest preview failed");
-      }
-    });
+    ShopLinks::InitChestPreview(popup.GetNode(), *chestTable, goldCost, gemCost)
+        .Then(buy)
+        .Catch([](std::exception_ptr error) {
+          try {
+            if (error) std::rethrow_exception(error);
+          } catch (const std::exception& e) {
+            Log::Error("The chest preview failed: {0}", e.what());
+          } catch (...) {
+            Log::Error("The chest preview failed");
+          }
+        });
     return;
   }
   if ((item || skill) && ui && ShopLinks::InitItemOrSkillPreview) {
@@ -278,7 +280,7 @@ void RevealPurchase(const PurchaseSnapshot& bought, Platform::Handle<VendorProdu
   auto afterReveal = [bought, card, gold, gems, deals] {
     std::any argument = bought.Product;
     Common::GlobalEventManager::Instance().SendEvent(VendorsUI::ProductPurchasedEvent, card.Get(),
-                                                      bought.Product ? argument : std::any());
+                                                     bought.Product ? argument : std::any());
     if (bought.IsDeal && deals) {
       std::vector<Json> list;
       for (const auto& each : *deals)
@@ -304,8 +306,8 @@ void RevealPurchase(const PurchaseSnapshot& bought, Platform::Handle<VendorProdu
 void VendorProductCard::PurchaseProduct() {
   ServerRequestManager* requests = CollectionLinks::Requests();
   if (!requests) return;
-  PurchaseSnapshot bought{product, deal != nullptr, productName, chestVisualSet, std::max(0, goldCost),
-                          std::max(0, gemCost)};
+  PurchaseSnapshot bought{product,        deal != nullptr,       productName,
+                          chestVisualSet, std::max(0, goldCost), std::max(0, gemCost)};
   auto self = Platform::HandleOf(this);
   if (deal) {
     requests->ProcessDealPurchase(*deal, [bought, self](const VendorDealResponse& reply) {

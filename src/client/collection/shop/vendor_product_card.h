@@ -12,8 +12,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "client/framework/widgets/notification_dot.h"
 #include "client/collection/shop/vendor_deal.h"
+#include "client/framework/widgets/notification_dot.h"
 #include "platform/assets/template.h"
 #include "platform/assets/template_fields.h"
 #include "platform/scene/component.h"

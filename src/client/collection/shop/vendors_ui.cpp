@@ -112,8 +112,9 @@ bool VendorsUI::TryPurchase(int goldCost, int gemCost, bool showConfirmation, st
     }
     if (showConfirmation) {
       if (ui)
-        ui->ShowAlert("Confirm Purchase", "Are you sure you want to purchase this item?", "Purchase",
-                      std::move(callback), "Cancel", [] {}, true);
+        ui->ShowAlert(
+            "Confirm Purchase", "Are you sure you want to purchase this item?", "Purchase", std::move(callback),
+            "Cancel", [] {}, true);
       return true;
     }
   } else if (gemCost > 0) {

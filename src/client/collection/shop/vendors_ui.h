@@ -47,11 +47,10 @@ class VendorsUI : public UIScreen {
 
   static constexpr auto Fields() {
     using T = VendorsUI;
-    return std::tuple_cat(UIPopup::Fields(),
-                          std::tuple{Field{"container", &T::container},
-                                     Field{"inventorySectionPrefab", &T::inventorySectionPrefab},
-                                     Field{"iapInventoryPrefab", &T::iapInventoryPrefab},
-                                     Field{"scrollRect", &T::scrollRect}});
+    return std::tuple_cat(
+        UIPopup::Fields(),
+        std::tuple{Field{"container", &T::container}, Field{"inventorySectionPrefab", &T::inventorySectionPrefab},
+                   Field{"iapInventoryPrefab", &T::iapInventoryPrefab}, Field{"scrollRect", &T::scrollRect}});
   }
 
   // Fills a shop the town has just opened: refreshes stale deals and asks for the vendors.

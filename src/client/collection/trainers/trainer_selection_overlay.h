@@ -36,16 +36,12 @@ class TrainerSelectionOverlay : public UIOverlay, public ICardClickHandler {
 
   static constexpr auto Fields() {
     using T = TrainerSelectionOverlay;
-    return std::tuple{Field{"trainerName", &T::trainerName},
-                      Field{"trainerDescription", &T::trainerDescription},
-                      Field{"attackLabel", &T::attackLabel},
-                      Field{"defenseLabel", &T::defenseLabel},
-                      Field{"moveSpeedLabel", &T::moveSpeedLabel},
-                      Field{"skillsContainer", &T::skillsContainer},
-                      Field{"skillEntryPrefab", &T::skillEntryPrefab},
-                      Field{"skillInfoPrefab", &T::skillInfoPrefab},
-                      Field{"selectButton", &T::selectButton},
-                      Field{"trainerPreview", &T::trainerPreview}};
+    return std::tuple{
+        Field{"trainerName", &T::trainerName},           Field{"trainerDescription", &T::trainerDescription},
+        Field{"attackLabel", &T::attackLabel},           Field{"defenseLabel", &T::defenseLabel},
+        Field{"moveSpeedLabel", &T::moveSpeedLabel},     Field{"skillsContainer", &T::skillsContainer},
+        Field{"skillEntryPrefab", &T::skillEntryPrefab}, Field{"skillInfoPrefab", &T::skillInfoPrefab},
+        Field{"selectButton", &T::selectButton},         Field{"trainerPreview", &T::trainerPreview}};
   }
 
   // The skill information overlay, read-only without a quantity bar, spawned from `source` (null: its own

@@ -9,8 +9,9 @@ namespace Orrindel::Client {
 void GemAlert::Init(const std::string& titleText, const std::string& messageText, int gemCost, Action okAction,
                     Action cancelAction) {
   cost = gemCost;
-  BaseAlert::Init(titleText, messageText, fmt::format("<sprite name=\"gem\"> {0}", NumberExtensions::ToUIString(gemCost)),
-                  std::move(okAction), "CANCEL", std::move(cancelAction));
+  BaseAlert::Init(titleText, messageText,
+                  fmt::format("<sprite name=\"gem\"> {0}", NumberExtensions::ToUIString(gemCost)), std::move(okAction),
+                  "CANCEL", std::move(cancelAction));
 }
 
 void GemAlert::OnOK() {
