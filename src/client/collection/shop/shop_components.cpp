@@ -2,6 +2,7 @@
 
 #include "client/collection/collection_links.h"
 #include "client/collection/leveling/card_leveling_overlay.h"
+#include "client/collection/shop/bundle_picture.h"
 #include "client/collection/shop/iap_manager.h"
 #include "client/collection/shop/iap_store_entry.h"
 #include "client/collection/shop/product_preview_popup.h"
@@ -54,6 +55,7 @@ void RegisterShopComponents() {
   using Platform::ComponentTypes;
   if (ComponentTypes::Find("VendorsUI")) return;
   ComponentTypes::Add<VendorsUI>("VendorsUI").Method("Close", &VendorsUI::Close);
+  ComponentTypes::Add<BundlePicture>("BundlePicture");
   ComponentTypes::Add<VendorInventorySection>("VendorInventorySection");
   ComponentTypes::Add<VendorInventorySubsection>("VendorInventorySubsection");
   ComponentTypes::Add<VendorInventorySectionFooter>("VendorInventorySectionFooter");
