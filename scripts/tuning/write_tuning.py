@@ -803,7 +803,8 @@ for a in range(4):
                        "gold": {"Chance": 1, "Min": gold * m, "Max": gold * m * 2},
                        "gems": {"Chance": 0.25 if gems else 0, "Min": gems * m, "Max": gems * m * 2},
                        "rarity": rarity, "visualSet": f"vs_{rarity}"})
-        tables.append({"Id": cid, "GemCost": cost * m, "GoldCost": cost * m * 20, "visualSet": f"vs_{rarity}"})
+        # A table is sold for gems alone: a price in both currencies shows one and checks the other.
+        tables.append({"Id": cid, "GemCost": cost * m, "GoldCost": 0, "visualSet": f"vs_{rarity}"})
         contains = [{"rarity": "common", "Quantity": max(1, cards * m * 6 // 10)},
                     {"rarity": "uncommon", "Quantity": max(1, cards * m * 3 // 10)}]
         summaries.append({"Id": cid, "Name": shown, "Arena": a,
@@ -832,13 +833,13 @@ sheets["Timed Rewards"] = keyed([
 products = []
 for a in range(4):
     products.append({"Id": f"product_chest_arena_{a}", "Name": "Arena Chest", "GemCost": 30 * (a + 1),
-                     "subtitle": "Arena [arena]: [quantity] cards", "chestId": f"chest_arena_{a}",
+                     "subtitle": "Arena [arena] cards", "chestId": f"chest_arena_{a}",
                      "Description": "Cards from your arena.", "rewardAnimation": "chest_open_uncommon"})
 products.append({"Id": "product_chest_arena", "Name": "Arena Chest", "GemCost": 30,
-                 "subtitle": "Arena [arena]: [quantity] cards", "chestTables": [f"chest_arena_{a}" for a in range(4)],
+                 "subtitle": "Arena [arena] cards", "chestTables": [f"chest_arena_{a}" for a in range(4)],
                  "Description": "Cards from your arena.", "BannerText": "Popular"})
 products.append({"Id": "product_chest_epic", "Name": "Epic Chest", "GemCost": 150,
-                 "subtitle": "Arena [arena]: [quantity] cards", "chestTables": [f"chest_epic_{a}" for a in range(4)],
+                 "subtitle": "Arena [arena] cards", "chestTables": [f"chest_epic_{a}" for a in range(4)],
                  "Description": "At least one epic card.", "BannerText": "Best value"})
 for w in WEAPONS[:3]:
     products.append({"Id": f"product_cards_{w}", "Name": f"{w.capitalize()} Cards", "GoldCost": 200,
@@ -856,12 +857,12 @@ products.append({"Id": "product_quest_reward", "Name": "Quest Chest", "chestId":
 sheets["Vendor Products"] = keyed(products)
 sheets["Vendor Deals"] = keyed([
     {"Id": "deal_starter", "Title": "Starter Pack", "Subtitle": "A chest and gems to begin with", "DealValue": 5,
-     "StorePrefab": "deal_store", "PopupPrefab": "deal_popup", "RequiredLevel": 2, "RequiredArena": 0,
+     "StorePrefab": "ui/vendors/deal_store", "PopupPrefab": "deal_popup", "RequiredLevel": 2, "RequiredArena": 0,
      "TimeLimit": 72 * 3600, "IAPId": "com.orrindel.deal_starter",
      "SKUs": {"ios": "deal_starter_ios", "android": "deal_starter_android"}, "chestId": ["chest_arena_0"],
      "chestTable": ["chest_arena_0"], "visualSet": "vs_uncommon"},
     {"Id": "deal_epic", "Title": "Hero's Hoard", "Subtitle": "An epic chest for every arena", "DealValue": 8,
-     "StorePrefab": "deal_store", "PopupPrefab": "deal_popup", "RequiredLevel": 5, "RequiredArena": 1,
+     "StorePrefab": "ui/vendors/deal_store", "PopupPrefab": "deal_popup", "RequiredLevel": 5, "RequiredArena": 1,
      "TimeLimit": 48 * 3600, "IAPId": "com.orrindel.deal_epic",
      "SKUs": {"ios": "deal_epic_ios", "android": "deal_epic_android"}, "chestId": ["chest_epic_1"],
      "chestTable": [f"chest_epic_{a}" for a in range(4)], "visualSet": "vs_epic"},

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "common/foundation/random_utils.h"
 #include "server/api/endpoint_table.h"
 #include "server/api/router.h"
@@ -27,6 +28,7 @@
 #include "server/storage/schema.h"
 #include "server/test_control.h"
 #include "server/world/game_data.h"
+#include "server/world/player_record.h"
 #include "server/world/world_seed.h"
 
 namespace Orrindel::Server {
@@ -210,6 +212,37 @@ std::string Server::Command(std::string_view line) {
   std::istringstream words{std::string(line)};
   std::string verb, argument;
   words >> verb >> argument;
+  if (verb == "grant") {
+    // grant PLAYER RESOURCE AMOUNT: adds to a player's balance, for tests that shop.
+    std::string resource;
+    long long playerId = 0, amount = 0;
+    words >> resource >> amount;
+    if (!TryParseInt(argument, playerId) || resource.empty() || amount == 0)
+      return "error grant PLAYER RESOURCE AMOUNT";
+    Transaction transaction(*impl->database);
+    PlayerStore players(*impl->database);
+    auto player = players.FindById(playerId);
+    if (!player) return "error no such player";
+    Json balance = PlayerRecord(player->State, *impl->context.Game, impl->context.Clock.UtcNow())
+                       .AdjustResource(resource, static_cast<int>(amount));
+    players.Save(*player);
+    transaction.Commit();
+    return "ok " + balance["Quantity"].Dump();
+  }
+  if (verb == "set-level") {
+    // set-level PLAYER LEVEL: for tests that need what a level unlocks.
+    long long playerId = 0, level = 0;
+    words >> level;
+    if (!TryParseInt(argument, playerId) || level < 1) return "error set-level PLAYER LEVEL";
+    Transaction transaction(*impl->database);
+    PlayerStore players(*impl->database);
+    auto player = players.FindById(playerId);
+    if (!player) return "error no such player";
+    player->State.Set("Level", static_cast<int>(level));
+    players.Save(*player);
+    transaction.Commit();
+    return "ok";
+  }
   if (verb == "push-drop") {
     impl->channel.DropAll();
     return "ok";

@@ -55,7 +55,9 @@ TEST_F(MainRoadEndpointsTest, ANewPlayerStartsWithTheStarterSetQuestsAndAVendor)
   EXPECT_EQ(player["Inventory"][0]["DefinitionId"].AsString(), "item_starter_sword");
   EXPECT_TRUE(player["Inventory"][0]["IsEquipped"].AsBool());
   EXPECT_EQ(data["settings"]["tuning.version_id"].AsInt(), 1);
-  EXPECT_GT(data["vendors"][0]["Inventory"].Size(), 0u);
+  size_t products = 0;
+  for (const Json& vendor : data["vendors"].AsArray()) products += vendor["Inventory"].Size();
+  EXPECT_GT(products, 0u);
   const Json& quests = data["questData"];
   EXPECT_TRUE(HasQuest(quests, "campaign_arena_0_bot_1"));
   EXPECT_TRUE(HasQuest(quests, "main_quest"));

@@ -20,6 +20,7 @@
 #include "client/collection/loot/tappable_animation.h"
 #include "client/collection/skills/skill_info_overlay.h"
 #include "client/collection/skills/skills_ui.h"
+#include "client/collection/shop/shop_components.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
@@ -96,6 +97,7 @@ void RegisterCollectionComponents() {
 
   ComponentTypes::Add<LevelUpSplash>("LevelUpSplash").Method("SkipToEnd", &LevelUpSplash::SkipToEnd);
   ComponentTypes::Add<RewardDialog>("RewardDialog").Method("Close", &RewardDialog::Close);
+  RegisterShopComponents();
 }
 
 }  // namespace Orrindel::Client

@@ -4,6 +4,7 @@
 #include "client/collection/collection_components.h"
 #include "client/framework/scene/event_dispatcher.h"
 #include "client/framework/ui/base_alert.h"
+#include "client/framework/ui/gem_alert.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/widgets/widget_components.h"
 #include "client/guild/guild_components.h"
@@ -25,6 +26,7 @@ void RegisterFrameworkComponents() {
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
   ComponentTypes::Add<UIManager>("UIManager");
   ComponentTypes::Add<Alert>("Alert").Method("OnOK", &BaseAlert::OnOK).Method("OnCancel", &BaseAlert::OnCancel);
+  ComponentTypes::Add<GemAlert>("GemAlert").Method("OnOK", &GemAlert::OnOK).Method("OnCancel", &BaseAlert::OnCancel);
 }
 
 }  // namespace Orrindel::Client

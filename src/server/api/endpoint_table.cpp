@@ -6,11 +6,13 @@
 #include "server/api/dungeon_endpoints.h"
 #include "server/api/guild_endpoints.h"
 #include "server/api/handshake_endpoints.h"
+#include "server/api/leveling_endpoints.h"
 #include "server/api/maintenance.h"
 #include "server/api/pvp_endpoints.h"
 #include "server/api/quest_endpoints.h"
 #include "server/api/reward_endpoints.h"
 #include "server/api/social_endpoints.h"
+#include "server/api/store_endpoints.h"
 #include "server/api/town_endpoints.h"
 #include "server/api/utility_endpoints.h"
 
@@ -42,6 +44,14 @@ const std::array kEndpoints = {
     Endpoint{"POST", "players/rewards/timed/select", &SelectTimedReward},
     Endpoint{"POST", "players/rewards/timed/claim", &ClaimTimedReward},
     Endpoint{"POST", "players/rewards/prize/claim", &ClaimPrizeReward},
+    Endpoint{"POST", "players/items/level_up", &LevelUpItem},
+    Endpoint{"POST", "players/skills/level_up", &LevelUpSkill},
+    Endpoint{"POST", "players/trainers/select", &SelectTrainer},
+    Endpoint{"GET", "systems/vendors/inventories", &GetVendorInventories},
+    Endpoint{"POST", "players/vendors/deals", &GetVendorDeals},
+    Endpoint{"POST", "players/purchase/product", &PurchaseVendorProduct},
+    Endpoint{"POST", "players/purchase/deal", &ProcessDealPurchase},
+    Endpoint{"POST", "players/purchase/gems", &ProcessGemPurchase},
     Endpoint{"POST", "players/quests", &GetQuests},
     Endpoint{"POST", "players/quests/accept", &AcceptQuest},
     Endpoint{"POST", "players/quests/abandon", &AbandonQuest},

@@ -8,6 +8,7 @@
 #include "server/world/mailbox.h"
 #include "server/world/player_record.h"
 #include "server/world/quest_book.h"
+#include "server/world/store_catalog.h"
 
 namespace Orrindel::Server {
 
@@ -31,20 +32,6 @@ Json ServerSettingsJson(ApiRequest& request) {
   Statement news(request.Tx.Db(), "SELECT MAX(created_at) FROM news");
   if (news.Step() && !news.IsNull(0)) settings.Set("news.last_updated_at", DateTime(news.Int(0)).ToIso8601());
   return settings;
-}
-
-// One vendor, the quartermaster, sells every product of the tuning in the sheet's order.
-Json VendorsJson(const GameData& game, DateTime now) {
-  Json inventory = Json::MakeArray();
-  if (const auto& products = game.Rules->VendorProducts)
-    for (const auto& [id, product] : *products) inventory.Push(Json(Json::Object{{"Id", id}}));
-  Json vendor(Json::Object{{"Id", "vendor_quartermaster"},
-                           {"Name", "Quartermaster"},
-                           {"Description", "Chests, gems and gold for every hero."},
-                           {"SortOrder", 0},
-                           {"Inventory", std::move(inventory)},
-                           {"CreatedAt", now.Date().ToIso8601()}});
-  return Json(Json::Array{std::move(vendor)});
 }
 
 }  // namespace
@@ -98,8 +85,12 @@ Json GameHandshake(ApiRequest& request) {
   player->State.Set("TimezoneUtcOffset", std::clamp(offset, -14, 14));
   player->State.Set("LastSeenAt", now.ToIso8601());
   PlayerRecord record(player->State, game, now);
+  // Every player holds a gold and a gem balance, even at 0, so that the client takes the server's totals.
+  record.AdjustResource("gold", 0);
+  record.AdjustResource("gem", 0);
   QuestBook quests(request.Tx.Db(), game, record, now, request.Server.Random);
   Json questData = quests.Data();
+  Json deals = DealBook(game, record, player->State, now).Deals();
   request.Players.Save(*player);
 
   // Every player is in a guild, a Provisional one of their own until they join or found one.
@@ -112,8 +103,8 @@ Json GameHandshake(ApiRequest& request) {
                            {"newPlayer", created},
                            {"settings", ServerSettingsJson(request)},
                            {"questData", std::move(questData)},
-                           {"vendorDeals", Json::MakeArray()},
-                           {"vendors", VendorsJson(game, now)}});
+                           {"vendorDeals", std::move(deals)},
+                           {"vendors", StoreVendors(game, now)}});
 }
 
 Json GetTuning(ApiRequest& request) { return request.Game().Document; }

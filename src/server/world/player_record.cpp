@@ -251,12 +251,12 @@ Json PlayerRecord::AddSkill(std::string_view definitionId, int quantity) {
       return card;
     }
   }
-  const auto& def = **definition;
+  const Common::SkillDefinition& def = **definition;
   Json card(Json::Object{{"Id", NextCardId()},
                          {"DefinitionId", std::string(definitionId)},
                          {"baseId", def.BaseId.value_or(std::string(definitionId))},
                          {"EquippedSlot", -1},
-                         {"Level", 1},
+                         {"Level", std::max(1, def.Level)},
                          {"quantity", quantity},
                          {"QuantityTotal", quantity},
                          {"CreatedAt", now.ToIso8601()}});
@@ -268,21 +268,16 @@ Json PlayerRecord::ResourceLoot(const Json& balance, int amount) {
   return Json(Json::Object{{"Type", "Resource"}, {"Amount", amount}, {"Resource", balance}});
 }
 
-Json PlayerRecord::ItemLoot(const Json& item) {
-  const Json* quantity = item.Find("quantity");
-  return Json(Json::Object{{"Type", "Item"}, {"Amount", quantity ? *quantity : Json(1)}, {"Item", item}});
-}
-
 Json PlayerRecord::ItemLoot(const Json& item, int granted) {
-  Json copy = item;
-  copy.Set("quantity", granted);
-  return Json(Json::Object{{"Type", "Item"}, {"Amount", granted}, {"Item", std::move(copy)}});
+  Json card = item;
+  card.Set("quantity", granted);
+  return Json(Json::Object{{"Type", "Item"}, {"Amount", granted}, {"Item", std::move(card)}});
 }
 
 Json PlayerRecord::SkillLoot(const Json& skill, int granted) {
-  Json copy = skill;
-  copy.Set("quantity", granted);
-  return Json(Json::Object{{"Type", "Skill"}, {"Amount", granted}, {"Skill", std::move(copy)}});
+  Json card = skill;
+  card.Set("quantity", granted);
+  return Json(Json::Object{{"Type", "Skill"}, {"Amount", granted}, {"Skill", std::move(card)}});
 }
 
 }  // namespace Orrindel::Server

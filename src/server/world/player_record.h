@@ -44,15 +44,12 @@ class PlayerRecord {
   Json GrantExperience(int amount, Database& database);
   // A new card of `definitionId`, or more copies of the one owned; returns the card's record.
   Json AddItem(std::string_view definitionId, int quantity);
-
-  // A new skill card of `definitionId` off the skill bar, or more copies of the one owned; returns the card.
+  // The same for a skill card; a new one is off the skill bar.
   Json AddSkill(std::string_view definitionId, int quantity);
 
-  // Loot records of the client: a resource reward and a card reward.
+  // Loot records of the client: a resource reward and card rewards. A card's loot carries the copies granted
+  // as its quantity, since the client adds that number to a card it already owns.
   static Json ResourceLoot(const Json& balance, int amount);
-  static Json ItemLoot(const Json& item);
-  // A card reward that carries only the copies granted, as the client adds the loot's quantity to the card it
-  // owns; the card keeps its id.
   static Json ItemLoot(const Json& item, int granted);
   static Json SkillLoot(const Json& skill, int granted);
 

@@ -216,7 +216,7 @@ Json QuestBook::CardRewards(const std::string& rarityId, int quantity, Json& loo
   Json granted = Json::MakeArray();
   for (int i = 0; i < quantity && !cards.empty(); ++i) {
     Json card = player.AddItem(cards[static_cast<size_t>(random() % cards.size())], 1);
-    loot.Push(PlayerRecord::ItemLoot(card));
+    loot.Push(PlayerRecord::ItemLoot(card, 1));
     granted.Push(card);
   }
   return granted;

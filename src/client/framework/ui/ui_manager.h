@@ -106,6 +106,10 @@ class UIManager : public Platform::Component {
                  bool overrideCanvas = false);
   void DismissAlert();
   void ShowUnrecoverableAlert(const std::string& title, const std::string& message);
+  // The purchase confirmation with the gem price on its OK button ("ui/alerts/gem_alert"); nothing while
+  // another alert is up. Without a cancel action the cancel button goes.
+  void ShowGemAlert(const std::string& title, const std::string& message, int gemCost, BaseAlert::Action okAction,
+                    BaseAlert::Action cancelAction);
   BaseAlert* CurrentAlert() const { return currentAlert.Get(); }
 
   // ---- the list

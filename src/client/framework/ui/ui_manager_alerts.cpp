@@ -1,3 +1,4 @@
+#include "client/framework/ui/gem_alert.h"
 #include "client/framework/ui/input_manager.h"
 #include "client/framework/ui/ui_manager.h"
 #include "platform/ui/canvas.h"
@@ -30,6 +31,27 @@ void UIManager::ShowAlert(const std::string& title, const std::string& message, 
     canvas->SortOrder = kAlertSortOrder;
   }
   alert.Init(title, message, okTitle, std::move(ok), cancelTitle, std::move(cancel));
+  if (InputManager* input = InputManager::Instance()) input->EnableInput();
+  currentAlert = Platform::HandleOf(static_cast<BaseAlert*>(&alert));
+  currentUIs.push_back(Platform::HandleOf(&alert).As<ICloseableUI>());
+}
+
+void UIManager::ShowGemAlert(const std::string& title, const std::string& message, int gemCost,
+                             BaseAlert::Action okAction, BaseAlert::Action cancelAction) {
+  if (currentAlert) return;
+  auto self = Platform::HandleOf(this);
+  BaseAlert::Action ok = [self, okAction = std::move(okAction)] {
+    if (self) self->currentAlert = {};
+    if (okAction) okAction();
+  };
+  BaseAlert::Action cancel;
+  if (cancelAction)
+    cancel = [self, cancelAction = std::move(cancelAction)] {
+      if (self) self->currentAlert = {};
+      cancelAction();
+    };
+  GemAlert& alert = SpawnPrefab<GemAlert>(GemAlert::Template);
+  alert.Init(title, message, gemCost, std::move(ok), std::move(cancel));
   if (InputManager* input = InputManager::Instance()) input->EnableInput();
   currentAlert = Platform::HandleOf(static_cast<BaseAlert*>(&alert));
   currentUIs.push_back(Platform::HandleOf(&alert).As<ICloseableUI>());
