@@ -18,9 +18,9 @@
 #include "client/collection/loot/loot_rewards.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "client/collection/loot/tappable_animation.h"
+#include "client/collection/shop/shop_components.h"
 #include "client/collection/skills/skill_info_overlay.h"
 #include "client/collection/skills/skills_ui.h"
-#include "client/collection/shop/shop_components.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {

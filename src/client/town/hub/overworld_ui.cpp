@@ -137,7 +137,6 @@ void OverworldUI::Init(const std::shared_ptr<Common::Dungeon>&) {
   if (playerLevel) playerLevel->Init(player->Level(), 1);
   if (playerTrophies) playerTrophies->Init(player->Trophies(), 50);
   if (messagesButtonGO) messagesButtonGO->SetActive(player->MessagesCount() > 0);
-  SceneObjectUtils::SpawnPrefab(ChatPopoutTemplate, &GetNode());
   SetNotificationBubbles();
 }
 

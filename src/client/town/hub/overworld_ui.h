@@ -72,8 +72,6 @@ class OverworldUI : public Platform::Component, public IWorldUI {
                       Field{"activeBattlesContainer", &T::activeBattlesContainer}};
   }
 
-  static constexpr const char* ChatPopoutTemplate = "ui/chat/chat_popout";
-
   // The HUD enabled last, or null.
   static OverworldUI* Current();
   // Kept for the chat pop-out: while set, the canvas stays as forced whatever the open screens ask.
