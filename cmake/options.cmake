@@ -5,7 +5,7 @@ option(ORRINDEL_BUILD_BENCH "Build the benchmarks" ON)
 option(ORRINDEL_WERROR "Treat warnings as errors" OFF)
 option(ORRINDEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ORRINDEL_TSAN "Build with ThreadSanitizer" OFF)
-option(ORRINDEL_SMALL_DEBUG_INFO "Keep only line tables in the debug information (for machines short of disk)" OFF)
+option(ORRINDEL_NO_DEBUG_INFO "Build without debug information (for machines short of disk)" OFF)
 option(ORRINDEL_DEVELOPMENT_BUILD "A development build: developer tools and debug endpoints" OFF)
 
 set(ORRINDEL_HANDSHAKE_URL "" CACHE STRING "Fixed handshake server; empty starts a local server")
@@ -21,10 +21,10 @@ set(ORRINDEL_PUSH_APP_ID "00000000-0000-0000-0000-000000000000" CACHE STRING "Pu
 set(ORRINDEL_CRASH_REPORT_APP_ID "00000000000000000000000000000000" CACHE STRING "Crash-report app id (32 hex)")
 set(ORRINDEL_SOCIAL_APP_ID "0000000000000000" CACHE STRING "Social-network app id (16 digits)")
 
-if(ORRINDEL_SMALL_DEBUG_INFO)
-  # After the build type's -g, so that it wins: stack traces keep their lines, the test binaries lose most of
-  # their size.
-  add_compile_options(-g1)
+if(ORRINDEL_NO_DEBUG_INFO)
+  # After the build type's -g, so that it wins. Every test binary links the whole client, which with debug
+  # information takes well over a hundred megabytes each; stack traces still name the functions.
+  add_compile_options(-g0)
 endif()
 if(ORRINDEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
