@@ -121,19 +121,19 @@ class Promise {
     if (state->status != Status::Pending) return;
     state->value.emplace(std::move(value));
     state->status = Status::Resolved;
-    state->Settle();
+    Settle();
   }
   void Resolve() const requires std::is_void_v<T> {
     if (state->status != Status::Pending) return;
     state->value.emplace();
     state->status = Status::Resolved;
-    state->Settle();
+    Settle();
   }
   void Reject(std::exception_ptr error) const {
     if (state->status != Status::Pending) return;
     state->error = std::move(error);
     state->status = Status::Rejected;
-    state->Settle();
+    Settle();
   }
 
   bool IsPending() const { return state->status == Status::Pending; }
@@ -152,7 +152,7 @@ class Promise {
   auto Then(F fn) const -> typename detail::ThenResult<T, F>::Type {
     using Result = typename detail::ThenResult<T, F>::Type;
     Result next;
-    Observe([source = state, next, fn = std::move(fn)]() mutable {
+    Observe([source = state.get(), next, fn = std::move(fn)]() mutable {
       if (source->status == Status::Rejected) return next.Reject(source->error);
       try {
         using Raw = typename detail::ThenResult<T, F>::Raw;
@@ -176,7 +176,7 @@ class Promise {
   template <class F>
   Promise<void> Catch(F fn) const {
     Promise<void> next;
-    Observe([source = state, next, fn = std::move(fn)]() mutable {
+    Observe([source = state.get(), next, fn = std::move(fn)]() mutable {
       if (source->status == Status::Resolved) return next.Resolve();
       try {
         fn(source->error);
@@ -192,7 +192,7 @@ class Promise {
   template <class F>
   Promise Finally(F fn) const {
     Promise next;
-    Observe([source = state, next, fn = std::move(fn)]() mutable {
+    Observe([source = state.get(), next, fn = std::move(fn)]() mutable {
       try {
         fn();
       } catch (...) {
@@ -206,7 +206,7 @@ class Promise {
   // Ends a chain. A rejection that reaches it without `onRejected` is reported as unhandled.
   template <class F>
   void Done(F onResolved) const {
-    Observe([source = state, fn = std::move(onResolved)]() mutable {
+    Observe([source = state.get(), fn = std::move(onResolved)]() mutable {
       if (source->status == Status::Rejected)
         return detail::PromiseRegistry::ReportUnhandled(source->id, source->name, source->error);
       try {
@@ -217,7 +217,7 @@ class Promise {
     });
   }
   void Done() const {
-    Observe([source = state] {
+    Observe([source = state.get()] {
       if (source->status == Status::Rejected)
         detail::PromiseRegistry::ReportUnhandled(source->id, source->name, source->error);
     });
@@ -229,7 +229,7 @@ class Promise {
 
   // Settles `other` as this one settles.
   void Forward(const Promise& other) const {
-    Observe([source = state, other] {
+    Observe([source = state.get(), other] {
       source->status == Status::Rejected ? other.Reject(source->error) : other.ForwardValue(*source);
     });
   }
@@ -245,12 +245,22 @@ class Promise {
       Resolve(*source.value);
   }
 
+  // The state is kept for the length of the call: a continuation may drop the last promise that holds it.
+  void Settle() const {
+    auto keep = state;
+    keep->Settle();
+  }
+
+  // Continuations reach their own state by pointer, since the state owns them: a pending promise that nobody
+  // holds any more is freed with everything it would have run.
   void Observe(std::function<void()> continuation) const {
     state->observed = true;
-    if (state->status == Status::Pending)
+    if (state->status == Status::Pending) {
       state->continuations.push_back(std::move(continuation));
-    else
+    } else {
+      auto keep = state;
       continuation();
+    }
   }
 
   std::shared_ptr<State> state;

@@ -85,6 +85,28 @@ TEST(Promise, AllOfKeepsOrderAndSequenceStopsAtTheFirstFailure) {
   EXPECT_TRUE(failed);
 }
 
+// A chain waiting on a promise that nobody holds any more can never run, and is freed with what it captured; a
+// continuation that drops the last handle of the promise it continues still runs to its end.
+TEST(Promise, AnAbandonedChainIsFreedAndASettlingPromiseOutlivesItsLastHandle) {
+  auto captured = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = captured;
+  {
+    Promise<int> never;
+    never.Then([captured](int) { return *captured; }).Finally([] {}).Catch([](std::exception_ptr) {}).Done();
+    AllOf(std::vector{never, Promise<int>::Resolved(1)}).Done();
+    captured.reset();
+  }
+  EXPECT_TRUE(watch.expired());
+
+  auto owner = std::make_unique<Promise<int>>();
+  int seen = 0;
+  owner->Then([&](int) { owner.reset(); }).Then([&] { seen = 1; }).Done();
+  owner->Then([&](int v) { seen += v; }).Done();
+  owner->Resolve(41);
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(seen, 42);
+}
+
 TEST(PromiseTimer, ResolvesOnTheFirstUpdateThatMeetsTheCondition) {
   PromiseTimer timer;
   int resolvedAt = 0, frame = 0;
