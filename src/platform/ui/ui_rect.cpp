@@ -66,6 +66,12 @@ Rect UiRect::ScreenRect() const {
 
 Vec2 UiRect::ScreenToLocal(Vec2 screen) const { return GetNode().WorldToLocal({screen.X, screen.Y, 0}).XY(); }
 
-bool UiRect::ContainsScreenPoint(Vec2 screen) const { return LocalRect().Contains(ScreenToLocal(screen)); }
+// A node scaled to nothing on some axis covers no point: its inverse maps the whole screen onto its origin, which
+// would otherwise lie inside its rectangle and take every tap (a drawer folded shut by its animation does that).
+bool UiRect::ContainsScreenPoint(Vec2 screen) const {
+  Rect covered = ScreenRect();
+  if (!(covered.Width > 0) || !(covered.Height > 0)) return false;
+  return LocalRect().Contains(ScreenToLocal(screen));
+}
 
 }  // namespace Orrindel::Platform

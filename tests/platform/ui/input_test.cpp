@@ -62,6 +62,17 @@ TEST_F(InputTest, UiIsInFrontOfWorldCollidersAndTapsReachTheButtonAlone) {
   EXPECT_EQ(crate.events, (std::vector<std::string>{"press", "release", "tap"}));
 }
 
+TEST_F(InputTest, AControlFoldedToNothingTakesNoTapsAndTheWorldBehindGetsThem) {
+  Button& drawer = MakeButton("Drawer", {0, 0});
+  drawer.GetNode().SetLocalScale({0, 1, 1});
+  for (Vec2 at : {Vec2{200, 150}, Vec2{20, 20}, Vec2{380, 280}}) app.TapAt(at);
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(crate.events.size(), 9u) << "three taps, each a press, a release and a tap on the world";
+  drawer.GetNode().SetLocalScale({1, 1, 1});
+  app.Tap("Drawer");
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(InputTest, ReleaseGoesToThePressedObjectAndADragIsNoTap) {
   Button& play = MakeButton("Play", {-100, 0});
   MakeButton("Other", {100, 0});
