@@ -116,6 +116,7 @@ void WireSession() {
   WireWorldServices();
   WireViewServices();
   WireCollectionAndSummary();
+  WirePvp();
 }
 
 }  // namespace Orrindel::Client

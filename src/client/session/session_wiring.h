@@ -1,7 +1,7 @@
 // Connects the session to the parts of the client that it starts or serves but that live in other folders:
-// fills the hook tables of start-up, the town, the collection, the battle presentation, the widgets and the
-// arena with the real classes. The client's component registration calls it once per process; an entry whose
-// part is not in this build stays empty, and the part's owner then does without it.
+// fills the hook tables of start-up, the town, the collection, the battle presentation, the widgets, the
+// arena and the guilds with the real classes. The client's component registration calls it once per process; an entry
+// whose part is not in this build stays empty, and the part's owner then does without it.
 #pragma once
 
 namespace Orrindel::Client {
@@ -13,5 +13,6 @@ void WireSessionLinks();
 void WireWorldServices();
 void WireViewServices();
 void WireCollectionAndSummary();
+void WirePvp();
 
 }  // namespace Orrindel::Client
