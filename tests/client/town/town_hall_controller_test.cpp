@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "../battle/battle_fixture.h"
+#include "client/arena/active_battle_entry.h"
+#include "client/arena/battle_manager.h"
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/overlays/character_overlay_ui.h"
+#include "client/guild/chat_popout.h"
+#include "client/guild/guild_dungeon_notification.h"
+#include "client/guild/guild_links.h"
+#include "client/guild/guild_manager.h"
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/hub/quest_giver_npc.h"
 #include "client/town/hub/town_hall_building.h"
@@ -47,6 +53,8 @@ class TownHallControllerTest : public BattleFixture {
   void TearDown() override {
     if (dungeon) dungeon->OnActionBroadcast.RemoveTarget(this);
     TownSession::Install(nullptr);
+    GuildLinks::LocalPlayer = {};
+    GuildLinks::ForceHideResources = {};
     BattleFixture::TearDown();
   }
   std::unique_ptr<TownHallController> Enter() {
@@ -205,6 +213,42 @@ TEST_F(TownHallControllerTest, ANpcWithoutItsDefinitionIsLeftOutAndADuplicateBui
   EXPECT_THAT(session->Requests, ElementsAre("join"));
 }
 
+TEST_F(TownHallControllerTest, AGuildsBattleAndAMatesDungeonThatCallsForHelpShowTheirBannersOnTheHud) {
+  BattleManager::Instance()->Init();  // the session makes it before the town
+  auto town = Enter();
+  Arrive();
+  OverworldUI* hud = Hud(*town);
+  ASSERT_NE(hud, nullptr);
+  auto banners = [&] {
+    std::vector<std::string> names;
+    for (Platform::Node* child : hud->activeBattlesContainer->Children())
+      if (child->Find<ActiveBattleEntry>())
+        names.push_back("battle");
+      else if (child->Find<GuildDungeonNotification>())
+        names.push_back("dungeon");
+    return names;
+  };
+  Json battle(Json::Object{{"BattleId", Json("arena_1`77")},
+                           {"AttackerName", Json("Sigrun")},
+                           {"AttackingGuildId", Json(40)},
+                           {"DefenderId", Json(9)},
+                           {"DefenderName", Json("Orm")},
+                           {"DefendingGuildId", Json(41)}});
+  BattleManager::Instance()->OnBattleStarted({Json(battle.Dump())});
+  auto mate = [](const char* dungeon) {
+    Json player(Json::Object{{"Id", Json(12)}, {"Name", Json("Bob")}});
+    return Json(Json::Object{{"Player", player}, {"DungeonInstanceId", Json(std::string(dungeon) + "`5")}}).Dump();
+  };
+  GuildManager::Running()->OnDungeonJoin({Json(mate("goblin_camp"))});
+  EXPECT_THAT(banners(), ElementsAre("battle")) << "a dungeon that asks for no notification gets no banner";
+  GuildManager::Running()->OnDungeonJoin({Json(mate("meadow_path"))});
+  EXPECT_THAT(banners(), ElementsAre("battle", "dungeon"));
+  hud->GetNode().SetActive(false);
+  BattleManager::Instance()->OnBattleStarted({Json(battle.Dump())});
+  hud->GetNode().SetActive(true);
+  EXPECT_EQ(banners().size(), 2u) << "a disabled HUD hears of no battle";
+}
+
 // The town as a player sees it: arriving on the square, the academy behind the portal with the trainers, and
 // tapping a trainer. The pictures are for looking at; the checks keep them honest.
 TEST_F(TownHallControllerTest, ScreensOfTheTown) {
@@ -238,6 +282,24 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   ASSERT_NE(hall->BuildingUI(), nullptr);
   EXPECT_TRUE(hall->BuildingUI()->notificationBubbleGO->ActiveSelf());
   app.SaveScreenshot("town_hud.png");
+
+  // The guild chat's drawer, open over the town, then folded away again.
+  auto* chat = hud->GetNode().GetScene().FindFirst<ChatPopout>();
+  ASSERT_NE(chat, nullptr) << "the HUD carries the guild chat's pop-out";
+  GuildLinks::ForceHideResources = &OverworldUI::ForceHideResources;  // as the session wires it
+  GuildLinks::LocalPlayer = [this] { return player; };
+  chat->UpdateUI();
+  Platform::Node* handle = chat->GetNode().FindChild("Handle");
+  ASSERT_NE(handle, nullptr);
+  app.Tap(*handle);
+  app.Step(20);
+  EXPECT_TRUE(chat->Opened());
+  EXPECT_FALSE(hud->ResourcesShown()) << "the open chat keeps the counters hidden";
+  app.SaveScreenshot("town_chat_popout");
+  app.Tap(*handle);
+  app.Step(20);
+  EXPECT_FALSE(chat->Opened());
+  EXPECT_TRUE(hud->ResourcesShown());
 
   TownNPC* mage = Npc(*town, "TrainerMage");
   ASSERT_TRUE(mage->GetNode().ActiveInHierarchy());

@@ -103,6 +103,7 @@ void OverworldUI::OnEnabled() {
   for (std::string_view name : {Common::Player::InventoryChangedEvent, Common::Player::SkillsChangedEvent,
                                 Common::Player::FeatureUnlockedEvent, Common::Player::NewStateTrackingChangedEvent})
     bus.AddListener(name, this, &OverworldUI::OnBubblesChanged);
+  ListenToManagers(true);
   RefreshPanels(nullptr);
   current = Platform::HandleOf(this);
 }
@@ -117,6 +118,7 @@ void OverworldUI::OnDisabled() {
   for (std::string_view name : {Common::Player::InventoryChangedEvent, Common::Player::SkillsChangedEvent,
                                 Common::Player::FeatureUnlockedEvent, Common::Player::NewStateTrackingChangedEvent})
     bus.RemoveListener(name, this, &OverworldUI::OnBubblesChanged);
+  ListenToManagers(false);
   if (current.Get() == this) current = nullptr;
 }
 
@@ -137,6 +139,7 @@ void OverworldUI::Init(const std::shared_ptr<Common::Dungeon>&) {
   if (playerLevel) playerLevel->Init(player->Level(), 1);
   if (playerTrophies) playerTrophies->Init(player->Trophies(), 50);
   if (messagesButtonGO) messagesButtonGO->SetActive(player->MessagesCount() > 0);
+  SceneObjectUtils::SpawnPrefab(ChatPopoutTemplate, &GetNode());
   SetNotificationBubbles();
 }
 

@@ -1,6 +1,7 @@
 // The town's heads-up display and the town controller's world UI: the player's name, level, experience and
 // trophies, the gold and gem counters, the social emote tray, the buttons that open the other screens, the
-// notification bubbles over the buildings and the layers for character overlays and building markers. The
+// notification bubbles over the buildings, the banners of a guild mate's battle or dungeon, the guild chat's
+// pop-out and the layers for character overlays and building markers. The
 // town controller spawns it from "ui/overworld/overworld_ui" once the environment has loaded and destroys it
 // when the town is left. Its two canvases are "shown" (sorted above the screens) or "hidden" (left under them).
 #pragma once
@@ -13,6 +14,7 @@
 #include <tuple>
 
 #include "base/fields.h"
+#include "client/arena/battle_manager.h"
 #include "client/battle/emote_tray.h"
 #include "client/battle/overlays/character_ui_layer.h"
 #include "client/battle/world_ui.h"
@@ -30,6 +32,7 @@
 
 namespace Orrindel::Client {
 
+class GuildMemberDungeonEntry;
 class TownHallBuilding;
 
 class OverworldUI : public Platform::Component, public IWorldUI {
@@ -48,7 +51,9 @@ class OverworldUI : public Platform::Component, public IWorldUI {
   Platform::Handle<Platform::Node> messagesButtonGO;
   Platform::Handle<NotificationDot> messagesNotificationDot;
   Platform::Handle<Platform::UiRect> topBar;
-  Platform::Handle<Platform::Node> activeBattlesContainer;  // where the battle and guild-dungeon banners go
+  std::shared_ptr<const Platform::Template> activeBattleEntryPrefab, dungeonNotifPrefab;
+  Platform::Handle<Platform::Node> activeBattlesContainer;    // where the battle and guild-dungeon banners go
+  Platform::Handle<Platform::Animator> battleButtonAnimator;  // authored motion; the HUD does not drive it
 
   static constexpr auto Fields() {
     using T = OverworldUI;
@@ -69,8 +74,13 @@ class OverworldUI : public Platform::Component, public IWorldUI {
                       Field{"messagesButtonGO", &T::messagesButtonGO},
                       Field{"messagesNotificationDot", &T::messagesNotificationDot},
                       Field{"topBar", &T::topBar},
-                      Field{"activeBattlesContainer", &T::activeBattlesContainer}};
+                      Field{"activeBattleEntryPrefab", &T::activeBattleEntryPrefab},
+                      Field{"dungeonNotifPrefab", &T::dungeonNotifPrefab},
+                      Field{"activeBattlesContainer", &T::activeBattlesContainer},
+                      Field{"battleButtonAnimator", &T::battleButtonAnimator}};
   }
+
+  static constexpr const char* ChatPopoutTemplate = "ui/chat/chat_popout";
 
   // The HUD enabled last, or null.
   static OverworldUI* Current();
@@ -108,6 +118,8 @@ class OverworldUI : public Platform::Component, public IWorldUI {
   bool ResourcesShown() const;
   bool PlayerInfoShown() const;
   void SetNotificationBubbles();
+  // Every banner again from the managers' lists; nothing calls it yet.
+  void PopulateGuildNotifications();
 
  protected:
   void OnCreated() override;
@@ -122,6 +134,12 @@ class OverworldUI : public Platform::Component, public IWorldUI {
   void OnPlayerCharacterSet(std::string_view name, Object* sender, const std::any& data);
   void OnOpenUIsChanged(std::string_view name, Object* sender, const std::any& data);
   static void Show(const Platform::Handle<Platform::Canvas>& canvas, bool shown);
+  // ---- the banners
+  void ListenToManagers(bool listen);
+  void OnBattleStarted(const BattleManager::BattleEntry& entry);
+  void OnGuildDungeonJoined(const std::shared_ptr<GuildMemberDungeonEntry>& entry);
+  void AddBattleBanner(const BattleManager::BattleEntry& entry);
+  void AddDungeonBanner(const std::shared_ptr<GuildMemberDungeonEntry>& entry);
 
   std::map<std::string, Platform::Handle<TownHallBuilding>> buildings;
   Platform::Handle<EmoteTray> emoteTray;
