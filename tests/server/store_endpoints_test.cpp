@@ -6,8 +6,8 @@
 #include "common/data/tuning.h"
 #include "common/player/item.h"
 #include "endpoint_fixture.h"
+#include "platform/services/store_receipt.h"
 #include "server/world/player_record.h"
-#include "server/world/store_receipts.h"
 
 namespace Orrindel::Server {
 namespace {
@@ -42,14 +42,17 @@ class StoreEndpointsTest : public EndpointFixture {
       if (entry[key].IsString() && entry[key].AsString() == id) return &entry;
     return nullptr;
   }
+  // A receipt as the store makes it, or one signed under another key.
   static std::string Receipt(const std::string& product, const std::string& transaction,
-                             const std::string& key = StoreReceipts::ReceiptKey()) {
+                             const std::optional<std::string>& key = std::nullopt) {
     std::string when = "2026-12-29T07:00:00Z";
-    return Json(Json::Object{{"Store", "LocalStore"},
-                             {"ProductId", product},
-                             {"TransactionId", transaction},
-                             {"PurchasedAt", when},
-                             {"Signature", StoreReceipts::Sign(key, "LocalStore", product, transaction, when)}})
+    if (!key) return Platform::StoreReceipt::Make(product, transaction, when);
+    return Json(Json::Object{
+                    {"Store", "LocalStore"},
+                    {"ProductId", product},
+                    {"TransactionId", transaction},
+                    {"PurchasedAt", when},
+                    {"Signature", Platform::StoreReceipt::Sign(*key, "LocalStore", product, transaction, when)}})
         .Dump();
   }
   static std::string StoreBody(const std::string& idKey, const std::string& id, const std::string& product,

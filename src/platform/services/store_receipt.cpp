@@ -10,8 +10,15 @@
 namespace Orrindel::Platform {
 
 namespace {
-// Used when the setting is absent; the local server has the same default.
+
+// Used when the setting is absent; a real deployment sets its own.
 constexpr const char* kDefaultReceiptKey = "orrindel-local-store-receipts";
+
+std::string Text(const Json& receipt, std::string_view key) {
+  const Json* value = receipt.Find(key);
+  return value && value->IsString() ? value->AsString() : std::string();
+}
+
 }  // namespace
 
 std::string StoreReceipt::ReceiptKey() {
@@ -45,6 +52,22 @@ std::string StoreReceipt::Make(std::string_view productId, std::string_view tran
                             {"PurchasedAt", purchasedAt},
                             {"Signature", Sign(ReceiptKey(), StoreName, productId, transactionId, purchasedAt)}});
   return receipt.Dump();
+}
+
+bool StoreReceipt::Verify(std::string_view receipt, std::string_view productId, std::string_view transactionId) {
+  Json parsed;
+  try {
+    parsed = Json::Parse(receipt);
+  } catch (const JsonError&) {
+    return false;
+  }
+  if (!parsed.IsObject() || transactionId.empty() || Text(parsed, "Store") != StoreName ||
+      Text(parsed, "ProductId") != productId || Text(parsed, "TransactionId") != transactionId)
+    return false;
+  std::string expected = Sign(ReceiptKey(), StoreName, productId, transactionId, Text(parsed, "PurchasedAt"));
+  std::string given = Text(parsed, "Signature");
+  // Compared in constant time, so that the answer's timing tells nothing of the right signature.
+  return given.size() == expected.size() && sodium_memcmp(given.data(), expected.data(), expected.size()) == 0;
 }
 
 }  // namespace Orrindel::Platform
