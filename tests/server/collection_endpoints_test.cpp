@@ -2,7 +2,11 @@
 // slots with their timers, gem prices and loot.
 #include <gtest/gtest.h>
 
+#include "common/data/chest_table_summary.h"
 #include "common/data/general_tuning.h"
+#include "common/data/item_definition.h"
+#include "common/data/skill_definition.h"
+#include "common/data/tuning.h"
 #include "endpoint_fixture.h"
 #include "server/world/chest_slots.h"
 #include "server/world/player_record.h"
@@ -189,6 +193,47 @@ TEST_F(CollectionEndpointsTest, ThePrizeChestFillsWithWinsUpToTheRequirementAndI
   ASSERT_EQ(claim.Status, 200) << claim.Body.Dump();
   EXPECT_EQ(claim.Data()["CurrentRewards"]["Prize"][0].Find("GrantedAt"), nullptr) << "the next one waits";
   EXPECT_EQ(Post("players/rewards/prize/claim", "dev-a", body).Status, 409);
+}
+
+// Every box rolls through the same rules: only cards a hero can use, each the first of its evolution line, and
+// the table's count of them. Many seeded rolls of the largest table look for a card that breaks them.
+TEST_F(CollectionEndpointsTest, ChestsHoldTheTablesCountOfFirstCardsThatAHeroCanUse) {
+  SignIn("dev-a");
+  const Common::Tuning& rules = *context.Game->Rules;
+  std::string table;
+  int most = -1;
+  for (const auto& [id, summary] : *rules.ChestTableSummaries)
+    if (summary && summary->CardsQuantity > most) {
+      most = summary->CardsQuantity;
+      table = id;
+    }
+  ASSERT_GT(most, 0);
+  ChangePlayer("dev-a", [&](StoredPlayer& player) {
+    ChestSlots slots(player.State, *context.Game, context.Clock.UtcNow(), context.Random);
+    for (int roll = 0; roll < 40; ++roll) {
+      Json loot = slots.RollTable(table);
+      int cards = 0;
+      for (const Json& entry : loot.AsArray()) {
+        const std::string type = entry["Type"].AsString();
+        if (type == "Resource") continue;
+        cards += entry["Amount"].AsInt();
+        const Json& card = entry[type];
+        std::string definition = card["DefinitionId"].AsString();
+        SCOPED_TRACE(definition);
+        EXPECT_EQ(card["baseId"].AsString(), definition) << "the first of its line";
+        if (type == "Item") {
+          const auto& item = **rules.ItemDefinitions->Find(definition);
+          EXPECT_FALSE(item.Locked);
+          EXPECT_NE(item.Slot, Common::InventorySlot::None);
+        } else {
+          EXPECT_TRUE((*rules.SkillDefinitions->Find(definition))->ClassId()) << "a hero's skill";
+        }
+      }
+      EXPECT_GE(cards, most);
+    }
+    PlayerRecord record(player.State, *context.Game, context.Clock.UtcNow());
+    EXPECT_NE(record.Resources().Find("gem"), nullptr) << "a gem balance is kept even at 0";
+  });
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void Charge(PlayerRecord& record, int goldCost, int gemCost) {
 // or copies of a card.
 void GrantProduct(const Common::VendorProduct& product, ChestRoller& roller, PlayerRecord& record, Json& loot) {
   if (auto table = product.ChestTableForArena(record.Arena())) {
-    roller.RollTable(*table, loot);
+    roller.RollTable(table->Id, loot);
   } else if (auto chest = product.Chest()) {
     roller.OpenChest(*chest, loot);
   } else if (auto item = product.Item()) {
@@ -165,7 +165,7 @@ Json ProcessDealPurchase(ApiRequest& request) {
   ChestRoller roller(request.Game(), record, request.Server.Random);
   Json loot = Json::MakeArray();
   for (const auto& table : definition.ChestTables())
-    if (table) roller.RollTable(*table, loot);
+    if (table) roller.RollTable(table->Id, loot);
   for (const auto& chest : definition.Chests())
     if (chest) roller.OpenChest(*chest, loot);
   RequireLoot(loot);

@@ -17,18 +17,22 @@ namespace Orrindel::Server {
 
 namespace {
 
-// The first definitions of their evolution lines, of one rarity, that the arena has unlocked and that a box
-// may hold (locked rows such as the bare fists never drop).
+// The cards of one rarity that a box may hold for the arena: the first definitions of their evolution lines,
+// items that can be worn and are not locked (the bare fists never drop), and the heroes' skills, those of a
+// class. A definition without a rarity counts as common.
 std::vector<std::string> CardPool(const GameData& game, std::string_view rarityId, int arena) {
   std::vector<std::string> pool;
+  auto firstOfLine = [](const auto& definition, const std::string& id) {
+    return !definition.BaseId || *definition.BaseId == id;
+  };
   if (const auto& items = game.Rules->ItemDefinitions)
     for (const auto& [id, item] : *items)
-      if (item && !item->Locked && item->RarityId() == rarityId && (!item->BaseId || *item->BaseId == id) &&
-          item->ArenaUnlock <= arena)
+      if (item && !item->Locked && item->Slot != Common::InventorySlot::None &&
+          item->RarityId().value_or("common") == rarityId && firstOfLine(*item, id) && item->ArenaUnlock <= arena)
         pool.push_back(id);
   if (const auto& skills = game.Rules->SkillDefinitions)
     for (const auto& [id, skill] : *skills)
-      if (skill && skill->RarityId() == rarityId && (!skill->BaseId || *skill->BaseId == id) &&
+      if (skill && skill->ClassId() && skill->RarityId().value_or("common") == rarityId && firstOfLine(*skill, id) &&
           skill->ArenaUnlock() <= arena)
         pool.push_back(id);
   return pool;
@@ -52,7 +56,10 @@ void ChestRoller::GrantCard(std::string_view definitionId, int quantity, Json& l
 }
 
 void ChestRoller::GrantRandomCards(std::string_view rarityId, int count, Json& loot) {
-  std::vector<std::string> pool = CardPool(game, rarityId, player.Arena());
+  int arena = std::max(0, player.Arena());
+  std::vector<std::string> pool = CardPool(game, rarityId, arena);
+  // A rarity that the arena has nothing of yet gives common cards instead, so that a box keeps its count.
+  if (pool.empty()) pool = CardPool(game, "common", arena);
   if (pool.empty() || count <= 0) return;
   // Counted first so that two draws of one card become one loot entry with two copies.
   std::map<std::string, int> drawn;
@@ -64,14 +71,17 @@ void ChestRoller::GrantRandomCards(std::string_view rarityId, int count, Json& l
   for (const std::string& id : order) GrantCard(id, drawn[id], loot);
 }
 
-void ChestRoller::RollTable(const Common::ChestTable& table, Json& loot) {
+void ChestRoller::RollTable(std::string_view tableId, Json& loot) {
   const auto& summaries = game.Rules->ChestTableSummaries;
-  const auto* found = summaries ? summaries->Find(table.Id) : nullptr;
-  if (!found || !*found) throw FormatError(fmt::format("The chest table \"{}\" has no summary to roll", table.Id));
+  const auto* found = summaries ? summaries->Find(tableId) : nullptr;
+  if (!found || !*found) throw FormatError(fmt::format("The chest table \"{}\" has no summary to roll", tableId));
   const Common::ChestTableSummary& summary = **found;
 
-  int gold = Between(summary.GoldMin, summary.GoldMax);
-  if (gold > 0) loot.Push(PlayerRecord::ResourceLoot(player.AdjustResource("gold", gold), gold));
+  int gold = Between(std::min(summary.GoldMin, summary.GoldMax), std::max(summary.GoldMin, summary.GoldMax));
+  // Every player keeps a gold and a gem balance, even at 0.
+  player.AdjustResource("gem", 0);
+  Json balance = player.AdjustResource("gold", gold);
+  if (gold > 0) loot.Push(PlayerRecord::ResourceLoot(balance, gold));
 
   // The guaranteed cards, then the least numbers not yet met, then common cards up to the table's count.
   std::map<std::string, int> byRarity;

@@ -13,7 +13,6 @@
 
 namespace Orrindel::Common {
 class ChestDefinition;
-class ChestTable;
 }  // namespace Orrindel::Common
 
 namespace Orrindel::Server {
@@ -23,8 +22,8 @@ class ChestRoller {
   ChestRoller(const GameData& game, PlayerRecord& player, std::mt19937_64& random)
       : game(game), player(player), random(random) {}
 
-  // Appends the loot of one chest table to `loot`.
-  void RollTable(const Common::ChestTable& table, Json& loot);
+  // Appends the loot of one chest table to `loot`: a handful of gold, then the cards by rarity, rarest first.
+  void RollTable(std::string_view tableId, Json& loot);
   void OpenChest(const Common::ChestDefinition& chest, Json& loot);
   // `quantity` copies of one card, an item if the id names one, else a skill.
   void GrantCard(std::string_view definitionId, int quantity, Json& loot);

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
-#include "common/data/chest_table_summary.h"
 #include "common/data/general_tuning.h"
-#include "common/data/item_definition.h"
-#include "common/data/skill_definition.h"
 #include "common/data/timed_reward_definition.h"
 #include "server/api/api_error.h"
+#include "server/world/chest_roller.h"
 
 namespace Orrindel::Server {
 
@@ -105,19 +102,25 @@ Json ChestSlots::Current() {
   return Json(Json::Object{{"Free", slots["Free"]}, {"Battle", slots["Battle"]}, {"Prize", slots["Prize"]}});
 }
 
-bool ChestSlots::GrantBattleChest() {
+std::optional<Json> ChestSlots::GrantBattleChest() {
   for (Json& chest : Slots().Find("Battle")->AsArray()) {
     if (IsGranted(chest)) continue;
     chest = NewTimed(BattleDefinition, true);
-    return true;
+    return chest;
   }
-  return false;
+  return std::nullopt;
 }
 
 void ChestSlots::CountPrizeWin() {
   Current();
   for (Json& prize : Slots().Find("Prize")->AsArray())
     if (IsGranted(prize)) prize.Set("Wins", std::min(Requirement(), IntOf(prize, "Wins") + 1));
+}
+
+Json ChestSlots::Prize() {
+  Json current = Current();
+  const Json& prizes = current["Prize"];
+  return prizes.IsArray() && !prizes.AsArray().empty() ? prizes.AsArray().front() : Json();
 }
 
 void ChestSlots::StartUnlock(int rewardId) {
@@ -166,6 +169,12 @@ Json ChestSlots::ClaimTimed(int rewardId, bool force) {
     return loot;
   }
   throw Conflict("Chest Not Found", "This chest is no longer here.");
+}
+
+Json ChestSlots::RollTable(std::string_view tableId) {
+  Json loot = Json::MakeArray();
+  ChestRoller(game, record, random).RollTable(tableId, loot);
+  return loot;
 }
 
 Json ChestSlots::ClaimPrize(int rewardId) {

@@ -4,6 +4,7 @@
 // what a chest table gives. Endpoints wrap a player's record in one of these for one request.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -27,10 +28,13 @@ class ChestSlots {
   // {"Free": [...], "Battle": [...], "Prize": [...]}, making the slots on first use and granting a prize chest
   // whose waiting time is over.
   Json Current();
-  // Puts a locked chest of the player's arena into the first empty battle slot; false when all are full.
-  bool GrantBattleChest();
+  // Puts a locked chest of the player's arena into the first empty battle slot and returns it; nothing when
+  // all are full.
+  std::optional<Json> GrantBattleChest();
   // One more won round on a granted prize chest, never past the requirement.
   void CountPrizeWin();
+  // The prize chest as it stands, granted first when its waiting time is over.
+  Json Prize();
 
   // The refusals are conflicts (409) with the texts the player sees.
   void StartUnlock(int rewardId);
