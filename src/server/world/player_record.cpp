@@ -198,6 +198,30 @@ Json PlayerRecord::GrantExperience(int amount, Database& database) {
                            {"NewBonusExperienceCount", 0}});
 }
 
+namespace {
+
+Json& CardList(Json& state, std::string_view key) {
+  Json* list = state.Find(key);
+  if (!list || !list->IsArray()) list = &state.Set(std::string(key), Json::MakeArray());
+  return *list;
+}
+
+// The card of `definitionId` in `cards` given `quantity` more copies, or null when none is owned yet.
+Json* AddCopiesToOwned(Json& cards, std::string_view definitionId, int quantity) {
+  for (Json& card : cards.AsArray()) {
+    const Json* owned = card.Find("DefinitionId");
+    if (!owned || !owned->IsString() || owned->AsString() != definitionId) continue;
+    const Json* held = card.Find("quantity");
+    int total = SaturatingCast<int>(static_cast<int64_t>(held && held->IsInteger() ? held->AsInt() : 0) + quantity);
+    card.Set("quantity", total);
+    card.Set("QuantityTotal", total);
+    return &card;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 int64_t PlayerRecord::NextCardId() {
   int64_t next = std::max(1, IntMember(kNextCardIdKey));
   state.Set(kNextCardIdKey, next + 1);
@@ -208,18 +232,7 @@ Json PlayerRecord::AddItem(std::string_view definitionId, int quantity) {
   const auto& sheet = game.Rules->ItemDefinitions;
   const auto* definition = sheet ? sheet->Find(definitionId) : nullptr;
   if (!definition) throw FormatError(fmt::format("No item \"{}\" in the tuning", definitionId));
-  Json* inventory = state.Find("Inventory");
-  if (!inventory || !inventory->IsArray()) inventory = &state.Set("Inventory", Json::MakeArray());
-  for (Json& card : inventory->AsArray()) {
-    const Json* owned = card.Find("DefinitionId");
-    if (owned && owned->IsString() && owned->AsString() == definitionId) {
-      const Json* held = card.Find("quantity");
-      int total = SaturatingCast<int>(static_cast<int64_t>(held && held->IsInteger() ? held->AsInt() : 0) + quantity);
-      card.Set("quantity", total);
-      card.Set("QuantityTotal", total);
-      return card;
-    }
-  }
+  if (Json* owned = AddCopiesToOwned(CardList(state, "Inventory"), definitionId, quantity)) return *owned;
   const Common::ItemDefinition& def = **definition;
   Json card(Json::Object{{"Id", fmt::format("{}-{}", Id(), NextCardId())},
                          {"DefinitionId", std::string(definitionId)},
@@ -231,7 +244,8 @@ Json PlayerRecord::AddItem(std::string_view definitionId, int quantity) {
                          {"quantity", quantity},
                          {"QuantityTotal", quantity},
                          {"CreatedAt", now.ToIso8601()}});
-  inventory->Push(card);
+  // Looked up again: taking the card id may add a member to the record and move the list.
+  CardList(state, "Inventory").Push(card);
   return card;
 }
 
@@ -239,18 +253,7 @@ Json PlayerRecord::AddSkill(std::string_view definitionId, int quantity) {
   const auto& sheet = game.Rules->SkillDefinitions;
   const auto* definition = sheet ? sheet->Find(definitionId) : nullptr;
   if (!definition) throw FormatError(fmt::format("No skill \"{}\" in the tuning", definitionId));
-  Json* skills = state.Find("Skills");
-  if (!skills || !skills->IsArray()) skills = &state.Set("Skills", Json::MakeArray());
-  for (Json& card : skills->AsArray()) {
-    const Json* owned = card.Find("DefinitionId");
-    if (owned && owned->IsString() && owned->AsString() == definitionId) {
-      const Json* held = card.Find("quantity");
-      int total = SaturatingCast<int>(static_cast<int64_t>(held && held->IsInteger() ? held->AsInt() : 0) + quantity);
-      card.Set("quantity", total);
-      card.Set("QuantityTotal", total);
-      return card;
-    }
-  }
+  if (Json* owned = AddCopiesToOwned(CardList(state, "Skills"), definitionId, quantity)) return *owned;
   const Common::SkillDefinition& def = **definition;
   Json card(Json::Object{{"Id", NextCardId()},
                          {"DefinitionId", std::string(definitionId)},
@@ -260,7 +263,7 @@ Json PlayerRecord::AddSkill(std::string_view definitionId, int quantity) {
                          {"quantity", quantity},
                          {"QuantityTotal", quantity},
                          {"CreatedAt", now.ToIso8601()}});
-  skills->Push(card);
+  CardList(state, "Skills").Push(card);
   return card;
 }
 
