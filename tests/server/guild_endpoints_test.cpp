@@ -61,6 +61,7 @@ TEST_F(GuildEndpointsTest, ANewPlayerStartsInAProvisionalGuildThatSearchNeverSho
   EXPECT_EQ(azure.Data()["Guilds"][0]["Privacy"].AsInt(), GuildBook::kInviteOnly);
   EXPECT_EQ(Post("guilds/search", "dev-a", R"({"searchString":"%"})").Data()["Guilds"].Size(), 0u)
       << "a wildcard is searched for literally";
+  EXPECT_EQ(Get("guilds", "dev-a").Data()["Guilds"].Size(), 4u) << "all guilds are the findable ones";
   Reply board = Get("guilds/leaderboard", "dev-a");
   ASSERT_EQ(board.Data()["Guilds"].Size(), 4u);
   EXPECT_GE(board.Data()["Guilds"][0]["trophies"].AsInt(), board.Data()["Guilds"][1]["trophies"].AsInt());
@@ -187,6 +188,11 @@ TEST_F(GuildEndpointsTest, RanksDecideWhoMayPromoteDemoteAndKick) {
   EXPECT_EQ(former["Guild"]["Privacy"].AsInt(), GuildBook::kProvisional)
       << "a removed player gets a guild of their own";
   EXPECT_EQ(Get("guilds/" + std::to_string(guild) + "/members", "dev-member").Data().Size(), 2u);
+
+  EXPECT_EQ(Post("players/ping", "dev-member", PlayerBody(officer)).Status, 200) << "a mate may be pinged";
+  for (auto [device, target] :
+       {std::pair{"dev-member", member}, std::pair{"dev-lead", member}, std::pair{"dev-stranger", officer}})
+    EXPECT_EQ(Post("players/ping", device, PlayerBody(target)).Status, 409) << device << " pings " << target;
 }
 
 TEST_F(GuildEndpointsTest, OnlyTheLeaderChangesTheGuildAndOnlyToKnownValues) {

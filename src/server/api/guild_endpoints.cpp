@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kMinNameLength = 3, kMaxNameLength = 24;  // characters
 constexpr size_t kMaxDescriptionLength = 200;              // characters
 constexpr size_t kMaxMessageLength = 200;                  // characters
-constexpr int kSearchResults = 30, kLeaderboardSize = 50;
+constexpr int kSearchResults = 30, kLeaderboardSize = 50, kAllGuildsLimit = 200;
 
 Json StatusOk() { return Json(Json::Object{{"status", "ok"}}); }
 
@@ -90,14 +90,58 @@ GuildBook::GuildRow LedGuild(GuildBook& guilds, int64_t playerId) {
   return guild;
 }
 
-// The acting player's membership when it outranks the target in the same guild.
-GuildBook::Membership Outranking(GuildBook& guilds, int64_t actorId, int64_t targetId, GuildBook::Membership& target) {
-  auto actor = guilds.EnsureMembership(actorId);
-  auto found = guilds.MembershipOf(targetId);
-  if (!found || found->GuildId != actor.GuildId || found->Status >= actor.Status)
+// Applies `change` to the guild that the acting player leads, and stores it.
+template <class Change>
+Json ChangeLedGuild(ApiRequest& request, Change&& change) {
+  StoredPlayer& player = request.RequirePlayer();
+  GuildBook guilds(request.Tx.Db(), request.Now());
+  GuildBook::GuildRow guild = LedGuild(guilds, player.Id);
+  change(guild);
+  guilds.Update(guild);
+  return StatusOk();
+}
+
+// The acting player's membership when it is an officer or the leader; `action` finishes the refusal's text.
+GuildBook::Membership OfficerMembership(GuildBook& guilds, int64_t playerId, std::string_view action) {
+  auto membership = guilds.EnsureMembership(playerId);
+  if (membership.Status < GuildBook::kOfficer)
+    throw Conflict("Not Allowed", "Only the guild's leader and officers " + std::string(action) + ".");
+  return membership;
+}
+
+// The player named by the body whose open request to the acting officer's guild is now answered.
+struct AnsweredRequest {
+  int64_t PlayerId = 0;
+  int64_t GuildId = 0;
+};
+
+AnsweredRequest TakeRequest(ApiRequest& request, GuildBook& guilds) {
+  int64_t targetId = PlayerIdMember(request);
+  StoredPlayer& player = request.RequirePlayer();
+  auto membership = OfficerMembership(guilds, player.Id, "answer requests");
+  if (!guilds.TakeRequest(membership.GuildId, targetId))
+    throw Conflict("Request Not Found", "This request has already been answered.");
+  return {targetId, membership.GuildId};
+}
+
+// A rank change: the member named by the body, whom the acting player must outrank in the same guild.
+struct RankChange {
+  int64_t ActorId = 0;
+  int64_t TargetId = 0;
+  GuildBook::Membership Actor;
+  GuildBook::Membership Target;
+};
+
+RankChange OutrankedMember(ApiRequest& request, GuildBook& guilds) {
+  RankChange change;
+  change.TargetId = PlayerIdMember(request);
+  change.ActorId = request.RequirePlayer().Id;
+  change.Actor = guilds.EnsureMembership(change.ActorId);
+  auto target = guilds.MembershipOf(change.TargetId);
+  if (!target || target->GuildId != change.Actor.GuildId || target->Status >= change.Actor.Status)
     throw Conflict("Not Allowed", "You cannot change the rank of this member.");
-  target = *found;
-  return actor;
+  change.Target = *target;
+  return change;
 }
 
 Json MembershipReply(GuildBook& guilds, int64_t targetId, int64_t actorId) {
@@ -111,6 +155,12 @@ Json GetGuildLeaderboard(ApiRequest& request) {
   request.RequirePlayer();
   GuildBook guilds(request.Tx.Db(), request.Now());
   return GuildList(guilds, guilds.Leaderboard(kLeaderboardSize));
+}
+
+Json GetAllGuilds(ApiRequest& request) {
+  request.RequirePlayer();
+  GuildBook guilds(request.Tx.Db(), request.Now());
+  return GuildList(guilds, guilds.Search("", kAllGuildsLimit));
 }
 
 Json SearchGuilds(ApiRequest& request) {
@@ -195,111 +245,75 @@ Json RequestGuildMembership(ApiRequest& request) {
 Json GetGuildMembershipRequests(ApiRequest& request) {
   StoredPlayer& player = request.RequirePlayer();
   GuildBook guilds(request.Tx.Db(), request.Now());
-  auto membership = guilds.EnsureMembership(player.Id);
-  if (membership.Status < GuildBook::kOfficer)
-    throw Conflict("Not Allowed", "Only the guild's leader and officers see its requests.");
+  auto membership = OfficerMembership(guilds, player.Id, "see its requests");
   return Json(Json::Object{{"Requests", guilds.RequestsJson(membership.GuildId)}});
 }
 
 Json ApproveGuildMembershipRequest(ApiRequest& request) {
-  int64_t targetId = PlayerIdMember(request);
-  StoredPlayer& player = request.RequirePlayer();
   GuildBook guilds(request.Tx.Db(), request.Now());
-  auto membership = guilds.EnsureMembership(player.Id);
-  if (membership.Status < GuildBook::kOfficer)
-    throw Conflict("Not Allowed", "Only the guild's leader and officers answer requests.");
-  if (!guilds.TakeRequest(membership.GuildId, targetId))
-    throw Conflict("Request Not Found", "This request has already been answered.");
-  RequireRoom(request, guilds, membership.GuildId);
-  guilds.Join(targetId, membership.GuildId, GuildBook::kMember);
-  if (request.Server.Guilds) request.Server.Guilds->Joined(guilds, targetId, membership.GuildId);
-  return guilds.PlayerJson(targetId);
+  AnsweredRequest answered = TakeRequest(request, guilds);
+  RequireRoom(request, guilds, answered.GuildId);
+  guilds.Join(answered.PlayerId, answered.GuildId, GuildBook::kMember);
+  if (request.Server.Guilds) request.Server.Guilds->Joined(guilds, answered.PlayerId, answered.GuildId);
+  return guilds.PlayerJson(answered.PlayerId);
 }
 
 Json RejectGuildMembershipRequest(ApiRequest& request) {
-  int64_t targetId = PlayerIdMember(request);
-  StoredPlayer& player = request.RequirePlayer();
   GuildBook guilds(request.Tx.Db(), request.Now());
-  auto membership = guilds.EnsureMembership(player.Id);
-  if (membership.Status < GuildBook::kOfficer)
-    throw Conflict("Not Allowed", "Only the guild's leader and officers answer requests.");
-  if (!guilds.TakeRequest(membership.GuildId, targetId))
-    throw Conflict("Request Not Found", "This request has already been answered.");
+  TakeRequest(request, guilds);
   return StatusOk();
 }
 
 Json PromoteGuildMember(ApiRequest& request) {
-  int64_t targetId = PlayerIdMember(request);
-  StoredPlayer& player = request.RequirePlayer();
   GuildBook guilds(request.Tx.Db(), request.Now());
-  GuildBook::Membership target;
-  GuildBook::Membership actor = Outranking(guilds, player.Id, targetId, target);
-  if (target.Status == GuildBook::kMember) {
-    guilds.SetStatus(targetId, GuildBook::kOfficer);
-  } else if (actor.Status == GuildBook::kLeader) {
+  RankChange change = OutrankedMember(request, guilds);
+  if (change.Target.Status == GuildBook::kMember) {
+    guilds.SetStatus(change.TargetId, GuildBook::kOfficer);
+  } else if (change.Actor.Status == GuildBook::kLeader) {
     // One leader at a time: the one who hands it over becomes an officer.
-    guilds.SetStatus(player.Id, GuildBook::kOfficer);
-    guilds.SetStatus(targetId, GuildBook::kLeader);
+    guilds.SetStatus(change.ActorId, GuildBook::kOfficer);
+    guilds.SetStatus(change.TargetId, GuildBook::kLeader);
   } else {
     throw Conflict("Not Allowed", "Only the guild leader can administer officers.");
   }
-  return MembershipReply(guilds, targetId, player.Id);
+  return MembershipReply(guilds, change.TargetId, change.ActorId);
 }
 
 Json DemoteGuildMember(ApiRequest& request) {
-  int64_t targetId = PlayerIdMember(request);
-  StoredPlayer& player = request.RequirePlayer();
   GuildBook guilds(request.Tx.Db(), request.Now());
-  GuildBook::Membership target;
-  Outranking(guilds, player.Id, targetId, target);
-  if (target.Status < GuildBook::kOfficer) throw Conflict("Not Allowed", "This member has no rank to lose.");
-  guilds.SetStatus(targetId, GuildBook::kMember);
-  return MembershipReply(guilds, targetId, player.Id);
+  RankChange change = OutrankedMember(request, guilds);
+  if (change.Target.Status < GuildBook::kOfficer) throw Conflict("Not Allowed", "This member has no rank to lose.");
+  guilds.SetStatus(change.TargetId, GuildBook::kMember);
+  return MembershipReply(guilds, change.TargetId, change.ActorId);
 }
 
 Json KickGuildMember(ApiRequest& request) {
-  int64_t targetId = PlayerIdMember(request);
-  StoredPlayer& player = request.RequirePlayer();
   GuildBook guilds(request.Tx.Db(), request.Now());
-  GuildBook::Membership target;
-  Outranking(guilds, player.Id, targetId, target);
-  if (target.Status != GuildBook::kMember)
+  RankChange change = OutrankedMember(request, guilds);
+  if (change.Target.Status != GuildBook::kMember)
     throw Conflict("Not Allowed", "An officer must be demoted before leaving the guild.");
-  Json removed = guilds.PlayerJson(targetId, false);
+  Json removed = guilds.PlayerJson(change.TargetId, false);
   // Nothing tells a removed player apart from a join: the player lands in a Provisional guild of their own.
-  guilds.MoveToProvisional(targetId);
-  if (request.Server.Guilds) request.Server.Guilds->Joined(guilds, targetId, guilds.MembershipOf(targetId)->GuildId);
-  return Json(Json::Object{{"Player", std::move(removed)}, {"UpdaterMembership", guilds.MembershipJson(player.Id)}});
+  guilds.MoveToProvisional(change.TargetId);
+  if (request.Server.Guilds)
+    request.Server.Guilds->Joined(guilds, change.TargetId, guilds.MembershipOf(change.TargetId)->GuildId);
+  return Json(
+      Json::Object{{"Player", std::move(removed)}, {"UpdaterMembership", guilds.MembershipJson(change.ActorId)}});
 }
 
 Json UpdateGuildDescription(ApiRequest& request) {
   std::string description = TextMember(request, "description", kMaxDescriptionLength);
-  StoredPlayer& player = request.RequirePlayer();
-  GuildBook guilds(request.Tx.Db(), request.Now());
-  GuildBook::GuildRow guild = LedGuild(guilds, player.Id);
-  guild.Description = description;
-  guilds.Update(guild);
-  return StatusOk();
+  return ChangeLedGuild(request, [&](GuildBook::GuildRow& guild) { guild.Description = description; });
 }
 
 Json UpdateGuildPrivacy(ApiRequest& request) {
   int privacy = PrivacyMember(request);
-  StoredPlayer& player = request.RequirePlayer();
-  GuildBook guilds(request.Tx.Db(), request.Now());
-  GuildBook::GuildRow guild = LedGuild(guilds, player.Id);
-  guild.Privacy = privacy;
-  guilds.Update(guild);
-  return StatusOk();
+  return ChangeLedGuild(request, [&](GuildBook::GuildRow& guild) { guild.Privacy = privacy; });
 }
 
 Json UpdateGuildBanner(ApiRequest& request) {
   std::string banner = BannerMember(request, "banner");
-  StoredPlayer& player = request.RequirePlayer();
-  GuildBook guilds(request.Tx.Db(), request.Now());
-  GuildBook::GuildRow guild = LedGuild(guilds, player.Id);
-  guild.Banner = banner;
-  guilds.Update(guild);
-  return StatusOk();
+  return ChangeLedGuild(request, [&](GuildBook::GuildRow& guild) { guild.Banner = banner; });
 }
 
 Json SendGuildChatMessage(ApiRequest& request) {
@@ -312,6 +326,19 @@ Json SendGuildChatMessage(ApiRequest& request) {
   auto membership = guilds.EnsureMembership(player.Id);
   Json entry = guilds.AddChat(membership.GuildId, player.Id, message);
   if (request.Server.Guilds) request.Server.Guilds->Chat(membership.GuildId, entry);
+  return StatusOk();
+}
+
+Json PingGuildmate(ApiRequest& request) {
+  int64_t mateId = PlayerIdMember(request);
+  StoredPlayer& player = request.RequirePlayer();
+  GuildBook guilds(request.Tx.Db(), request.Now());
+  auto membership = guilds.EnsureMembership(player.Id);
+  auto mate = guilds.MembershipOf(mateId);
+  auto guild = guilds.Find(membership.GuildId);
+  if (mateId == player.Id || !mate || mate->GuildId != membership.GuildId || !guild ||
+      guild->Privacy == GuildBook::kProvisional)
+    throw Conflict("Not A Guildmate", "Only guildmates can be pinged.");
   return StatusOk();
 }
 

@@ -9,6 +9,7 @@
 namespace Orrindel::Server {
 
 Json GetGuildLeaderboard(ApiRequest& request);            // GET guilds/leaderboard
+Json GetAllGuilds(ApiRequest& request);                   // GET guilds
 Json SearchGuilds(ApiRequest& request);                   // POST guilds/search
 Json CreateGuild(ApiRequest& request);                    // POST guilds/create
 Json JoinGuild(ApiRequest& request);                      // POST guilds/{0}/join
@@ -24,5 +25,8 @@ Json UpdateGuildDescription(ApiRequest& request);         // POST guilds/descrip
 Json UpdateGuildPrivacy(ApiRequest& request);             // POST guilds/privacy/update
 Json UpdateGuildBanner(ApiRequest& request);              // POST guilds/banner/update
 Json SendGuildChatMessage(ApiRequest& request);           // POST guilds/message
+// Checks that the named player is a mate in a founded guild. The protocol has no push for a ping, so nothing
+// more reaches the mate.
+Json PingGuildmate(ApiRequest& request);  // POST players/ping
 
 }  // namespace Orrindel::Server
