@@ -112,6 +112,7 @@ void Server::Start() {
   impl->host.SetHttpHandler([this](const HttpExchange& exchange) { return impl->router->Handle(exchange); });
   impl->guilds = std::make_unique<GuildChannel>(impl->channel, *impl->database, context);
   context.Guilds = impl->guilds.get();
+  context.Push = &impl->channel;
   RegisterPushHandshakes(impl->channel, [this](PushClient& client) { return impl->guilds->Handshake(client); });
   context.HttpPort = impl->host.Listen(settings.ListenAddress, settings.Port);
   StartRooms();

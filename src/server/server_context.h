@@ -49,6 +49,7 @@ class GameClock {
 
 struct GameData;
 class GuildChannel;
+class SocketChannel;
 
 struct ServerContext {
   ServerSettings Settings;
@@ -67,6 +68,7 @@ struct ServerContext {
   uint16_t GamePort = 0;
 
   GuildChannel* Guilds = nullptr;  // the guilds' pushes, once the channel listens
+  SocketChannel* Push = nullptr;   // the push channel itself, for the root namespace's events
 
   std::string UrlHost() const;  // the listening address as a URL writes it
   std::string HandshakeUrl() const;

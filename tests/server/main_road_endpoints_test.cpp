@@ -2,6 +2,7 @@
 // sample world.
 #include <gtest/gtest.h>
 
+#include "common/data/general_tuning.h"
 #include "common/data/quest_definition.h"
 #include "common/simulation/dungeon.h"
 #include "endpoint_fixture.h"
@@ -248,6 +249,59 @@ TEST_F(MainRoadEndpointsTest, AnArenaBattleAgainstAStoredRivalIsPaidOnceAndLogge
   Reply special = Post("players/pvp/find_special_bot_opponent", "dev-a", R"({"botId":"bot_arena_0_1"})");
   EXPECT_EQ(special.Data()["TargetPlayer"]["Id"], bot.Data()["Id"]);
   EXPECT_EQ(special.Data()["dungeon"].AsString(), "arena_0");
+}
+
+TEST_F(MainRoadEndpointsTest, AnArenaResultMovesBothSidesAndPaysVictoryGoldUpToTheDailyLimit) {
+  SignIn("dev-a");
+  int64_t rivalId = 0;
+  auto rivalTrophies = [&] {
+    Transaction transaction(database);
+    return PlayerStore(database).FindById(rivalId)->State["Trophies"].AsInt();
+  };
+  {
+    Reply board = Get("players/social/leaderboard/pvp", "dev-a");
+    for (const Json& entry : board.Data()["Players"].AsArray())
+      if (entry["Platform"].AsString() == "Bot" && entry["Trophies"].AsInt() >= 50) rivalId = entry["Id"].AsInt64();
+  }
+  ASSERT_NE(rivalId, 0) << "the sample world has a stored rival with trophies to lose twice";
+  int limit = context.Game->General().VictoryGoldLimit;
+  ChangePlayer("dev-a", [&](StoredPlayer& player) {
+    player.State.Set("VictoryGoldPaid",
+                     Json(Json::Object{{"Day", context.Clock.UtcNow().Date().Ticks()}, {"Count", limit - 1}}));
+  });
+  std::string fixed = R"({"opponentId":)" + std::to_string(rivalId) + "}";
+
+  Json state = Get("players/state/current", "dev-a").Data();
+  EXPECT_EQ(state["PrizeReward"]["Wins"].AsInt(), 0) << "the summary counts the prize up from here";
+
+  struct Fight {
+    std::string BattleId;
+    int Winner;
+    int AttackerDelta, DefenderDelta, VictoryGold, PrizeWins;
+  };
+  for (const Fight& fight : {Fight{"arena_0`1a", 1, 30, -15, 5, 1}, Fight{"arena_0`1b", 1, 30, -15, 0, 2},
+                             Fight{"arena_0`1c", 2, -15, 15, 0, 2}}) {
+    SCOPED_TRACE(fight.BattleId);
+    ASSERT_EQ(Post("players/pvp/find_fixed_opponent", "dev-a", fixed).Status, 200);
+    int defenderBefore = rivalTrophies();
+    RecordBattle("dev-a", fight.BattleId, true, 0, fight.Winner);
+    Reply result = Post("players/pvp/get_result", "dev-a", R"({"battleId":")" + fight.BattleId + R"("})");
+    ASSERT_EQ(result.Status, 200) << result.Body.Dump();
+    EXPECT_EQ(result.Data()["Ranking"]["Delta"].AsInt(), fight.AttackerDelta);
+    EXPECT_EQ(rivalTrophies() - defenderBefore, fight.DefenderDelta) << "the stored rival's trophies move too";
+    EXPECT_EQ(result.Data()["VictoryGold"].AsInt(), fight.VictoryGold) << "gold pays only up to the day's limit";
+    EXPECT_EQ(result.Data().Find("BattleReward") != nullptr, fight.Winner == 1) << "a win fills a chest slot";
+    EXPECT_EQ(result.Data()["PrizeReward"]["Wins"].AsInt(), fight.PrizeWins);
+  }
+  Reply log = Get("players/pvp/log", "dev-a");
+  ASSERT_GE(log.Data()["BattleEntries"].Size(), 3u);
+  EXPECT_EQ(log.Data()["BattleEntries"][0]["RankResults"]["Delta"].AsInt(), -15);
+
+  context.Clock.Advance(TimeSpan::FromDays(1));
+  ASSERT_EQ(Post("players/pvp/find_fixed_opponent", "dev-a", fixed).Status, 200);
+  RecordBattle("dev-a", "arena_0`1d", true, 0, 1);
+  EXPECT_EQ(Post("players/pvp/get_result", "dev-a", R"({"battleId":"arena_0`1d"})").Data()["VictoryGold"].AsInt(), 5)
+      << "a new day pays again";
 }
 
 TEST_F(MainRoadEndpointsTest, TheArenaQueueWaitsCanBeCancelledAndLapsesWhenNobodyPolls) {

@@ -4,6 +4,7 @@
 #include "common/data/dungeon_definition.h"
 #include "server/api/api_error.h"
 #include "server/world/battle_book.h"
+#include "server/world/chest_slots.h"
 #include "server/world/player_record.h"
 
 namespace Orrindel::Server {
@@ -82,7 +83,10 @@ Json ReportExpiredBattle(ApiRequest& request) {
 Json GetCurrentPlayerState(ApiRequest& request) {
   StoredPlayer& player = request.RequirePlayer();
   PlayerRecord record(player.State, request.Game(), request.Now());
-  return Json(Json::Object{{"Trophies", record.Trophies()}});
+  // The prize progress before a battle, which the summary counts up from.
+  Json prize = ChestSlots(player.State, request.Game(), request.Now(), request.Server.Random).Prize();
+  request.Players.Save(player);
+  return Json(Json::Object{{"Trophies", record.Trophies()}, {"PrizeReward", std::move(prize)}});
 }
 
 }  // namespace Orrindel::Server

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "common/data/arena_definition.h"
+#include "common/data/general_tuning.h"
 #include "server/api/api_error.h"
+#include "server/push/socket_channel.h"
 #include "server/world/battle_book.h"
 #include "server/world/chest_slots.h"
 #include "server/world/player_record.h"
@@ -16,7 +18,8 @@ namespace Orrindel::Server {
 namespace {
 
 constexpr int kAttacker = 1, kDefender = 2;
-// Trophies for an arena battle; a loss never takes a player below zero.
+// Trophies for an arena battle; a loss never takes a player below zero. The defender of a stored hero wins what
+// a beaten attacker loses and loses as much when beaten.
 constexpr int kWinTrophies = 30, kLossTrophies = 15;
 // The opponent is drawn among this many stored heroes nearest in trophies.
 constexpr int kNearestOpponents = 3;
@@ -29,6 +32,7 @@ constexpr double kQueueWaitSeconds = 2.0;
 // the next poll queues afresh.
 constexpr double kQueueExpirySeconds = 10.0;
 constexpr const char* kQueueKey = "PvpQueue";
+constexpr const char* kVictoryGoldKey = "VictoryGoldPaid";  // {"Day": ticks of the UTC day, "Count"}
 
 std::string ArenaDungeonFor(ApiRequest& request, int arena) {
   const auto& dungeons = request.Game().Rules->DungeonDefinitions;
@@ -95,8 +99,53 @@ void CountBattle(Json& state, const char* side, bool won) {
 
 Json StatusOk() { return Json(Json::Object{{"status", "ok"}}); }
 
+// The victory gold of the player's arena, paid for the first GeneralTuning.VictoryGoldLimit victories of each
+// (UTC) day; 0 past the limit. Counts the victory.
+int PayVictoryGold(ApiRequest& request, PlayerRecord& record, Json& state, int arenaLevel) {
+  const auto& arenas = request.Game().Rules->ArenaDefinitions;
+  const auto* arena = arenas ? arenas->Find(std::to_string(arenaLevel)) : nullptr;
+  int gold = arena && *arena ? (*arena)->VictoryGold : 0;
+  int64_t today = request.Now().Date().Ticks();
+  const Json* counted = state.Find(kVictoryGoldKey);
+  bool sameDay = counted && (*counted)["Day"].IsInteger() && (*counted)["Day"].AsInt64() == today;
+  int paid = sameDay && (*counted)["Count"].IsInteger() ? (*counted)["Count"].AsInt() : 0;
+  if (gold <= 0 || paid >= request.Game().General().VictoryGoldLimit) return 0;
+  state.Set(kVictoryGoldKey, Json(Json::Object{{"Day", today}, {"Count", paid + 1}}));
+  record.AdjustResource("gold", gold);
+  return gold;
+}
+
+// The stored hero's side of the battle: its defence counted and its trophies moved opposite to the attacker's.
+// A special bot keeps its trophies, since quests and dialogues place it by them. Returns the defender's change.
+int ChargeDefender(ApiRequest& request, int64_t defenderId, bool attackerWon, bool specialBot) {
+  auto defender = request.Players.FindById(defenderId);
+  if (!defender) return 0;
+  CountBattle(defender->State, "Defense", !attackerWon);
+  int delta = 0;
+  if (!specialBot) {
+    PlayerRecord record(defender->State, request.Game(), request.Now());
+    int before = record.Trophies();
+    record.SetTrophies(attackerWon ? before - kLossTrophies : before + kLossTrophies);
+    delta = record.Trophies() - before;
+  }
+  request.Players.Save(*defender);
+  return delta;
+}
+
 void LeaveQueue(Json& state) {
   if (state.IsObject()) std::erase_if(state.AsObject(), [](const Json::Member& m) { return m.first == kQueueKey; });
+}
+
+// Tells every other player's connection that one more arena opponent is searching, or one fewer.
+void AnnounceSearch(ApiRequest& request, StoredPlayer& player, bool started) {
+  if (!request.Server.Push) return;
+  if (!started) {
+    request.Server.Push->EmitToOthers(player.Id, "/", "player-battle:searching:stop", {});
+    return;
+  }
+  PlayerRecord record(player.State, request.Game(), request.Now());
+  Json entry(Json::Object{{"PlayerId", player.Id}, {"Arena", record.Arena()}, {"Trophies", record.Trophies()}});
+  request.Server.Push->EmitToOthers(player.Id, "/", "player-battle:searching:start", {Json(entry.Dump())});
 }
 
 std::optional<DateTime> QueueTime(const Json& queue, const char* key) {
@@ -122,11 +171,17 @@ Json QueuePVPOpponent(ApiRequest& request) {
   std::optional<DateTime> since = queue ? QueueTime(*queue, "Since") : std::nullopt;
   std::optional<DateTime> polled = queue ? QueueTime(*queue, "LastPoll") : std::nullopt;
   bool lapsed = !since || !polled || (now - *polled).TotalSeconds() > kQueueExpirySeconds;
-  if (lapsed) since = now;
+  if (lapsed) {
+    // A lapsed entry's search ended unannounced; the new one starts now.
+    if (queue) AnnounceSearch(request, player, false);
+    AnnounceSearch(request, player, true);
+    since = now;
+  }
   if (!lapsed && (now - *since).TotalSeconds() >= kQueueWaitSeconds) {
     LeaveQueue(player.State);
     Json found = Match(request, PickOpponent(request, false), std::nullopt, "DungeonId");
     found.Set("Wait", false);
+    AnnounceSearch(request, player, false);
     request.Players.Save(player);
     return found;
   }
@@ -137,6 +192,7 @@ Json QueuePVPOpponent(ApiRequest& request) {
 
 Json CancelQueuePVPOpponent(ApiRequest& request) {
   StoredPlayer& player = request.RequirePlayer();
+  if (player.State.Find(kQueueKey)) AnnounceSearch(request, player, false);
   LeaveQueue(player.State);
   request.Players.Save(player);
   Statement forget(request.Tx.Db(), "DELETE FROM pvp_matches WHERE player_id = ?");
@@ -199,25 +255,16 @@ Json GetPVPBattleResult(ApiRequest& request) {
                           {"Loot", Json::MakeArray()},
                           {"UnlockedFeatures", Json::MakeArray()}});
   int gold = 0;
+  ChestSlots slots(player.State, request.Game(), request.Now(), request.Server.Random);
   if (result->Won) {
-    const auto& arenas = request.Game().Rules->ArenaDefinitions;
-    const auto* arena = arenas ? arenas->Find(std::to_string(oldArena)) : nullptr;
-    gold = arena && *arena ? (*arena)->VictoryGold : 0;
-    if (gold > 0) record.AdjustResource("gold", gold);
-    ChestSlots slots(player.State, request.Game(), request.Now(), request.Server.Random);
-    slots.GrantBattleChest();
+    gold = PayVictoryGold(request, record, player.State, oldArena);
+    if (auto chest = slots.GrantBattleChest()) reply.Set("BattleReward", std::move(*chest));
     slots.CountPrizeWin();
   }
   reply.Set("VictoryGold", gold);
+  reply.Set("PrizeReward", slots.Prize());
 
-  Json attacker = PlayerStore::PublicState(player.State);
-  int defenderDelta = 0;
-  if (opponentId) {
-    if (auto opponent = request.Players.FindById(*opponentId)) {
-      CountBattle(opponent->State, "Defense", !result->Won);
-      request.Players.Save(*opponent);
-    }
-  }
+  int defenderDelta = opponentId ? ChargeDefender(request, *opponentId, result->Won, specialBot.has_value()) : 0;
   Statement log(request.Tx.Db(),
                 "INSERT INTO battle_log (battle_id, attacker_id, defender_id, attacker_won, attacker_delta, "
                 "defender_delta, rounds_won, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");

@@ -113,6 +113,12 @@ void SocketChannel::EmitToAll(const std::string& nsp, const std::string& event, 
   for (auto& [id, client] : clients) Emit(id, nsp, event, args);
 }
 
+void SocketChannel::EmitToOthers(int64_t playerId, const std::string& nsp, const std::string& event,
+                                 const Json::Array& args) {
+  for (auto& [id, client] : clients)
+    if (client.PlayerId != playerId) Emit(id, nsp, event, args);
+}
+
 void SocketChannel::EmitToGuild(int64_t guildId, const std::string& nsp, const std::string& event,
                                 const Json::Array& args) {
   for (auto& [id, client] : clients)

@@ -44,6 +44,8 @@ class SocketChannel {
   void Emit(SocketId client, const std::string& nsp, const std::string& event, const Json::Array& args);
   void EmitToPlayer(int64_t playerId, const std::string& nsp, const std::string& event, const Json::Array& args);
   void EmitToAll(const std::string& nsp, const std::string& event, const Json::Array& args);
+  // Every connection but those of `playerId`, including ones that have not said whose they are.
+  void EmitToOthers(int64_t playerId, const std::string& nsp, const std::string& event, const Json::Array& args);
   // Every connection whose player is in the guild, as the server's own records last placed it.
   void EmitToGuild(int64_t guildId, const std::string& nsp, const std::string& event, const Json::Array& args);
   // Moves every connection of the player to the guild whose pushes it hears.
