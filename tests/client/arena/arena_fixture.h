@@ -5,30 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../net/request_recorder.h"
-#include "../net/scripted_http_server.h"
+#include "../screen_support.h"
 #include "client/arena/arena_links.h"
 #include "client/collection/collection_links.h"
 #include "client/framework/framework_components.h"
-#include "client/framework/ui/ui_manager.h"
 #include "client/net/server_request_manager.h"
-#include "common/data/tuning.h"
-#include "common/data/tuning_folder.h"
 #include "common/player/guild.h"
 #include "common/player/player.h"
-#include "platform/ui/canvas.h"
+#include "support/scripted_http_server.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Client::Testing {
-
-inline const std::filesystem::path kContent = ORRINDEL_PROJECT_CONTENT;
 
 struct ArenaFixture : ::testing::Test {
   Orrindel::Testing::TestApp app{{.Width = 1280, .Height = 720, .Resources = {kContent}}};
@@ -47,22 +40,11 @@ struct ArenaFixture : ::testing::Test {
   std::vector<std::string> analytics;
   std::vector<std::string> tutorialEvents;
 
-  static std::shared_ptr<Common::Tuning> SampleTuning() {
-    static auto tuning = Common::Tuning::FromJson(Common::TuningFolder::Assemble(kContent / "tuning"));
-    return tuning;
-  }
-
   void SetUp() override {
     RegisterFrameworkComponents();
     Common::Tuning::SetCurrentTuning(SampleTuning());
-    app.GetAssets().SetTheme("default");
-    Platform::Node& root = scene.CreateNode("MainCanvas");
-    root.SetLayer(Platform::Layers::kUi);
-    auto& main = root.AddComponent<Platform::Canvas>();
-    main.ReferenceSize = {1920, 1080};
-    root.AddComponent<Platform::UiRect>();
-    ui = &root.AddComponent<UIManager>();
-    canvas = &root;
+    ui = &AddMainCanvas(app);
+    canvas = &ui->GetNode();
     services->Url = http.Url();
     player->Id = 7;
     player->SetName("Ayla");
@@ -95,15 +77,7 @@ struct ArenaFixture : ::testing::Test {
   }
 
   // Frames for the screens and the requests together, until `done` holds.
-  bool Run(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      app.Step();
-      manager.Update(Orrindel::Testing::TestApp::kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  bool Run(const std::function<bool()>& done, int frames = 600) { return RunFrames(app, manager, done, frames); }
 
   static std::shared_ptr<Common::Guild> MakeGuild(uint32_t id, const std::string& name, const std::string& banner) {
     Json json = Json::MakeObject();

@@ -4,24 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
-#include <vector>
 
+#include "../screen_support.h"
 #include "client/collection/collection_components.h"
 #include "client/collection/collection_links.h"
 #include "client/framework/framework_components.h"
-#include "client/framework/ui/ui_manager.h"
-#include "common/data/tuning.h"
-#include "common/data/tuning_folder.h"
-#include "common/foundation/global_event_manager.h"
 #include "common/player/player.h"
-#include "platform/ui/canvas.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Client::Testing {
-
-inline const std::filesystem::path kContent = ORRINDEL_PROJECT_CONTENT;
 
 struct CollectionFixture : ::testing::Test {
   Orrindel::Testing::TestApp app{{.Width = 1280, .Height = 720, .Resources = {kContent}}};
@@ -29,22 +21,11 @@ struct CollectionFixture : ::testing::Test {
   UIManager* ui = nullptr;
   std::shared_ptr<Common::Player> player = std::make_shared<Common::Player>();
 
-  static std::shared_ptr<Common::Tuning> SampleTuning() {
-    static auto tuning = Common::Tuning::FromJson(Common::TuningFolder::Assemble(kContent / "tuning"));
-    return tuning;
-  }
-
   void SetUp() override {
     RegisterFrameworkComponents();
     RegisterCollectionComponents();
     Common::Tuning::SetCurrentTuning(SampleTuning());
-    app.GetAssets().SetTheme("default");
-    Platform::Node& root = scene.CreateNode("MainCanvas");
-    root.SetLayer(Platform::Layers::kUi);
-    auto& canvas = root.AddComponent<Platform::Canvas>();
-    canvas.ReferenceSize = {1920, 1080};
-    root.AddComponent<Platform::UiRect>();
-    ui = &root.AddComponent<UIManager>();
+    ui = &AddMainCanvas(app);
     player->SetLevel(1);
     player->Inventory.emplace();
     player->Skills.emplace();
@@ -72,17 +53,7 @@ struct CollectionFixture : ::testing::Test {
     return item;
   }
 
-  // Records every send of one event name on the global bus with its argument.
-  struct Recorder {
-    explicit Recorder(std::string name) : name(std::move(name)) {
-      Common::GlobalEventManager::Instance().AddListener(this->name, listener);
-    }
-    ~Recorder() { Common::GlobalEventManager::Instance().RemoveListener(name, listener); }
-    std::string name;
-    std::vector<std::any> heard;
-    Common::EventManager::HandleEventDelegate listener = Common::EventManager::HandleEventDelegate::Of(
-        this, [this](std::string_view, Object*, const std::any& data) { heard.push_back(data); });
-  };
+  using Recorder = EventRecorder;
 };
 
 }  // namespace Orrindel::Client::Testing

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../net/request_recorder.h"
-#include "../net/scripted_http_server.h"
 #include "client/collection/customization/character_customization_ui.h"
 #include "client/net/server_request_manager.h"
 #include "collection_fixture.h"
+#include "support/scripted_http_server.h"
 
 namespace Orrindel::Client::Testing {
 namespace {

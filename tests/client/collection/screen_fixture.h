@@ -2,15 +2,13 @@
 // requests together, and a small collection of real cards from the sample world.
 #pragma once
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "../net/request_recorder.h"
-#include "../net/scripted_http_server.h"
 #include "client/net/server_request_manager.h"
 #include "collection_fixture.h"
 #include "common/player/player_resource.h"
+#include "support/scripted_http_server.h"
 
 namespace Orrindel::Client::Testing {
 
@@ -37,15 +35,7 @@ struct ScreenFixture : CollectionFixture {
   }
 
   // Frames for the screens and the requests together, until `done` holds.
-  bool Run(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      app.Step();
-      manager.Update(Orrindel::Testing::TestApp::kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  bool Run(const std::function<bool()>& done, int frames = 600) { return RunFrames(app, manager, done, frames); }
   // Steps until every request has been answered.
   bool Settle() {
     return Run([this] { return manager.ActiveRequestCount() == 0; });

@@ -5,31 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
-#include <chrono>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "../net/request_recorder.h"
-#include "../net/scripted_http_server.h"
+#include "../screen_support.h"
 #include "client/collection/collection_links.h"
 #include "client/framework/framework_components.h"
-#include "client/framework/ui/ui_manager.h"
 #include "client/guild/guild_components.h"
 #include "client/guild/guild_links.h"
 #include "client/net/server_request_manager.h"
-#include "common/data/tuning.h"
-#include "common/data/tuning_folder.h"
-#include "common/foundation/global_event_manager.h"
 #include "common/player/player.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text/label.h"
+#include "support/scripted_http_server.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Client::Testing {
-
-inline const std::filesystem::path kContent = ORRINDEL_PROJECT_CONTENT;
 
 struct GuildFixture : ::testing::Test {
   Orrindel::Testing::TestApp app{{.Width = 1280, .Height = 720, .Resources = {kContent}}};
@@ -40,22 +29,11 @@ struct GuildFixture : ::testing::Test {
   std::shared_ptr<Orrindel::Testing::RequestRecorder> services = std::make_shared<Orrindel::Testing::RequestRecorder>();
   ServerRequestManager manager{services};
 
-  static std::shared_ptr<Common::Tuning> SampleTuning() {
-    static auto tuning = Common::Tuning::FromJson(Common::TuningFolder::Assemble(kContent / "tuning"));
-    return tuning;
-  }
-
   void SetUp() override {
     RegisterFrameworkComponents();
     RegisterGuildComponents();
     Common::Tuning::SetCurrentTuning(SampleTuning());
-    app.GetAssets().SetTheme("default");
-    Platform::Node& root = scene.CreateNode("MainCanvas");
-    root.SetLayer(Platform::Layers::kUi);
-    auto& canvas = root.AddComponent<Platform::Canvas>();
-    canvas.ReferenceSize = {1920, 1080};
-    root.AddComponent<Platform::UiRect>();
-    ui = &root.AddComponent<UIManager>();
+    ui = &AddMainCanvas(app);
     player->Id = 7;
     player->SetName("Ayla");
     player->SetLevel(5);
@@ -106,15 +84,7 @@ struct GuildFixture : ::testing::Test {
   static std::string Ok() { return Data(Json(Json::Object{{"Status", "ok"}})); }
 
   // Frames for the screens and the requests together, until `done` holds.
-  bool Run(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 600; ++frame) {
-      if (done()) return true;
-      app.Step();
-      manager.Update(Orrindel::Testing::TestApp::kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  bool Run(const std::function<bool()>& done) { return RunFrames(app, manager, done); }
   bool Settle() {
     return Run([this] { return manager.ActiveRequestCount() == 0; });
   }
@@ -123,23 +93,7 @@ struct GuildFixture : ::testing::Test {
     ASSERT_NE(ui->CurrentAlert(), nullptr);
     app.Tap(*ui->CurrentAlert()->okButtonGO);
   }
-  // The text of the label on the node at `path` below `root`.
-  static std::string TextAt(Platform::Node& root, std::string_view path) {
-    Platform::Node* node = root.FindChild(path);
-    auto* label = node ? node->Find<Platform::Label>() : nullptr;
-    return label ? label->Text : "<no label at " + std::string(path) + ">";
-  }
-
-  struct Recorder {
-    explicit Recorder(std::string name) : name(std::move(name)) {
-      Common::GlobalEventManager::Instance().AddListener(this->name, listener);
-    }
-    ~Recorder() { Common::GlobalEventManager::Instance().RemoveListener(name, listener); }
-    std::string name;
-    std::vector<std::any> heard;
-    Common::EventManager::HandleEventDelegate listener = Common::EventManager::HandleEventDelegate::Of(
-        this, [this](std::string_view, Object*, const std::any& data) { heard.push_back(data); });
-  };
+  using Recorder = EventRecorder;
 };
 
 }  // namespace Orrindel::Client::Testing

@@ -11,7 +11,7 @@
 
 #include "client/net/server_request_manager.h"
 #include "request_recorder.h"
-#include "scripted_http_server.h"
+#include "support/scripted_http_server.h"
 
 namespace Orrindel::Testing {
 

@@ -8,7 +8,7 @@
 #include "common/player/player.h"
 #include "common/player/player_resource.h"
 #include "request_recorder.h"
-#include "scripted_http_server.h"
+#include "support/scripted_http_server.h"
 
 namespace Orrindel::Client {
 namespace {

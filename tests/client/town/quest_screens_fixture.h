@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
+#include "../screen_support.h"
 #include "client/collection/collection_components.h"
 #include "client/collection/collection_links.h"
 #include "client/framework/previews/ui_character_preview.h"
 #include "client/town/quests/quest_tracker_manager.h"
-#include "common/data/tuning_folder.h"
 #include "common/simulation/character.h"
 #include "platform/animation/rig_view.h"
 #include "platform/graphics/camera.h"
@@ -23,12 +22,6 @@ namespace Orrindel::Client::Testing {
 
 struct QuestScreensFixture : TownFixture {
   std::shared_ptr<Common::Player> player;
-
-  static std::shared_ptr<Common::Tuning> SampleTuning() {
-    static auto sample = Common::Tuning::FromJson(
-        Common::TuningFolder::Assemble(std::filesystem::path(ORRINDEL_PROJECT_CONTENT) / "tuning"));
-    return sample;
-  }
 
   void SetUp() override {
     TownFixture::SetUp();
@@ -91,17 +84,7 @@ struct QuestScreensFixture : TownFixture {
 
   std::vector<std::string> previewed;
 
-  // Records every send of one event name on the global bus with its argument.
-  struct Recorder {
-    explicit Recorder(std::string name) : name(std::move(name)) {
-      Common::GlobalEventManager::Instance().AddListener(this->name, listener);
-    }
-    ~Recorder() { Common::GlobalEventManager::Instance().RemoveListener(name, listener); }
-    std::string name;
-    std::vector<std::any> heard;
-    Common::EventManager::HandleEventDelegate listener = Common::EventManager::HandleEventDelegate::Of(
-        this, [this](std::string_view, Object*, const std::any& data) { heard.push_back(data); });
-  };
+  using Recorder = EventRecorder;
 };
 
 }  // namespace Orrindel::Client::Testing

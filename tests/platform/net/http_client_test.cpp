@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/json.h"
+#include "support/scripted_http_server.h"
 #include "support/server_fixture.h"
 
 namespace Orrindel::Platform {
@@ -149,25 +150,6 @@ TEST_F(HttpClientTest, MalformedOrOversizedRequestsAreRefusedAndHarmNoOneElse) {
   EXPECT_EQ(Post("handshake", R"({"deviceId":"device-a"})").Code, 200);
 }
 
-// A port that accepts connections from its backlog and never answers.
-class SilentListener {
- public:
-  SilentListener() {
-    fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd, 4);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-  }
-  ~SilentListener() { close(fd); }
-  int fd;
-  uint16_t port;
-};
-
 TEST(HttpTransportTest, FailuresBelowHttpReportTheirCodes) {
   HttpClient client;
   auto run = [&](HttpRequest request) {
@@ -177,15 +159,15 @@ TEST(HttpTransportTest, FailuresBelowHttpReportTheirCodes) {
   };
   uint16_t closedPort;
   {
-    SilentListener probe;
-    closedPort = probe.port;
+    Testing::LoopbackListener probe;
+    closedPort = probe.Port();
   }
   HttpResponse refused = run({"GET", "http://127.0.0.1:" + std::to_string(closedPort) + "/x", {}});
   EXPECT_TRUE(refused.NetworkError);
   EXPECT_EQ(refused.Code, static_cast<int64_t>(TransportCode::CannotConnect)) << refused.ErrorText;
 
-  SilentListener silent;
-  HttpRequest slow{"GET", "http://127.0.0.1:" + std::to_string(silent.port) + "/x", {}};
+  Testing::LoopbackListener silent;
+  HttpRequest slow{"GET", "http://127.0.0.1:" + std::to_string(silent.Port()) + "/x", {}};
   slow.TimeoutSeconds = 0.3;
   HttpResponse timedOut = run(slow);
   EXPECT_TRUE(timedOut.NetworkError);

@@ -3,16 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../net/request_recorder.h"
-#include "../../net/scripted_http_server.h"
+#include "../../screen_support.h"
 #include "base/date_time.h"
 #include "base/file_io.h"
 #include "base/json.h"
@@ -22,20 +19,14 @@
 #include "client/session/analytics/service_links.h"
 #include "common/player/player.h"
 #include "platform/device/stored_settings.h"
+#include "support/fresh_folder.h"
+#include "support/scripted_http_server.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Client::Testing {
 
-inline std::filesystem::path FreshTestFolder(const std::string& name) {
-  auto folder = std::filesystem::temp_directory_path() /
-                ("orrindel-" + name + "-" + std::to_string(getpid()) + "-" +
-                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 struct AnalyticsFixture : ::testing::Test {
-  std::filesystem::path root = FreshTestFolder("analytics");
+  std::filesystem::path root = Orrindel::Testing::FreshFolder("analytics");
   std::filesystem::path dataFolder = root / "data";
   Orrindel::Testing::TestApp app;
   Orrindel::Testing::ScriptedHttpServer http;
@@ -63,20 +54,10 @@ struct AnalyticsFixture : ::testing::Test {
   void TearDown() override {
     ServiceLinks::Reset();
     Clock::SetSource({});
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
   }
 
   // Frames for the scene and the requests together, until `done` holds.
-  bool Run(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      app.Step();
-      manager.Update(Orrindel::Testing::TestApp::kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  bool Run(const std::function<bool()>& done, int frames = 600) { return RunFrames(app, manager, done, frames); }
   // A few frames in which nothing is awaited: what was sent by then has arrived.
   void Settle(int frames = 20) {
     Run([] { return false; }, frames);

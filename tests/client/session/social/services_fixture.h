@@ -5,34 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../net/request_recorder.h"
-#include "../../net/scripted_http_server.h"
-#include "../analytics/analytics_fixture.h"
+#include "../../screen_support.h"
 #include "client/framework/framework_components.h"
-#include "client/framework/ui/ui_manager.h"
 #include "client/net/server_request_manager.h"
 #include "client/session/analytics/service_links.h"
-#include "common/data/tuning.h"
-#include "common/data/tuning_folder.h"
 #include "common/player/player.h"
 #include "platform/device/stored_settings.h"
 #include "platform/services/game_services.h"
 #include "platform/services/social_network.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text/label.h"
+#include "support/fresh_folder.h"
+#include "support/scripted_http_server.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Client::Testing {
 
-inline const std::filesystem::path kContent = ORRINDEL_PROJECT_CONTENT;
-
 struct ServicesFixture : ::testing::Test {
-  std::filesystem::path root = FreshTestFolder("services");
+  std::filesystem::path root = Orrindel::Testing::FreshFolder("services");
   Orrindel::Testing::TestApp app{{.Width = 1280, .Height = 720, .Resources = {kContent}}};
   Platform::Scene& scene = app.GetScene();
   UIManager* ui = nullptr;
@@ -44,24 +36,13 @@ struct ServicesFixture : ::testing::Test {
   int restartTimeout = 10;
   bool developmentBuild = false;
 
-  static std::shared_ptr<Common::Tuning> SampleTuning() {
-    static auto tuning = Common::Tuning::FromJson(Common::TuningFolder::Assemble(kContent / "tuning"));
-    return tuning;
-  }
-
   void SetUp() override {
     Platform::StoredSettings::SetCurrent(root / "settings.json");
     Platform::GameServices::Current().Reset();
     Platform::SocialNetwork::Current().Reset();
     RegisterFrameworkComponents();
     Common::Tuning::SetCurrentTuning(SampleTuning());
-    app.GetAssets().SetTheme("default");
-    Platform::Node& canvasNode = scene.CreateNode("MainCanvas");
-    canvasNode.SetLayer(Platform::Layers::kUi);
-    auto& canvas = canvasNode.AddComponent<Platform::Canvas>();
-    canvas.ReferenceSize = {1920, 1080};
-    canvasNode.AddComponent<Platform::UiRect>();
-    ui = &canvasNode.AddComponent<UIManager>();
+    ui = &AddMainCanvas(app);
     services->Url = http.Url();
     services->Player = player;
     player->Id = 4242;
@@ -80,19 +61,9 @@ struct ServicesFixture : ::testing::Test {
     ServiceLinks::Reset();
     ServiceLinks::ShowPlayerProfile = {};
     Common::Tuning::SetCurrentTuning(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
   }
 
-  bool Run(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      app.Step();
-      manager.Update(Orrindel::Testing::TestApp::kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  bool Run(const std::function<bool()>& done, int frames = 600) { return RunFrames(app, manager, done, frames); }
   void Settle(int frames = 20) {
     Run([] { return false; }, frames);
   }
@@ -104,12 +75,6 @@ struct ServicesFixture : ::testing::Test {
     for (const auto& request : http.Requests())
       if (request.Target.ends_with("/" + path)) found.push_back(request);
     return found;
-  }
-  // The shown text of the label on the node at `path` below `from`.
-  static std::string TextAt(Platform::Node& from, const std::string& path) {
-    Platform::Node* node = from.FindChild(path);
-    auto* label = node ? node->Find<Platform::Label>() : nullptr;
-    return label ? label->Text : "<no label at " + path + ">";
   }
   static bool Shown(Platform::Node& from, const std::string& path) {
     Platform::Node* node = from.FindChild(path);

@@ -1,13 +1,17 @@
-// An HTTP server on a free loopback port that answers from a script, one reply a request, and records what it
-// was sent. A reply may be held back until the test releases it, to make a request take as long as it needs.
+// Loopback test servers. `LoopbackListener` is a socket on a free loopback port that takes connections into its
+// backlog and never answers, for time-outs. `ScriptedHttpServer` answers HTTP from a script, one reply a
+// request, and records what it was sent; a reply may be held back until the test releases it, to make a request
+// take as long as it needs.
 #pragma once
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -38,18 +42,36 @@ struct RecordedRequest {
   bool HasHeader(const std::string& name) const { return Header(name) != "<none>"; }
 };
 
-class ScriptedHttpServer {
+class LoopbackListener {
  public:
-  ScriptedHttpServer() {
-    listener = socket(AF_INET, SOCK_STREAM, 0);
+  explicit LoopbackListener(int backlog = 4) {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener, 16);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd, backlog);
     socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
+  }
+  ~LoopbackListener() { close(fd); }
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+  int Fd() const { return fd; }
+  uint16_t Port() const { return port; }
+  // Wakes a thread blocked in accept, which then fails.
+  void Shutdown() { shutdown(fd, SHUT_RDWR); }
+
+ private:
+  int fd;
+  uint16_t port;
+};
+
+class ScriptedHttpServer {
+ public:
+  ScriptedHttpServer() : listener(16) {
     thread = std::thread([this] { Serve(); });
   }
   ~ScriptedHttpServer() {
@@ -59,12 +81,11 @@ class ScriptedHttpServer {
       released = true;
     }
     changed.notify_all();
-    shutdown(listener, SHUT_RDWR);
-    close(listener);
+    listener.Shutdown();
     thread.join();
   }
 
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(listener.Port()); }
   void Script(ScriptedReply reply) {
     std::lock_guard lock(mutex);
     replies.push_back(std::move(reply));
@@ -84,7 +105,7 @@ class ScriptedHttpServer {
  private:
   void Serve() {
     for (;;) {
-      int fd = accept(listener, nullptr, nullptr);
+      int fd = accept(listener.Fd(), nullptr, nullptr);
       if (fd < 0) return;
       Answer(fd);
       close(fd);
@@ -145,8 +166,7 @@ class ScriptedHttpServer {
     send(fd, out.data(), out.size(), MSG_NOSIGNAL);
   }
 
-  int listener;
-  uint16_t port;
+  LoopbackListener listener;
   std::thread thread;
   std::mutex mutex;
   std::condition_variable changed;
