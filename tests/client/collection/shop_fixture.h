@@ -4,9 +4,7 @@
 // read the record again, so that the client's player and the server always agree before a tap.
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "../net/request_recorder.h"
 #include "client/collection/loot/rewards_popup.h"
@@ -51,15 +49,7 @@ struct ShopFixture : CollectionFixture {
   }
 
   // Frames for the screens and the requests together, until `done` holds.
-  bool Run(const std::function<bool()>& done, int frames = 900) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      app.Step();
-      manager.Update(Orrindel::Testing::TestApp::kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  bool Run(const std::function<bool()>& done, int frames = 900) { return RunFrames(app, manager, done, frames); }
   // Signs the device in again and takes the server's record as the local player, with the deals it brought.
   void SignIn() {
     signIn.reset();
