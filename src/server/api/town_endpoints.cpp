@@ -7,6 +7,7 @@
 #include "common/player/new_state_tracking.h"
 #include "server/api/api_error.h"
 #include "server/api/maintenance.h"
+#include "server/world/chest_slots.h"
 #include "server/world/guild_book.h"
 #include "server/world/player_record.h"
 
@@ -95,10 +96,10 @@ Json JoinTownHall(ApiRequest& request) {
   request.Players.Save(player);
   Json oldest = TakeOldestReward(request);
   PlayerRecord record(player.State, request.Game(), request.Now());
-  Json reply(Json::Object{
-      {"CurrentRewards",
-       Json(Json::Object{{"Free", Json::MakeArray()}, {"Battle", Json::MakeArray()}, {"Prize", Json::MakeArray()}})},
-      {"Maintenance", MaintenanceJson(request.Server.Maintenance)}});
+  Json rewards = ChestSlots(player.State, request.Game(), request.Now(), request.Server.Random).Current();
+  request.Players.Save(player);
+  Json reply(Json::Object{{"CurrentRewards", std::move(rewards)},
+                          {"Maintenance", MaintenanceJson(request.Server.Maintenance)}});
   if (!oldest.IsNull()) reply.Set("OldestReward", std::move(oldest));
   reply.Set("Level", record.Level());
   reply.Set("Experience", record.Experience());
