@@ -7,13 +7,12 @@
 #include "base/log.h"
 #include "common/data/general_tuning.h"
 #include "server/storage/player_store.h"
+#include "server/world/guild_book.h"
 #include "server/world/player_record.h"
 
 namespace Orrindel::Server {
 
 namespace {
-
-constexpr int kGuildLeader = 100, kGuildMember = 1;
 
 std::string Text(const Json& record, std::string_view key) {
   const Json* value = record.Find(key);
@@ -71,7 +70,11 @@ void SeedWorld(Database& database, const GameData& game, DateTime now, std::mt19
         bool leads = leader.Step() && leader.IsNull(0);
         Statement join(database,
                        "INSERT INTO guild_members (guild_id, player_id, status, joined_at) VALUES (?, ?, ?, ?)");
-        join.Bind(guild->second).Bind(player.Id).Bind(leads ? kGuildLeader : kGuildMember).Bind(now.Ticks()).Run();
+        join.Bind(guild->second)
+            .Bind(player.Id)
+            .Bind(leads ? GuildBook::kLeader : GuildBook::kMember)
+            .Bind(now.Ticks())
+            .Run();
         if (leads) {
           Statement lead(database, "UPDATE guilds SET leader_id = ? WHERE id = ?");
           lead.Bind(player.Id).Bind(guild->second).Run();
