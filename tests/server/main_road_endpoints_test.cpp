@@ -86,6 +86,10 @@ TEST_F(MainRoadEndpointsTest, TheTownHandsOutEachLevelRewardOnce) {
   ASSERT_EQ(join.Status, 200) << join.Body.Dump();
   EXPECT_EQ(join.Data()["Level"].AsInt(), 2);
   EXPECT_EQ(join.Data()["Experience"].AsInt(), 10);
+  const Json& chests = join.Data()["CurrentRewards"];
+  EXPECT_EQ(chests["Free"].Size(), 1u) << "the town's chest deck is the player's own: " << chests.Dump();
+  EXPECT_EQ(chests["Battle"].Size(), 4u);
+  EXPECT_EQ(chests["Prize"].Size(), 1u);
   const Json& reward = join.Data()["OldestReward"];
   EXPECT_EQ(reward["Title"].AsString(), "Level 2!");
   ASSERT_EQ(reward["Rewards"].Size(), 1u);
@@ -177,11 +181,13 @@ TEST_F(MainRoadEndpointsTest, AQuestPaysOnceWhenItsGoalIsMet) {
 }
 
 TEST_F(MainRoadEndpointsTest, ADungeonPaysWhatItsRoomRecordedOnce) {
-  SignIn("dev-a");
+  Json features = SignIn("dev-a")["unlockedFeatures"];
+  ASSERT_GT(features.Size(), 0u) << "a new player starts with the trainers' features";
   RecordBattle("dev-a", "meadow_path`01", false, 2, 1);
   // The client's claim does not decide: the room says the battle was won.
   Reply won = Post("players/dungeons/complete", "dev-a", R"({"dungeonId":"meadow_path","didWin":false})");
   ASSERT_EQ(won.Status, 200) << won.Body.Dump();
+  EXPECT_EQ(won.Data()["UnlockedFeatures"], features) << "the client replaces its list with this one";
   ASSERT_EQ(won.Data()["LootResults"].Size(), 1u);
   EXPECT_EQ(won.Data()["LootResults"][0]["ExperienceDelta"].AsInt(), 40);
   Reply again = Post("players/dungeons/complete", "dev-a", R"({"dungeonId":"meadow_path","didWin":true})");

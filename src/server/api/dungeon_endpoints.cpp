@@ -55,7 +55,7 @@ Json CompleteDungeon(ApiRequest& request) {
     request.Players.Save(player);
   }
   return Json(Json::Object{
-      {"Ranking", NoRanking()}, {"LootResults", std::move(loot)}, {"UnlockedFeatures", Json::MakeArray()}});
+      {"Ranking", NoRanking()}, {"LootResults", std::move(loot)}, {"UnlockedFeatures", record.UnlockedFeatures()}});
 }
 
 Json RollKillLoot(ApiRequest& request) {

@@ -55,11 +55,10 @@ Json LevelUp(ApiRequest& request, std::string_view list, const Json& id, const c
   stored->Set("quantity", card->Quantity() - used);
   Json loot = experience > 0 ? record.GrantExperience(experience, request.Tx.Db()) : Json();
   request.Players.Save(player);
-  const Json* features = player.State.Find("unlockedFeatures");
   return Json(Json::Object{{cardKey, *stored},
                            {"Gold", std::move(gold)},
                            {"Loot", std::move(loot)},
-                           {"UnlockedFeatures", features ? *features : Json()}});
+                           {"UnlockedFeatures", record.UnlockedFeatures()}});
 }
 
 }  // namespace

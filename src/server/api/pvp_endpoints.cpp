@@ -253,7 +253,7 @@ Json GetPVPBattleResult(ApiRequest& request) {
                                                         {"NewArena", record.Arena()}})},
                           {"SpecialBotOpponentId", specialBot.value_or("")},
                           {"Loot", Json::MakeArray()},
-                          {"UnlockedFeatures", Json::MakeArray()}});
+                          {"UnlockedFeatures", record.UnlockedFeatures()}});
   int gold = 0;
   ChestSlots slots(player.State, request.Game(), request.Now(), request.Server.Random);
   if (result->Won) {

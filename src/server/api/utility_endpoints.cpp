@@ -125,7 +125,7 @@ Json DebugSetPlayerRank(ApiRequest& request) {
   PlayerRecord record(player.State, request.Game(), request.Now());
   record.SetTrophies(rank.AsInt());
   request.Players.Save(player);
-  return Json(Json::Object{{"Arena", record.Arena()}, {"UnlockedFeatures", Json::MakeArray()}});
+  return Json(Json::Object{{"Arena", record.Arena()}, {"UnlockedFeatures", record.UnlockedFeatures()}});
 }
 
 Json ResetPlayer(ApiRequest& request) {

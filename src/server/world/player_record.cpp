@@ -267,6 +267,11 @@ Json PlayerRecord::AddSkill(std::string_view definitionId, int quantity) {
   return card;
 }
 
+Json PlayerRecord::UnlockedFeatures() const {
+  const Json* features = state.Find("unlockedFeatures");
+  return features && features->IsArray() ? *features : Json::MakeArray();
+}
+
 Json PlayerRecord::ResourceLoot(const Json& balance, int amount) {
   return Json(Json::Object{{"Type", "Resource"}, {"Amount", amount}, {"Resource", balance}});
 }

@@ -38,6 +38,8 @@ class PlayerRecord {
   Json AdjustResource(std::string_view resourceId, int delta);
   // The balances keyed by resource id, as the record holds them.
   Json Resources() const;
+  // The features the player has unlocked, as replies carry them: the client replaces its whole list with it.
+  Json UnlockedFeatures() const;
 
   // Adds experience and levels up as far as it reaches (never past the last level). Returns the experience
   // reward as the client's loot record. Each level gained queues its reward in `database`.

@@ -253,8 +253,9 @@ Json QuestBook::Complete(const std::string& questId) {
   }
   if (definition->Contents && definition->Contents->rarity)
     CardRewards(*definition->Contents->rarity, definition->Contents->Quantity, loot);
-  return Json(Json::Object{
-      {"Resources", std::move(resources)}, {"LootResults", std::move(loot)}, {"UnlockedFeatures", Json::MakeArray()}});
+  return Json(Json::Object{{"Resources", std::move(resources)},
+                           {"LootResults", std::move(loot)},
+                           {"UnlockedFeatures", player.UnlockedFeatures()}});
 }
 
 Json QuestBook::RefreshDailies() {
