@@ -381,11 +381,11 @@ void ReadValue(const Json& json, T& out, const JsonReadOptions& options) {
   } else if constexpr (IsOrderedMap<T>::value) {
     out.clear();
     if (json.IsNull()) return;
-    for (const auto& [key, value] : json.AsObject()) {
-      WithPath(key, [&] {
+    for (const auto& member : json.AsObject()) {
+      WithPath(member.first, [&] {
         typename T::value_type::second_type element{};
-        ReadValue(value, element, options);
-        out.Set(ReadKey<typename T::value_type::first_type>(key), std::move(element));
+        ReadValue(member.second, element, options);
+        out.Set(ReadKey<typename T::value_type::first_type>(member.first), std::move(element));
       });
     }
   } else if constexpr (Record<T>) {
