@@ -50,19 +50,35 @@ void StoredSettings::Reload() {
   values = {};
   std::optional<std::string> text = TryReadFile(file);
   if (!text) return;
+  Json root;
   try {
-    Json root = Json::Parse(*text);
-    auto read = [&](const char* section, auto convert) {
-      if (const Json* members = root.Find(section); members && members->IsObject())
-        for (const auto& [key, value] : members->AsObject()) values.Set(key, convert(value));
-    };
-    read(kText, [](const Json& v) { return Value(v.AsString()); });
-    read(kInt, [](const Json& v) { return Value(static_cast<long long>(v.AsInt64())); });
-    read(kFloat, [](const Json& v) { return Value(v.AsDouble()); });
+    root = Json::Parse(*text);
+    if (!root.IsObject()) throw JsonError("the settings are not a JSON object");
   } catch (const std::exception& error) {
-    Log::Error("The stored settings in {} cannot be read and are ignored: {}", file.string(), error.what());
-    values = {};
+    // The next Save replaces the file, and with it the only copy of the device's account id: keep it aside.
+    std::filesystem::path kept = file;
+    kept += ".damaged";
+    std::error_code failed;
+    std::filesystem::copy_file(file, kept, std::filesystem::copy_options::overwrite_existing, failed);
+    Log::Error("The stored settings in {} cannot be read and are ignored ({}); {}", file.string(), error.what(),
+               failed ? "they could not be kept aside" : "they are kept in " + kept.string());
+    return;
   }
+  // An entry of the wrong kind is dropped alone; the others are kept.
+  auto read = [&](const char* section, auto convert) {
+    const Json* members = root.Find(section);
+    if (!members || !members->IsObject()) return;
+    for (const auto& [key, value] : members->AsObject()) {
+      try {
+        values.Set(key, convert(value));
+      } catch (const std::exception& error) {
+        Log::Warning("The stored setting {} in {} cannot be read and is ignored: {}", key, file.string(), error.what());
+      }
+    }
+  };
+  read(kText, [](const Json& v) { return Value(v.AsString()); });
+  read(kInt, [](const Json& v) { return Value(static_cast<long long>(v.AsInt64())); });
+  read(kFloat, [](const Json& v) { return Value(v.AsDouble()); });
 }
 
 bool StoredSettings::HasKey(std::string_view key) const { return values.Contains(std::string(key)); }
