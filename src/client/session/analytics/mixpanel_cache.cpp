@@ -55,7 +55,7 @@ void MixpanelComponent::ReadCachedEvents() {
   } catch (const std::exception& e) {
     if (!ServiceLinks::DevelopmentBuild())
       Log::Warning("Could not read cached analytics events file, defaulting to in-memory cache: {}", e.what());
-    pendingEvents.clear();
+    // The list in memory is what the pause wrote, and now the only copy of it.
   }
   if (!hadFile) return;
   try {
