@@ -34,10 +34,17 @@ void RoadFixture::SetUp() {
     std::lock_guard lock(errorsLock);
     errors.emplace_back(line);
   });
-  std::filesystem::path packed = ORRINDEL_PACKED_DIR;
   Platform::StoredSettings::SetCurrent(root / "settings.json");
-  server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
+  StartServer();
   ConfigurationManager::Instance().SetHandshakeServerURL(server->Url());
+  Launch(PackedContent());
+}
+
+std::filesystem::path RoadFixture::PackedContent() const { return ORRINDEL_PACKED_DIR; }
+
+void RoadFixture::StartServer() { server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server"); }
+
+void RoadFixture::Launch(const std::filesystem::path& packed) {
   app = std::make_unique<Orrindel::Testing::TestApp>(
       Orrindel::Testing::TestApp::Options{.Width = 1280,
                                           .Height = 720,

@@ -31,6 +31,12 @@ class RoadFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The local server of the launch, on a thread of this process; fixtures may start it otherwise.
+  virtual void StartServer();
+  // The packed content that the game is launched on.
+  virtual std::filesystem::path PackedContent() const;
+  // The app on the content packed in `packed`, with the first scene and start-up.
+  void Launch(const std::filesystem::path& packed);
 
   // Frames, paced for the server's thread and the game's worker threads, until `condition` holds.
   bool Until(const std::function<bool()>& condition, int frames = 3000);

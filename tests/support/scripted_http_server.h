@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -26,6 +27,8 @@ struct ScriptedReply {
   std::string Body;
   std::vector<std::pair<std::string, std::string>> Headers;
   bool Held = false;
+  // Sent as they stand in place of a whole reply, before the connection closes: a reply cut short or garbled.
+  std::optional<std::string> Raw;
 };
 
 struct RecordedRequest {
@@ -159,6 +162,10 @@ class ScriptedHttpServer {
         released = false;
       }
       if (stopping) return;
+    }
+    if (reply.Raw) {
+      send(fd, reply.Raw->data(), reply.Raw->size(), MSG_NOSIGNAL);
+      return;
     }
     std::string out = "HTTP/1.1 " + std::to_string(reply.Status) + " Scripted\r\nConnection: close\r\n";
     for (const auto& [key, value] : reply.Headers) out += key + ": " + value + "\r\n";

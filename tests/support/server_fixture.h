@@ -7,20 +7,29 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
+#include "base/json.h"
+#include "platform/net/http_client.h"
 #include "server/server.h"
 #include "support/fresh_folder.h"
 
 namespace Orrindel::Testing {
 
+inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds = 5);
+
 class ServerFixture {
  public:
-  explicit ServerFixture(std::filesystem::path dataDir = FreshFolder("server"), uint64_t seed = 7) {
+  // `port` 0 takes free ports; another fixes the HTTP port and the room ports (that one and the next).
+  explicit ServerFixture(std::filesystem::path dataDir = FreshFolder("server"), uint64_t seed = 7, uint16_t port = 0) {
     Server::ServerSettings settings;
     settings.DataDir = std::move(dataDir);
     settings.Seed = seed;
+    settings.Port = port;
     settings.StopWithParent = false;
     server = std::make_unique<Server::Server>(settings);
     server->Start();
@@ -31,7 +40,32 @@ class ServerFixture {
     thread.join();
   }
 
+  // A server on ports that it keeps when started again on the same folder, as a restarted server would.
+  static std::unique_ptr<ServerFixture> OnFixedPorts(const std::filesystem::path& dataDir, uint64_t seed = 7) {
+    for (int attempt = 0;; ++attempt) {
+      auto port = static_cast<uint16_t>(20000 + (getpid() * 7919 + attempt * 104729) % 30000);
+      try {
+        return std::make_unique<ServerFixture>(dataDir, seed, port);
+      } catch (const std::exception&) {
+        if (attempt == 50) throw;
+      }
+    }
+  }
+
   std::string Url() const { return server->HandshakeUrl(); }
+  // Signs `deviceId` in once, as its first launch would, so that the next launch is a returning player's;
+  // gives the player's id.
+  int32_t SignIn(const std::string& deviceId) {
+    Platform::HttpClient http;
+    auto transfer = http.Send({.Method = "POST",
+                               .Url = Url() + "/handshake",
+                               .Headers = {{"Content-Type", "application/json"}},
+                               .Body = R"({"deviceId":")" + deviceId + R"(","platform":"Standalone"})"});
+    PumpUntil([&] { http.Poll(); }, [&] { return transfer->IsDone(); }, 30);
+    if (transfer->Response().Code != 200)
+      throw std::runtime_error("the local server refused to sign in " + deviceId + ": " + transfer->Response().Body);
+    return Json::Parse(transfer->Response().Body)["data"]["player"]["Id"].AsInt();
+  }
   Server::ServerContext& Context() { return server->Context(); }
 
   // Runs `work` on the server's thread and waits for it, for test commands and for reading its state.
@@ -51,7 +85,7 @@ class ServerFixture {
 };
 
 // Calls `step` until `done` holds or `seconds` pass; true when it held.
-inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds = 5) {
+inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;

@@ -1,0 +1,101 @@
+// Room traffic over a network that loses, reorders and repeats datagrams: the key exchange still completes,
+// every reliable operation and answer arrives once and in the order sent, and a network that loses everything
+// ends in a timeout, which the game turns into its "Unable to Connect" alert.
+#include <gtest/gtest.h>
+
+#include "faults/lossy_relay.h"
+#include "platform/net/realtime_listener.h"
+#include "platform/net/realtime_peer.h"
+#include "support/server_fixture.h"
+
+namespace Orrindel::Testing {
+namespace {
+
+using namespace Platform;
+
+// A server that answers every operation with its own number.
+struct EchoServer {
+  EchoServer() {
+    port = listener.Listen("127.0.0.1", 0, 4);
+    listener.SetHandlers({{}, [this](ConnectionId id, const OperationRequest& request, bool encrypted) {
+                            received.push_back(*request.Parameters.Find(0)->Get<int32_t>());
+                            allEncrypted = allEncrypted && encrypted;
+                            OperationResponse answer{request.Code, 0, std::nullopt, request.Parameters};
+                            listener.SendResponse(id, answer);
+                          }});
+  }
+  RealtimeListener listener;
+  uint16_t port = 0;
+  std::vector<int32_t> received;
+  bool allEncrypted = true;
+};
+
+TEST(DatagramFaultsTest, ReliableOperationsArriveOnceAndInOrderOverALossyReorderingNetwork) {
+  EchoServer server;
+  LossyRelay relay(server.port, {.LossPercent = 15, .HoldPercent = 20, .RepeatPercent = 10}, 17);
+  RealtimePeer peer;
+  std::vector<int32_t> answers;
+  std::vector<PeerStatus> statuses;
+  peer.SetListener({[&](const OperationResponse& r) { answers.push_back(*r.Parameters.Find(0)->Get<int32_t>()); },
+                    {},
+                    [&](PeerStatus s) {
+                      statuses.push_back(s);
+                      if (s == PeerStatus::Connect) peer.EstablishEncryption();
+                    }});
+  ASSERT_TRUE(peer.Connect("127.0.0.1:" + std::to_string(relay.Port())));
+  auto step = [&] {
+    peer.Service();
+    server.listener.Service();
+  };
+  ASSERT_TRUE(PumpUntil(
+      step, [&] { return peer.IsEncrypted(); }, 30))
+      << "no key exchange over the lossy network";
+  constexpr int kCount = 300;
+  for (int32_t i = 0; i < kCount; ++i) {
+    ParameterTable p;
+    p.Set(0, i);
+    ASSERT_TRUE(peer.SendOperation(200, p));
+    if (i % 10 == 0) step();
+  }
+  ASSERT_TRUE(PumpUntil(
+      step, [&] { return answers.size() >= kCount; }, 60))
+      << answers.size() << " of " << kCount << " answers came";
+  step();
+  std::vector<int32_t> expected(kCount);
+  for (int32_t i = 0; i < kCount; ++i) expected[static_cast<size_t>(i)] = i;
+  EXPECT_EQ(server.received, expected);
+  EXPECT_EQ(answers, expected);
+  EXPECT_TRUE(server.allEncrypted);
+  EXPECT_GT(relay.Dropped(), 0);
+  EXPECT_GT(relay.Reordered(), 0);
+  EXPECT_GT(peer.Statistics().ResentReliableCommands, 0u);
+}
+
+TEST(DatagramFaultsTest, ANetworkThatLosesEverythingEndsTheConnectionInATimeout) {
+  EchoServer server;
+  RealtimePeer peer;
+  std::vector<PeerStatus> statuses;
+  peer.SetListener({{}, {}, [&](PeerStatus s) {
+                      statuses.push_back(s);
+                      if (s == PeerStatus::Connect) peer.EstablishEncryption();
+                    }});
+  LossyRelay relay(server.port, {}, 3);
+  ASSERT_TRUE(peer.Connect("127.0.0.1:" + std::to_string(relay.Port())));
+  auto step = [&] {
+    peer.Service();
+    server.listener.Service();
+  };
+  ASSERT_TRUE(PumpUntil(
+      step, [&] { return peer.IsEncrypted(); }, 10));
+  relay.SetLoss(100);
+  ParameterTable p;
+  p.Set(0, int32_t{1});
+  peer.SendOperation(200, p);
+  ASSERT_TRUE(PumpUntil(
+      step, [&] { return !peer.IsConnected(); }, 60))
+      << "the dead network was never noticed";
+  EXPECT_EQ(statuses.back(), PeerStatus::TimeoutDisconnect);
+}
+
+}  // namespace
+}  // namespace Orrindel::Testing
