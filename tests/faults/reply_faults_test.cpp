@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/net/request_recorder.h"
-#include "client/net/scripted_http_server.h"
 #include "client/net/server_request_manager.h"
+#include "support/scripted_http_server.h"
 
 namespace Orrindel::Testing {
 namespace {

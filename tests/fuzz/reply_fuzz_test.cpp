@@ -11,11 +11,11 @@
 #include "client/framework/config/application_handshake_response.h"
 #include "client/net/handshake_records.h"
 #include "client/net/request_recorder.h"
-#include "client/net/scripted_http_server.h"
 #include "client/net/server_request_manager.h"
 #include "common/data/tuning.h"
 #include "fuzz/mutator.h"
 #include "fuzz/reply_corpus.h"
+#include "support/scripted_http_server.h"
 
 namespace Orrindel::Testing {
 namespace {
