@@ -230,6 +230,9 @@ WebSocketConnection::~WebSocketConnection() {
     if (impl->session) impl->session->Drop();
     impl->session.reset();
     impl->work.reset();
+    // An operation of a connection whose server went away can stay pending after its socket is closed, and
+    // would keep the thread running for ever; what is still queued is freed with the context.
+    impl->io.stop();
   });
   impl->thread.join();
 }
