@@ -1,0 +1,80 @@
+// The local server killed under a returning player: at start-up, in the town and in mid-battle. Each time the
+// player sees the stated alert and has a button that goes on, and the game carries on once the server is back
+// on the same ports.
+#include <gtest/gtest.h>
+
+#include "common/player/player.h"
+#include "faults/returning_player_fixture.h"
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+class ServerGoneTest : public ReturningPlayerFixture {
+ protected:
+  void StartServer() override {
+    server = Orrindel::Testing::ServerFixture::OnFixedPorts(root / "server");
+    port = server->Context().HttpPort;
+    SignInBeforeLaunch();
+  }
+  // Gone at once: its sockets close and its room peers hear nothing more.
+  void KillServer() { server.reset(); }
+  void RestartServer() { server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server", 7, port); }
+
+  uint16_t port = 0;
+};
+
+TEST_F(ServerGoneTest, AServerGoneAtStartUpOffersRetryAndTheRetryReachesTheTownOnceItIsBack) {
+  KillServer();
+  ASSERT_TRUE(Wait([&] { return AlertTitled("Communication Error"); }, 2000)) << "no alert while the server is gone";
+  EXPECT_EQ(Text(Alert()->message),
+            "An error occurred while communicating with the server. Please make sure you are connected to the "
+            "internet and try again.");
+  EXPECT_EQ(Text(Alert()->okButtonLabel), "RETRY");
+  app->Step(30);
+  Shot("faults_start_up_server_gone");
+
+  RestartServer();
+  app->Tap("RETRY");
+  ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the retry did not reach the town";
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+}
+
+TEST_F(ServerGoneTest, AServerGoneInTheTownSaysSoAndReconnectGoesOnInTheTownOffline) {
+  ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the town was not reached";
+  int64_t gold = GameController::GetPlayer()->Gold();
+  KillServer();
+  ASSERT_TRUE(Wait([&] { return AlertTitled("Unable to Connect"); }, 40000)) << "the lost town room was never noticed";
+  EXPECT_EQ(Text(Alert()->message),
+            "Error communicating with the game server: Your connection has timed out. Make sure your network "
+            "connection is stable and try again.");
+  Shot("faults_town_server_gone");
+  app->Tap("Reconnect");
+  ASSERT_TRUE(Wait([&] { return RoomClient() && RoomClient()->IsOffline() && InPlace("town_hall"); }, 40000))
+      << "reconnecting without a server did not go on in the offline town";
+  EXPECT_EQ(Alert(), nullptr) << "the offline town opens without an alert";
+  EXPECT_EQ(GameController::GetPlayer()->Gold(), gold);
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+}
+
+TEST_F(ServerGoneTest, AServerGoneInMidBattleSaysSoAndReconnectBringsTheHeroBackToTheTown) {
+  // Effects that the town's views still waited to play find their rigs gone with the town.
+  ExpectError("Can't play animated effect");
+  ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the town was not reached";
+  GameController::Instance()->StartGame("meadow_path", Common::CharacterFaction::Attacker);
+  ASSERT_TRUE(Until([&] { return InPlace("meadow_path"); })) << "the battle was not joined";
+  app->Step(60);
+  KillServer();
+  ASSERT_TRUE(Wait([&] { return AlertTitled("Unable to Connect"); }, 40000))
+      << "the lost battle room was never noticed";
+  EXPECT_EQ(Text(Alert()->message),
+            "Error communicating with the game server: Your connection has timed out. Make sure your network "
+            "connection is stable and try again.");
+  Shot("faults_battle_server_gone");
+  RestartServer();
+  app->Tap("Reconnect");
+  ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "reconnect did not bring the hero back to the town";
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
