@@ -1,6 +1,7 @@
 #include "client/client_components.h"
 
 #include "client/battle/battle_components.h"
+#include "client/battle/dev/developer_tools.h"
 #include "client/battle/overlays/battle_widget_components.h"
 #include "client/battle/views/view_components.h"
 #include "client/collection/collection_components.h"
@@ -16,6 +17,7 @@ void RegisterClientComponents() {
   RegisterFrameworkComponents();
   RegisterSessionComponents();
   RegisterBattleComponents();
+  RegisterDeveloperTools();
   RegisterViewComponents();
   RegisterBattleWidgetComponents();
   RegisterCollectionComponents();
