@@ -12,10 +12,6 @@
 
 namespace Orrindel::Client {
 
-Platform::Color CardViewFullBase::Dimmed(Platform::Color colour) {
-  return {colour.R * DimFactor, colour.G * DimFactor, colour.B * DimFactor, colour.A};
-}
-
 Platform::Color CardViewFullBase::HexToColor(const std::string& text) {
   return Platform::ParseHexColour(text).value_or(Platform::Color::White());
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/widgets/animated_fill_bar.h"
 #include "client/framework/widgets/notification_dot.h"
 #include "client/framework/widgets/pulsing_number.h"
@@ -31,19 +32,10 @@ class ICardClickHandler {
   virtual void OnSkillClicked(const std::shared_ptr<Common::SkillInstance>& skill) = 0;
 };
 
-// A component that can be drawn dimmed, as a locked card is.
-class IDimAware {
- public:
-  virtual ~IDimAware() = default;
-  virtual bool IsDimmed() const = 0;
-  virtual void SetIsDimmed(bool value) = 0;
-};
-
 class CardViewFullBase : public Platform::Component, public IDimAware {
  public:
   static constexpr const char* ItemUpdatedEvent = "InventoryUI:ItemUpdated";
   static constexpr const char* SkillUpdatedEvent = "SkillUI:SkillUpdated";
-  static constexpr float DimFactor = 0.7f;
 
   std::vector<Platform::Handle<Platform::Image>> borderImages;
   std::vector<Platform::Handle<Platform::Node>> standardArt, epicArt;
@@ -90,7 +82,6 @@ class CardViewFullBase : public Platform::Component, public IDimAware {
   const std::shared_ptr<Common::StackableBase>& Card() const { return card; }
   ICardClickHandler* Handler() const { return handler; }
 
-  static Platform::Color Dimmed(Platform::Color colour);
   // The colour of an HTML colour text; white when it does not parse, also for no text.
   static Platform::Color HexToColor(const std::string& text);
 
@@ -105,7 +96,9 @@ class CardViewFullBase : public Platform::Component, public IDimAware {
   // Records the handler; without one the button and its animator are switched off.
   void SetHandler(ICardClickHandler* h);
   void SetBackground(const std::string& spriteName, bool reporting);
-  Platform::Color MaybeDimmed(Platform::Color colour) const { return isDimmed ? Dimmed(colour) : colour; }
+  Platform::Color MaybeDimmed(Platform::Color colour) const {
+    return isDimmed ? EngineUtils::GetDimmedColor(colour) : colour;
+  }
 
   std::shared_ptr<Common::StackableBase> card;
   ICardClickHandler* handler = nullptr;

@@ -5,6 +5,7 @@
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/skill_card_view.h"
 #include "client/collection/collection_links.h"
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/framework/utils/text_utils.h"
 #include "common/data/item_definition.h"
@@ -14,22 +15,6 @@
 #include "common/player/player.h"
 
 namespace Orrindel::Client {
-
-namespace {
-Platform::Color DimmedColour(Platform::Color colour) {
-  constexpr float f = ItemOrSkillPreviewPopup::DimFactor;
-  return {colour.R * f, colour.G * f, colour.B * f, colour.A};
-}
-}  // namespace
-
-void ItemOrSkillPreviewPopup::DimAllImagesAndText(Platform::Node& node) {
-  for (auto* graphic : node.FindAllDown<Platform::UiGraphic>(true)) {
-    graphic->Colour = DimmedColour(graphic->Colour);
-    if (auto* label = dynamic_cast<Platform::Label*>(graphic); label && label->Outline)
-      label->Outline = DimmedColour(*label->Outline);
-  }
-  for (auto* dimAware : node.FindAllDown<IDimAware>(true)) dimAware->SetIsDimmed(true);
-}
 
 void ItemOrSkillPreviewPopup::Init(std::shared_ptr<Common::ItemDefinition> definition, int count, int gold, int gems,
                                    std::function<void()> cb) {
@@ -62,7 +47,7 @@ void ItemOrSkillPreviewPopup::SpawnCard(Platform::Node* parent, int dimTimes) {
     spawned = &card.GetNode();
   }
   if (spawned)
-    for (int i = 0; i < dimTimes; ++i) DimAllImagesAndText(*spawned);
+    for (int i = 0; i < dimTimes; ++i) EngineUtils::DimAllImagesAndText(*spawned);
 }
 
 void ItemOrSkillPreviewPopup::UpdateUI() {

@@ -44,7 +44,6 @@ class ItemOrSkillPreviewPopup : public UIPopup {
                    Field{"quantityLabel", &T::quantityLabel}});
   }
 
-  static constexpr float DimFactor = 0.7f;
   static constexpr Platform::Color InsufficientColour{1, 0, 0, 1};
   static constexpr Platform::Color InsufficientOutline{110 / 255.f, 25 / 255.f, 25 / 255.f, 1};
 
@@ -54,9 +53,6 @@ class ItemOrSkillPreviewPopup : public UIPopup {
             std::function<void()> cb);
   void ConfirmPurchase();
   void SetButtonFontInsufficentResources();
-
-  // Multiplies the colour of every image and text under `node` by DimFactor and marks dim-aware cards dimmed.
-  static void DimAllImagesAndText(Platform::Node& node);
 
  private:
   void UpdateUI();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "client/collection/collection_links.h"
-#include "client/collection/shop/shop_ui_utils.h"
 #include "client/collection/shop/vendors_ui.h"
 #include "client/framework/utils/text_utils.h"
 #include "common/player/player.h"

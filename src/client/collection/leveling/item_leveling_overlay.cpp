@@ -4,8 +4,8 @@
 #include "client/collection/collection_links.h"
 #include "client/collection/leveling/card_leveling_overlay.h"
 #include "client/collection/shop/shop_links.h"
-#include "client/collection/shop/shop_ui_utils.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/store_records.h"
@@ -60,7 +60,7 @@ void ItemLevelingOverlay::UpdateUI() {
   if (!oldText.empty() && oldPerk) oldPerk->SetText(oldText);
   if (!newText.empty() && newPerk) newPerk->SetText(newText);
   ShowPerks(!oldText.empty(), oldText, newText);
-  ShopUiUtils::ForceRebuildLayout(GetNode());
+  EngineUtils::ForceRebuildLayout(GetNode());
 }
 
 void ItemLevelingOverlay::LevelUpItem() {

@@ -3,7 +3,7 @@
 #include "client/collection/cards/skill_card_view.h"
 #include "client/collection/collection_links.h"
 #include "client/collection/leveling/card_leveling_overlay.h"
-#include "client/collection/shop/shop_ui_utils.h"
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/store_records.h"
@@ -55,7 +55,7 @@ void SkillLevelingOverlay::UpdateUI() {
   if (newPerk) newPerk->GetNode().SetActive(differ);
   if (perkLabelGO) perkLabelGO->SetActive(differ);
   if (perksContainer) perksContainer->SetActive(true);
-  ShopUiUtils::ForceRebuildLayout(GetNode());
+  EngineUtils::ForceRebuildLayout(GetNode());
 }
 
 void SkillLevelingOverlay::LevelUpItem() {

@@ -3,10 +3,10 @@
 #include "base/log.h"
 #include "client/collection/collection_links.h"
 #include "client/collection/shop/iap_store_entry.h"
-#include "client/collection/shop/shop_ui_utils.h"
 #include "client/collection/shop/vendor_product_card.h"
 #include "client/collection/shop/vendor_special_offer_card.h"
 #include "client/collection/shop/vendors_ui.h"
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/framework/utils/text_utils.h"
 #include "client/session/systems_manager.h"
@@ -49,7 +49,7 @@ Platform::Routine VendorInventorySectionFooter::Countdown() {
     if (now >= expiresAt) {
       if (footerNormalLabel) footerNormalLabel->SetText(ExpiredText);
       if (footerBoldLabel) footerBoldLabel->GetNode().SetActive(false);
-      ShopUiUtils::ForceRebuildLayout(GetNode());
+      EngineUtils::ForceRebuildLayout(GetNode());
       co_return;
     }
     if (footerBoldLabel) footerBoldLabel->SetText(UIUtils::FormattedTimeSpan(now, expiresAt));

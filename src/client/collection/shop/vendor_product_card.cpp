@@ -8,10 +8,10 @@
 #include "client/collection/collection_links.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "client/collection/shop/shop_links.h"
-#include "client/collection/shop/shop_ui_utils.h"
 #include "client/collection/shop/vendor_inventory_section.h"
 #include "client/collection/shop/vendors_ui.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/framework/utils/text_utils.h"
 #include "client/net/server_request_manager.h"
@@ -202,7 +202,7 @@ void VendorProductCard::ShowCostToPurchase() {
   if (deal && deal->Claimed) {
     costLabel->SetText(gemCost != 0 || goldCost != 0 ? "<size=-10>PURCHASED!</size>" : "<size=-10>Collected!</size>");
     if (auto* button = GetNode().Find<Platform::Button>()) button->SetInteractable(false);
-    ShopUiUtils::DimAllImagesAndText(GetNode());
+    EngineUtils::DimAllImagesAndText(GetNode());
   } else if (gemCost > 0) {
     costLabel->SetText(fmt::format("<sprite name=\"gem\"> {0}", gemCost));
   } else if (goldCost > 0) {

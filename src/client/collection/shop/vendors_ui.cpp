@@ -4,9 +4,9 @@
 #include "client/collection/collection_links.h"
 #include "client/collection/shop/iap_manager.h"
 #include "client/collection/shop/shop_links.h"
-#include "client/collection/shop/shop_ui_utils.h"
 #include "client/collection/shop/vendor_inventory_section.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/framework/utils/engine_utils.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/session_records.h"
 #include "client/session/systems_manager.h"
@@ -148,7 +148,7 @@ void VendorsUI::PopulateVendors(std::function<void()> callback) {
     if (!self) return;
     self->AddVendors(vendors);
     if (ShopLinks::IsTutorialActive()) self->StartScroll(self->VendorTransform(kChestsVendor));
-    if (self->container) ShopUiUtils::ForceRebuildLayout(*self->container);
+    if (self->container) EngineUtils::ForceRebuildLayout(*self->container);
     if (callback) callback();
   });
 }

@@ -9,7 +9,7 @@
 #include "base/numbers.h"
 #include "client/collection/cards/skill_card_view.h"
 #include "client/collection/collection_links.h"
-#include "client/collection/shop/shop_ui_utils.h"
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/session_records.h"
@@ -84,7 +84,7 @@ void TrainerSelectionOverlay::Init(std::shared_ptr<Common::SkillClass> newClass)
   }
   auto current = player->Trainer();
   if (selectButton) selectButton->SetInteractable(!current || current->Id != trainer->Id);
-  ShopUiUtils::ForceRebuildLayout(GetNode());
+  EngineUtils::ForceRebuildLayout(GetNode());
 }
 
 void TrainerSelectionOverlay::selectTrainer() {
