@@ -3,6 +3,7 @@
 // loot reveal.
 #include "client/battle/emote_tray.h"
 #include "client/battle/summary/summary_records.h"
+#include "client/collection/cards/item_entry.h"
 #include "client/collection/collection_links.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "client/content/content_manager.h"
@@ -11,6 +12,7 @@
 #include "client/framework/widgets/widget_seams.h"
 #include "client/session/game_controller.h"
 #include "client/session/session_wiring.h"
+#include "client/session/social/message_popup.h"
 #include "common/data/tuning.h"
 #include "platform/app/application.h"
 #include "platform/assets/picture.h"
@@ -54,6 +56,9 @@ void WireCollection() {
     return Platform::Application::Current() ? &GameController::Server() : nullptr;
   };
   CollectionLinks::TryLoadSprite = TryLoadSprite;
+  MessagePopup::InitRewardRow = [](Platform::Node& row, const Common::ResourceAmount& resource) {
+    if (auto* entry = row.Find<ItemEntry>()) entry->Init(resource, ItemEntry::Options::None);
+  };
   CollectionLinks::TryLoadTemplate = TryLoadTemplate;
   CollectionLinks::ShowHeroPreview = [](Platform::Node& node, const std::shared_ptr<Common::Player>& player,
                                         CollectionLinks::HeroReady ready) {
