@@ -11,9 +11,7 @@
 
 namespace Orrindel::Client {
 
-std::string ArenaTexts::FormattedGuildName(const Common::Guild& guild) {
-  return UIUtils::FormattedName(guild.Name, guild.IsSpecialBotGuild);
-}
+std::string ArenaTexts::FormattedGuildName(const Common::Guild& guild) { return UIUtils::GetFormattedGuildName(guild); }
 
 void ArenaTexts::ShowGuildBanner(Platform::Node& wrapper, const std::shared_ptr<Common::Guild>& guild, bool withRod) {
   if (!guild) return;

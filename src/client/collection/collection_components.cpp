@@ -4,6 +4,7 @@
 #include "client/collection/cards/full_card_views.h"
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/item_entry.h"
+#include "client/collection/cards/player_inventory_entry.h"
 #include "client/collection/cards/skill_card_view.h"
 #include "client/collection/chests/chest_preview_popup.h"
 #include "client/collection/chests/rewards_ui.h"
@@ -30,6 +31,7 @@ void RegisterCollectionComponents() {
   using Platform::ComponentTypes;
   if (ComponentTypes::Find("RewardsPopup")) return;
   ComponentTypes::Add<ItemEntry>("ItemEntry");
+  ComponentTypes::Add<PlayerInventoryEntry>("PlayerInventoryEntry");
   ComponentTypes::Add<ItemCardView>("ItemCardView").Method("OnClick", &ItemCardView::OnClick);
   ComponentTypes::Add<ItemCardViewSmall>("ItemCardViewSmall").Method("OnClick", &ItemCardViewSmall::OnClick);
   ComponentTypes::Add<SkillCardView>("SkillCardView").Method("OnClick", &SkillCardView::OnClick);

@@ -7,9 +7,7 @@
 
 namespace Orrindel::Client {
 
-std::string GuildText::FormattedGuildName(const Common::Guild& guild) {
-  return UIUtils::FormattedName(guild.Name, guild.IsSpecialBotGuild);
-}
+std::string GuildText::FormattedGuildName(const Common::Guild& guild) { return UIUtils::GetFormattedGuildName(guild); }
 
 std::string GuildText::FormattedPlayerName(const Common::Player* player) {
   return player ? UIUtils::GetFormattedPlayerName(*player) : std::string();

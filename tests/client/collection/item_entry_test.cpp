@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/item_entry.h"
+#include "client/collection/cards/player_inventory_entry.h"
+#include "client/collection/inventory/item_info_overlay.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "common/data/resource_definition.h"
 #include "common/player/player_resource.h"
@@ -41,6 +44,22 @@ TEST_F(ItemEntryTest, AResourceShowsItsIconAndItsAmountOrWhatIsHeldAgainstIt) {
   }
   app.Step(2);
   app.SaveScreenshot("item_entry_ratio");
+}
+
+TEST_F(ItemEntryTest, APlayersCardShowsReadOnlyAndATapOpensItsDetailWithoutTheQuantityBar) {
+  auto sword = OwnItem("s2", "weapon_sword_rare", 3, 2);
+  auto& entry = SceneObjectUtils::SpawnPrefab<PlayerInventoryEntry>("ui/cards/player_inventory_entry", &ui->GetNode());
+  entry.Init(sword);
+  app.Step(5);
+  auto* card = entry.cardContainer->FindDown<ItemCardView>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->Item, sword);
+  app.Tap(card->GetNode());
+  app.Step(10);
+  auto* overlay = scene.FindFirst<ItemInfoOverlay>();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->GetItem(), sword);
+  app.SaveScreenshot("player_inventory_entry_detail");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/framework/utils/scene_object_utils.h"
+#include "common/player/guild.h"
 #include "common/player/player.h"
 #include "platform/text/markup.h"
 
@@ -30,6 +31,19 @@ TEST_F(TimeTextTest, HowLongAgoReadsAsTheClientShowsIt) {
                  Case{1, 0, 0, 0, "1 d ago"}, Case{2, 3, 0, 0, "2 d 3 hr ago"}, Case{8, 3, 0, 0, "1 wk 1 d ago"},
                  Case{400, 0, 0, 0, "1 yr ago"}, Case{-1, 0, 0, 0, "Just Now"}})
     EXPECT_EQ(TimeUtils::RelativeUTCDate(Ago(c.Days, c.Hours, c.Minutes, c.Seconds)), c.Text) << c.Text;
+}
+
+TEST_F(TimeTextTest, TheLongerWordingCountsAndPluralisesEachPart) {
+  struct Case {
+    int Days, Hours, Minutes, Seconds;
+    const char* Text;
+  };
+  for (Case c :
+       {Case{0, 0, 1, 0, "Just Now"}, Case{0, 0, 2, 30, "2 minutes ago"}, Case{0, 1, 1, 0, "1 hour, 1 minute ago"},
+        Case{0, 2, 0, 0, "2 hours ago"}, Case{1, 5, 0, 0, "1 day, 5 hours ago"}, Case{3, 1, 0, 0, "3 days, 1 hour ago"},
+        Case{8, 3, 0, 0, "1 week, 1 day ago"}, Case{15, 0, 0, 0, "2 weeks, 1 day ago"},
+        Case{14, 0, 0, 0, "2 weeks ago"}, Case{400, 0, 0, 0, "1 year ago"}, Case{800, 0, 0, 0, "2 years ago"}})
+    EXPECT_EQ(TimeUtils::OldRelativeUTCDate(Ago(c.Days, c.Hours, c.Minutes, c.Seconds)), c.Text) << c.Text;
 }
 
 TEST_F(TimeTextTest, CountdownsFoldWholeDaysIntoTheHoursAndStopAtZero) {
@@ -62,6 +76,13 @@ TEST(TextUtilsTest, PlayersNamesShowLiterallyAndOnlyRealBotsAreMarked) {
   EXPECT_EQ(UIUtils::GetFormattedVarnString(&text),
             std::string("Beat ") + UIUtils::BotNameTagOpen + "Grim" + UIUtils::BotNameTagClose + "!");
   EXPECT_EQ(UIUtils::GetFormattedVarnString(nullptr), "");
+
+  Common::Guild guild;
+  guild.Name = "<b>Wolves</b>";
+  EXPECT_EQ(UIUtils::GetFormattedGuildName(guild), Platform::Markup::Escape("<b>Wolves</b>"));
+  guild.IsSpecialBotGuild = true;
+  EXPECT_EQ(UIUtils::GetFormattedGuildName(guild),
+            UIUtils::BotNameTagOpen + Platform::Markup::Escape("<b>Wolves</b>") + UIUtils::BotNameTagClose);
 }
 
 TEST(TextUtilsTest, NumbersGroupAndComparisonsColour) {

@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/player/guild.h"
 #include "common/player/player.h"
 #include "platform/text/markup.h"
 
@@ -52,6 +53,10 @@ std::string UIUtils::GetFormattedPlayerName(const Common::Player& player) {
   return FormattedName(player.Name(), player.Platform == Common::Player::PlatformType::Bot);
 }
 
+std::string UIUtils::GetFormattedGuildName(const Common::Guild& guild) {
+  return FormattedName(guild.Name, guild.IsSpecialBotGuild);
+}
+
 std::string UIUtils::GetFormattedVarnString(const std::string* text) {
   if (!text) return "";
   std::string out = *text;
@@ -89,6 +94,38 @@ std::string TimeUtils::RelativeUTCDate(DateTime utcDate) {
   if (d >= 1) return fmt::format("{0} d{1} ago", d, span.Hours() > 0 ? fmt::format(" {0} hr", span.Hours()) : "");
   if (h >= 1) return fmt::format("{0} hr{1} ago", h, span.Minutes() > 0 ? fmt::format(" {0} min", span.Minutes()) : "");
   return fmt::format("{0} min ago", m);
+}
+
+namespace {
+// "s" for two or more.
+const char* PluralS(long long n) { return n >= 2 ? "s" : ""; }
+}  // namespace
+
+std::string TimeUtils::OldRelativeUTCDate(DateTime utcDate) {
+  TimeSpan span = DateTime::UtcNow() - utcDate;
+  long long d = span.Days();
+  long long h = d * 24 + span.Hours();
+  long long m = h * 60 + span.Minutes();
+  if (m <= 1) return "Just Now";
+  long long years = static_cast<long long>(std::floor(span.TotalDays() / 365));
+  if (years >= 1) return fmt::format("{0} year{1} ago", years, PluralS(years));
+  long long weeks = static_cast<long long>(std::floor(span.TotalDays() / 7));
+  if (weeks >= 1) {
+    long long days = d - 7 * weeks;
+    return fmt::format("{0} week{1}{2} ago", weeks, PluralS(weeks),
+                       days > 0 ? fmt::format(", {0} day{1}", days, PluralS(days)) : "");
+  }
+  if (d >= 1) {
+    long long hours = span.Hours();
+    return fmt::format("{0} day{1}{2} ago", d, PluralS(d),
+                       hours > 0 ? fmt::format(", {0} hour{1}", hours, PluralS(hours)) : "");
+  }
+  if (h >= 1) {
+    long long minutes = span.Minutes();
+    return fmt::format("{0} hour{1}{2} ago", h, PluralS(h),
+                       minutes > 0 ? fmt::format(", {0} minute{1}", minutes, PluralS(minutes)) : "");
+  }
+  return fmt::format("{0} minutes ago", m);
 }
 
 }  // namespace Orrindel::Client

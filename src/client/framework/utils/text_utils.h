@@ -10,8 +10,9 @@
 #include "common/foundation/range.h"
 
 namespace Orrindel::Common {
+class Guild;
 class Player;
-}
+}  // namespace Orrindel::Common
 
 namespace Orrindel::Client {
 
@@ -45,6 +46,8 @@ struct UIUtils {
   }
   // The name as markup that shows it literally; a bot's name (not a fake bot's) between the bot tags.
   static std::string GetFormattedPlayerName(const Common::Player& player);
+  // The guild's name as literal markup; a bot guild's between the bot tags.
+  static std::string GetFormattedGuildName(const Common::Guild& guild);
   static std::string FormattedName(std::string_view name, bool isBot);
   // "<botname>" and "</botname>" become the bot tags.
   static std::string GetFormattedVarnString(const std::string* text);
@@ -57,6 +60,8 @@ struct TimeUtils {
   static std::string FormattedCountdown(DateTime date, int postfixFontSize);
   static std::string RelativeUTCDate(DateTime utcDate);
   static std::string ToRelativeDateString(DateTime date) { return RelativeUTCDate(date.ToUniversalTime()); }
+  // The same steps in longer words ("3 days, 2 hours ago"); nothing shows it at present.
+  static std::string OldRelativeUTCDate(DateTime utcDate);
 };
 
 }  // namespace Orrindel::Client

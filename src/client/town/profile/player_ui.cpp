@@ -73,8 +73,7 @@ void PlayerUI::UpdateUI() {
             .InitReadOnly(skill, this);
 
   auto guild = player->Guild();
-  if (guildNameLabel)
-    guildNameLabel->SetText(guild ? UIUtils::FormattedName(guild->Name, guild->IsSpecialBotGuild) : std::string());
+  if (guildNameLabel) guildNameLabel->SetText(guild ? UIUtils::GetFormattedGuildName(*guild) : std::string());
   if (guild && guildBannerWrapper && ProfileLinks::SpawnGuildBanner)
     ProfileLinks::SpawnGuildBanner(guild, *guildBannerWrapper);
 }
