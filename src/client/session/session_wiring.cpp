@@ -6,16 +6,15 @@
 #include "client/battle/pvp/pvp_seams.h"
 #include "client/battle/world_services.h"
 #include "client/collection/customization/character_customization_ui.h"
+#include "client/collection/shop/iap_manager.h"
 #include "client/collection/shop/vendor_deal.h"
 #include "client/framework/previews/ui_scene_render_manager.h"
 #include "client/framework/widgets/widget_seams.h"
 #include "client/net/store_records.h"
 #include "client/session/game_controller.h"
 #include "client/session/session_links.h"
-#include "client/session/systems_manager.h"
 #include "client/town/hub/town_hall_controller.h"
 #include "client/town/quests/quest_tracker_manager.h"
-#include "client/town/request_town_session.h"
 #include "client/town/story/story_sequence_ui.h"
 #include "client/town/tutorial/tutorial_controller.h"
 
@@ -29,20 +28,7 @@ void LoadTownHall() {
   if (GameController* controller = GameController::Instance()) controller->LoadTownHall();
 }
 
-// The town's session over the request manager; installed once the session controller, which owns that
-// manager, has started its services.
-void InstallTownSession() {
-  RequestTownSession::Hooks hooks;
-  hooks.LocalCharacter = LocalCharacter;
-  hooks.TryShowRateDialog = [] {
-    if (GameController* controller = GameController::Instance()) controller->TryShowRateDialog();
-  };
-  hooks.UpdateVendorDeals = [](bool forceUpdate) { SystemsManager::Instance()->UpdateVendorDeals({}, forceUpdate); };
-  TownSession::Install(std::make_shared<RequestTownSession>(GameController::Server(), std::move(hooks)));
-}
-
 void WireStartUp() {
-  SessionLinks::InstallTownSession = InstallTownSession;
   SessionLinks::InitTutorial = [] { TutorialController::Instance()->Init(); };
   SessionLinks::InitQuestTracker = [](const std::optional<QuestData>& data) {
     QuestTrackerManager::Instance()->Init(data.value_or(QuestData{}));
@@ -50,6 +36,7 @@ void WireStartUp() {
   SessionLinks::CreateSessionSingletons = [] {
     UISceneRenderManager::Instance()->Init();
     BattleManager::Instance()->Init();
+    IAPManager::Instance()->Init();
   };
   SessionLinks::RunStory = [](Platform::Node& story) {
     auto* popup = story.Find<StorySequenceUI>();
@@ -117,6 +104,9 @@ void WireSession() {
   WireViewServices();
   WireCollectionAndSummary();
   WirePvp();
+  WireCards();
+  WireShop();
+  WireTown();
 }
 
 }  // namespace Orrindel::Client

@@ -4,6 +4,10 @@
 // whose part is not in this build stays empty, and the part's owner then does without it.
 #pragma once
 
+#include <string_view>
+
+#include "client/session/analytics/analytics_field.h"
+
 namespace Orrindel::Client {
 
 void WireSession();
@@ -14,5 +18,12 @@ void WireWorldServices();
 void WireViewServices();
 void WireCollectionAndSummary();
 void WirePvp();
+void WireCards();
+void WireShop();
+void WireTown();
+
+// The analytics field `field` under a namespace chain given outermost first, its names separated by "." or "/"
+// ("UI.IAP", "UI/Vendors", "Tutorial").
+AnalyticsField AnalyticsFieldIn(std::string_view nameSpace, std::string_view field);
 
 }  // namespace Orrindel::Client

@@ -11,12 +11,15 @@
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/widgets/widget_seams.h"
 #include "client/session/game_controller.h"
+#include "client/session/push/notification_manager.h"
 #include "client/session/session_wiring.h"
 #include "client/session/social/message_popup.h"
+#include "client/session/social/social_manager.h"
 #include "common/data/tuning.h"
 #include "platform/app/application.h"
 #include "platform/assets/picture.h"
 #include "platform/assets/template.h"
+#include "platform/services/game_services.h"
 
 namespace Orrindel::Client {
 
@@ -70,6 +73,17 @@ void WireCollection() {
   CollectionLinks::ShowAllyPreview = [](Platform::Node& node, const std::string& allyId) {
     auto ally = Common::Tuning::TryGetDefById(Common::Tuning::Current()->AllyDefinitions, allyId);
     if (ally) PreviewOn(node).Init(ally, false, 1);
+  };
+  CollectionLinks::GameServicesUserName = []() -> std::optional<std::string> {
+    const auto& user = Platform::GameServices::Current().LocalUser();
+    if (!SocialExtensions::IsReal(user)) return std::nullopt;
+    return user.UserName;
+  };
+  CollectionLinks::Timer = []() -> PromiseTimer* {
+    return Platform::Application::Current() ? &GameController::GetPromiseTimer() : nullptr;
+  };
+  CollectionLinks::PromptForPushPermission = [] {
+    if (NotificationManager* notifications = NotificationManager::Instance()) notifications->PromptForPermission();
   };
 }
 
