@@ -2,6 +2,8 @@
 // tutorial battle and its closing dialog, the town, and a battle entered from the town.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "client/collection/customization/character_customization_ui.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/bootstrap.h"
@@ -42,6 +44,9 @@ TEST_F(RoadTest, ANewPlayerGoesFromTheStoryThroughNamingAndTheTutorialToTheTownA
   app->Step(30);
   app->Tap(Open<CharacterCustomizationUI>()->nameLabel->GetNode());
   ASSERT_NE(Platform::TextField::WithFocus(), nullptr) << "a tap on the name field gives it the keyboard";
+  // A signed-in game-services user's name is offered first; the player types over it.
+  for (int keys = 0; keys < 64 && !Platform::TextField::WithFocus()->Text().empty(); ++keys)
+    app->PressKey(SDLK_BACKSPACE);
   app->Type("Quillamy");
   app->Step(5);
   Shot("road_naming");
