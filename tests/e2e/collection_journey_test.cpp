@@ -1,0 +1,245 @@
+// A returning player's collection, by taps in the town: an item equipped and levelled from the inventory, a
+// skill put on the bar and levelled, a trainer hired, and the hero renamed and restyled. After each, the
+// client's player and the server's record agree.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "client/battle/views/character_view.h"
+#include "client/collection/cards/card_picker.h"
+#include "client/collection/cards/item_card_view.h"
+#include "client/collection/cards/skill_card_view.h"
+#include "client/collection/customization/character_customization_ui.h"
+#include "client/collection/inventory/inventory_ui.h"
+#include "client/collection/inventory/item_info_overlay.h"
+#include "client/collection/leveling/card_leveling_overlay.h"
+#include "client/collection/skills/skill_info_overlay.h"
+#include "client/collection/skills/skills_ui.h"
+#include "client/collection/trainers/trainer_selection_overlay.h"
+#include "client/framework/ui/ui_manager.h"
+#include "client/session/game_controller.h"
+#include "client/town/hub/trainer_npc.h"
+#include "common/player/item.h"
+#include "common/player/player.h"
+#include "common/player/skill_instance.h"
+#include "platform/graphics/camera.h"
+#include "platform/ui/text/text_field.h"
+#include "returning_player_fixture.h"
+#include "server/world/player_record.h"
+
+namespace Orrindel::Client::Testing {
+namespace {
+
+constexpr const char* kSword = "weapon_sword_common";
+constexpr const char* kSkill = "cleave";
+
+class CollectionJourneyTest : public ReturningPlayerFixture {
+ protected:
+  void Shape(Server::PlayerRecord& record, Json&) override {
+    record.AdjustResource("gold", 1000);
+    record.AdjustResource("gem", 100);
+    record.AddItem(kSword, 3);  // enough copies for one level
+    record.AddSkill(kSkill, 3);
+  }
+
+  std::shared_ptr<Common::Item> ClientItem(const char* definitionId) {
+    auto player = GameController::GetPlayer();
+    return player ? player->ItemOfDef(definitionId) : nullptr;
+  }
+  std::shared_ptr<Common::SkillInstance> ClientSkill(const char* definitionId) {
+    auto player = GameController::GetPlayer();
+    if (player && player->Skills)
+      for (const auto& skill : *player->Skills)
+        if (skill && skill->DefinitionId == definitionId) return skill;
+    return nullptr;
+  }
+  bool Agrees() { return Disagreement().empty(); }
+
+  // The picker's card of that definition, once the picker shows it.
+  template <class Card>
+  Card* PickerCard(const std::function<bool(Card&)>& matches) {
+    auto* picker = Open<CardPicker>();
+    if (!picker) return nullptr;
+    for (Card* card : picker->GetNode().template FindAllDown<Card>())
+      if (matches(*card)) return card;
+    return nullptr;
+  }
+  bool TapChild(Platform::Component& owner, std::string_view path) {
+    Platform::Node* control = owner.GetNode().FindChild(path);
+    return control && control->ActiveInHierarchy() && TapReachable(*control);
+  }
+  bool NothingOpen() { return UIManager::Instance()->OpenUIs().empty(); }
+  void CloseAll() {
+    for (int i = 0; i < 6 && !NothingOpen(); ++i) {
+      CloseTopScreen();
+      Until([] { return false; }, 20);
+    }
+  }
+};
+
+TEST_F(CollectionJourneyTest, AnItemIsEquippedFromThePickerAndThenLevelledWithItsCopiesAndGold) {
+  ASSERT_TRUE(ReachTown());
+  ASSERT_TRUE(TapReachable(*HudControl("Controls/Gear")));
+  ASSERT_TRUE(Until([] { return Open<InventoryUI>() != nullptr; }));
+  ASSERT_TRUE(TapChild(*Open<InventoryUI>(), "Panel/Slots/Weapon"));
+  auto isSword = [](ItemCardView& card) { return card.Item && card.Item->DefinitionId == kSword; };
+  ASSERT_TRUE(Until([&] { return PickerCard<ItemCardView>(isSword) != nullptr; })) << "the picker lacks the sword";
+  app->Step(30);
+  Shot("town_card_picker");
+  ASSERT_TRUE(TapReachable(PickerCard<ItemCardView>(isSword)->GetNode()));
+  ASSERT_TRUE(Until([] { return Open<ItemInfoOverlay>() != nullptr; }));
+  app->Step(30);
+  Shot("town_item_info");
+  ASSERT_TRUE(TapChild(*Open<ItemInfoOverlay>(), "Side/Equip"));
+  ASSERT_TRUE(Until([&] { return ClientItem(kSword)->IsEquipped && Open<CardPicker>() == nullptr; }))
+      << "the sword was not equipped";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  auto starter = ClientItem("item_starter_sword");
+  ASSERT_TRUE(starter);
+  EXPECT_FALSE(starter->IsEquipped) << "the slot holds one weapon";
+  int goldBefore = GameController::GetPlayer()->Gold();
+
+  // Levelled from the same picker.
+  ASSERT_TRUE(TapChild(*Open<InventoryUI>(), "Panel/Slots/Weapon"));
+  ASSERT_TRUE(Until([&] { return PickerCard<ItemCardView>(isSword) != nullptr; }));
+  ASSERT_TRUE(TapReachable(PickerCard<ItemCardView>(isSword)->GetNode()));
+  ASSERT_TRUE(Until([] { return Open<ItemInfoOverlay>() != nullptr; }));
+  ASSERT_TRUE(TapChild(*Open<ItemInfoOverlay>(), "Side/LevelUp"));
+  ASSERT_TRUE(Until([] { return Open<ItemLevelingOverlay>() != nullptr && Open<ItemInfoOverlay>() == nullptr; }));
+  app->Step(30);
+  Shot("town_item_leveling");
+  ASSERT_TRUE(TapChild(*Open<ItemLevelingOverlay>(), "Panel/LevelUp"));
+  ASSERT_TRUE(Until([&] { return ClientItem(kSword)->Level == 2; })) << "the sword did not level";
+  ASSERT_TRUE(Until([] { return Open<ItemInfoOverlay>() != nullptr; })) << "the level-up shows the card's details";
+  app->Step(40);
+  Shot("town_item_level_up");
+  EXPECT_LT(GameController::GetPlayer()->Gold(), goldBefore);
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  CloseAll();
+  EXPECT_TRUE(Until([&] { return NothingOpen(); })) << "the screens did not all close";
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+TEST_F(CollectionJourneyTest, ASkillIsPutOnTheBarAndLevelledAndTheBarIsStoredWhenTheScreenCloses) {
+  ASSERT_TRUE(ReachTown());
+  ASSERT_TRUE(TapReachable(*HudControl("Controls/Skills")));
+  ASSERT_TRUE(Until([] { return Open<SkillsUI>() != nullptr; }));
+  app->Step(20);
+  auto isSkill = [](SkillCardView& card) { return card.skillInstance && card.skillInstance->DefinitionId == kSkill; };
+  ASSERT_TRUE(TapChild(*Open<SkillsUI>(), "Panel/Bar/Slot0"));
+  ASSERT_TRUE(Until([&] { return PickerCard<SkillCardView>(isSkill) != nullptr; })) << "the picker lacks the skill";
+  ASSERT_TRUE(TapReachable(PickerCard<SkillCardView>(isSkill)->GetNode()));
+  ASSERT_TRUE(Until([] { return Open<SkillInfoOverlay>() != nullptr; }));
+  app->Step(30);
+  Shot("town_skill_info");
+  ASSERT_TRUE(TapChild(*Open<SkillInfoOverlay>(), "Side/Equip"));
+  ASSERT_TRUE(Until([] { return Open<CardPicker>() == nullptr && Open<SkillInfoOverlay>() == nullptr; }));
+  app->Step(20);
+  Shot("town_skills_arranged");
+  ASSERT_TRUE(CloseTopScreen());
+  ASSERT_TRUE(Until([&] {
+    Json record = Record();
+    for (const Json& skill : record["Skills"].AsArray())
+      if (skill["DefinitionId"].AsString() == kSkill) return skill["EquippedSlot"].AsInt() == 0;
+    return false;
+  })) << "the bar was not stored";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+
+  // Levelled from its details.
+  ASSERT_TRUE(TapReachable(*HudControl("Controls/Skills")));
+  ASSERT_TRUE(Until([] { return Open<SkillsUI>() != nullptr; }));
+  ASSERT_TRUE(TapChild(*Open<SkillsUI>(), "Panel/Bar/Slot0"));
+  ASSERT_TRUE(Until([&] { return PickerCard<SkillCardView>(isSkill) != nullptr; }));
+  ASSERT_TRUE(TapReachable(PickerCard<SkillCardView>(isSkill)->GetNode()));
+  ASSERT_TRUE(Until([] { return Open<SkillInfoOverlay>() != nullptr; }));
+  ASSERT_TRUE(TapChild(*Open<SkillInfoOverlay>(), "Side/LevelUp"));
+  ASSERT_TRUE(Until([] { return Open<SkillLevelingOverlay>() != nullptr; }));
+  app->Step(30);
+  Shot("town_skill_leveling");
+  ASSERT_TRUE(TapChild(*Open<SkillLevelingOverlay>(), "Panel/LevelUp"));
+  ASSERT_TRUE(Until([&] { return ClientSkill(kSkill)->Level == 2; })) << "the skill did not level";
+  ASSERT_TRUE(Until([] { return Open<SkillInfoOverlay>() != nullptr; })) << "the level-up shows the card's details";
+  EXPECT_EQ(ClientSkill(kSkill)->EquippedSlot, 0) << "levelling keeps the card on the bar";
+  app->Step(40);
+  Shot("town_skill_level_up");
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  CloseAll();
+  EXPECT_TRUE(Until([&] { return NothingOpen(); }));
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+TEST_F(CollectionJourneyTest, ATrainerInTheTownIsHiredFromItsCard) {
+  ASSERT_TRUE(ReachTown());
+  TrainerNPC* trainer = nullptr;
+  for (auto* npc : app->GetScene().FindAll<TrainerNPC>())
+    if (npc->GetNode().Name() == "TrainerRanger") trainer = npc;
+  ASSERT_NE(trainer, nullptr) << "the town has no ranger trainer";
+  auto trainerHandle = Platform::HandleOf(trainer);
+  // Walk towards the trainer until it stands on screen, then tap it.
+  auto onScreen = [&] {
+    Platform::Vec2 point = app->ScreenPointOf(trainerHandle->GetNode());
+    return point.X > 150 && point.X < 1130;
+  };
+  for (int walk = 0; walk < 40 && !onScreen(); ++walk) {
+    Platform::Vec2 point = app->ScreenPointOf(trainerHandle->GetNode());
+    app->TapAt({point.X < 640 ? 60.0 : 1220.0, 520.0});
+    Until([] { return false; }, 30);
+  }
+  ASSERT_TRUE(onScreen()) << "the trainer never came into view";
+  Platform::Camera* camera = GameController::GetCamera();
+  auto* rig = trainerHandle->RigRenderer();
+  Platform::Vec2 body = rig ? camera->WorldToScreen(rig->GetBounds().Center()) : app->ScreenPointOf(trainer->GetNode());
+  app->TapAt(body);
+  ASSERT_TRUE(Until([] { return Open<TrainerSelectionOverlay>() != nullptr; })) << "the trainer's card did not open";
+  app->Step(40);
+  Shot("town_trainer");
+  auto cards = Open<TrainerSelectionOverlay>()->GetNode().FindAllDown<SkillCardViewSmall>();
+  ASSERT_FALSE(cards.empty()) << "the trainer shows no skills";
+  ASSERT_TRUE(TapReachable(cards.front()->GetNode()));
+  ASSERT_TRUE(Until([] { return Open<SkillInfoOverlay>() != nullptr; })) << "a trainer's skill opens its details";
+  app->Step(30);
+  Shot("town_trainer_skill");
+  ASSERT_TRUE(CloseTopScreen());
+  ASSERT_TRUE(Until([] { return Open<SkillInfoOverlay>() == nullptr; }));
+  ASSERT_TRUE(TapChild(*Open<TrainerSelectionOverlay>(), "Panel/Select"));
+  ASSERT_TRUE(Until([] {
+    return GameController::GetPlayer()->TrainerId() == std::optional<std::string>("trainer_ranger");
+  })) << "the trainer was not hired";
+  EXPECT_EQ(Open<TrainerSelectionOverlay>(), nullptr) << "the card closes on hiring";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+TEST_F(CollectionJourneyTest, TheHeroIsRenamedAndRestyledAndTheServerKeepsBoth) {
+  ASSERT_TRUE(ReachTown());
+  auto looksBefore = GameController::GetPlayer()->CustomizationIds();
+  ASSERT_TRUE(TapReachable(*HudControl("Controls/Customize")));
+  ASSERT_TRUE(Until([] { return Open<CharacterCustomizationUI>() != nullptr; }));
+  app->Step(30);
+  auto* screen = Open<CharacterCustomizationUI>();
+  ASSERT_TRUE(TapReachable(screen->nameLabel->GetNode()));
+  ASSERT_NE(Platform::TextField::WithFocus(), nullptr) << "a tap on the name gives it the keyboard";
+  app->Type("son");
+  app->PressKey(SDLK_RETURN);
+  ASSERT_TRUE(Until([] { return GameController::GetPlayer()->Name() == "Quillamyson"; })) << "the name was not taken";
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(TapChild(*Open<CharacterCustomizationUI>(), "Panel/Randomize"));
+    app->Step(5);
+  }
+  app->Step(30);
+  Shot("town_customization_changed");
+  ASSERT_TRUE(CloseTopScreen());
+  ASSERT_TRUE(Until([] { return Open<CharacterCustomizationUI>() == nullptr; }));
+  ASSERT_TRUE(Until([&] { return Record()["Name"].AsString() == "Quillamyson"; }));
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  EXPECT_NE(GameController::GetPlayer()->CustomizationIds(), looksBefore) << "three random looks changed nothing";
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+}  // namespace
+}  // namespace Orrindel::Client::Testing
