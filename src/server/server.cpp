@@ -244,6 +244,21 @@ std::string Server::Command(std::string_view line) {
     transaction.Commit();
     return "ok";
   }
+  if (verb == "set-trophies") {
+    // set-trophies PLAYER TROPHIES: for tests whose battles must move the ranking either way; the arena follows.
+    long long playerId = 0, trophies = 0;
+    words >> trophies;
+    if (!TryParseInt(argument, playerId) || trophies < 0) return "error set-trophies PLAYER TROPHIES";
+    Transaction transaction(*impl->database);
+    PlayerStore players(*impl->database);
+    auto player = players.FindById(playerId);
+    if (!player) return "error no such player";
+    PlayerRecord(player->State, *impl->context.Game, impl->context.Clock.UtcNow())
+        .SetTrophies(static_cast<int>(trophies));
+    players.Save(*player);
+    transaction.Commit();
+    return "ok";
+  }
   if (verb == "push-drop") {
     impl->channel.DropAll();
     return "ok";

@@ -37,6 +37,7 @@ void RoadFixture::SetUp() {
   Platform::StoredSettings::SetCurrent(root / "settings.json");
   StartServer();
   ConfigurationManager::Instance().SetHandshakeServerURL(server->Url());
+  BeforeLaunch();
   Launch(PackedContent());
 }
 

@@ -37,6 +37,8 @@ class RoadFixture : public ::testing::Test {
   virtual std::filesystem::path PackedContent() const;
   // The app on the content packed in `packed`, with the first scene and start-up.
   void Launch(const std::filesystem::path& packed);
+  // Runs after the server is up and before the game starts, to set the scene: a returning player's account.
+  virtual void BeforeLaunch() {}
 
   // Frames, paced for the server's thread and the game's worker threads, until `condition` holds.
   bool Until(const std::function<bool()>& condition, int frames = 3000);
