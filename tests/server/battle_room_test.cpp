@@ -241,6 +241,33 @@ TEST_F(BattleRoomTest, AnArenaBattleIsWonInTwoRoundsWithATeamRespawnBetweenAndIs
   EXPECT_EQ(log["BattleEntries"][0]["Defender"]["roundsWon"].AsInt(), 0);
 }
 
+TEST_F(BattleRoomTest, ABossPlaysItsIntroBeforeItIsActivatedAndALateJoinerSeesItActive) {
+  RoomTestClient host(SignIn("hero-8"), "hero-8");
+  ASSERT_GE(EnterAndSpawn(host, "golem_lair"), 0);
+  host.Send(242, {});
+  ASSERT_TRUE(Pump(host, [&] { return !host.EventsWithCode(136).empty(); })) << "the boss was never activated";
+  int32_t boss = IntAt(Payloads(host, 136).front(), 0);
+  // In order: its spawn, its intro, and only then the activation.
+  std::vector<uint8_t> codes;
+  for (const auto& event : host.events) {
+    const auto* data = event.Parameters.Find(Platform::RoomCode::Parameter::Data);
+    const auto* table = data ? data->Get<ParameterTable>() : nullptr;
+    if (table && IntAt(*table, 0) == boss && (event.Code == 100 || event.Code == 102 || event.Code == 136))
+      codes.push_back(event.Code);
+  }
+  EXPECT_EQ(codes, (std::vector<uint8_t>{100, 102, 136}));
+
+  RoomTestClient late(SignIn("hero-9"), "hero-9");
+  late.Enter(Master(), 226, host.roomName);
+  ASSERT_TRUE(Pump(late, [&] { return !late.EventsWithCode(130).empty(); }));
+  late.Send(241, {});
+  ASSERT_TRUE(Pump(late, [&] {
+    for (const auto& activation : Payloads(late, 136))
+      if (IntAt(activation, 0) == boss) return true;
+    return false;
+  })) << "a late joiner's copy of the boss stays inactive";
+}
+
 TEST_F(BattleRoomTest, ADungeonThatTheTuningLacksGetsNoRoom) {
   RoomTestClient client(SignIn("hero-4"), "hero-4");
   client.Enter(Master(), 218, "no_such_dungeon");

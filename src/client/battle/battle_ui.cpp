@@ -64,6 +64,7 @@ void BattleUI::OnDestroyed() { Unsubscribe(); }
 void BattleUI::Unsubscribe() {
   if (!dungeon) return;
   dungeon->OnWaveCleared.RemoveTarget(this);
+  dungeon->OnWaveStarted.RemoveTarget(this);
   dungeon->OnPreBattleAction.RemoveTarget(this);
   dungeon->OnTeamRespawnStarted.RemoveTarget(this);
   dungeon->OnBattleReady.RemoveTarget(this);
@@ -78,6 +79,9 @@ void BattleUI::Init(const std::shared_ptr<Common::Dungeon>& presented) {
       this, [self](Dungeon&, int, Common::CharacterFaction winner) {
         if (self) self->OnWaveCleared(winner);
       }));
+  dungeon->OnWaveStarted.Add(Delegate<Dungeon&, int>::Of(this, [self](Dungeon&, int wave) {
+    if (self) self->OnWaveStarted(wave);
+  }));
   dungeon->OnPreBattleAction.Add(Delegate<Dungeon&, const std::optional<std::string>&>::Of(
       this, [self](Dungeon&, const std::optional<std::string>& message) {
         if (self) self->OnPreBattleAction(message);

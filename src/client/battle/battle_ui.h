@@ -43,6 +43,7 @@ class BattleUI : public Platform::Component, public IWorldUI, public ISkillButto
  public:
   static constexpr const char* RoundVictoryEvent = "pvp.round_victory";
   static constexpr const char* PrizeRewardProgressStartedEvent = "PrizeRewardProgressStarted";
+  static constexpr double WaveBannerSeconds = 2.0;
 
   Platform::Handle<Client::CharacterUILayer> characterUILayer;
   Platform::Handle<Platform::Label> player1Name, player1Level, player2Name, player2Level;
@@ -63,6 +64,9 @@ class BattleUI : public Platform::Component, public IWorldUI, public ISkillButto
   Platform::Handle<Platform::Animator> countdownAnimator;
   // Shown when the end of the battle could not be reported, so the player can still leave.
   Platform::Handle<Platform::Node> returnToTownButton;
+  // The banner that announces an encounter's waves: each one as it starts, and each one cleared.
+  Platform::Handle<Platform::Node> waveBanner;
+  Platform::Handle<Platform::Label> waveBannerLabel;
 
   static constexpr auto Fields() {
     using T = BattleUI;
@@ -89,7 +93,9 @@ class BattleUI : public Platform::Component, public IWorldUI, public ISkillButto
                       Field{"container", &T::container},
                       Field{"tapBlocker", &T::tapBlocker},
                       Field{"countdownAnimator", &T::countdownAnimator},
-                      Field{"returnToTownButton", &T::returnToTownButton}};
+                      Field{"returnToTownButton", &T::returnToTownButton},
+                      Field{"waveBanner", &T::waveBanner},
+                      Field{"waveBannerLabel", &T::waveBannerLabel}};
   }
 
   // ---- the world UI
@@ -125,6 +131,8 @@ class BattleUI : public Platform::Component, public IWorldUI, public ISkillButto
   void CreateSkillButtons();
   void RefreshSkillButtons();
   void OnWaveCleared(Common::CharacterFaction winner);
+  void OnWaveStarted(int wave);
+  void ShowWaveBanner(std::string text);
   void OnPreBattleAction(const std::optional<std::string>& message);
   void OnTeamRespawnStarted(Common::CharacterFaction faction, DateTime completesAt);
   void OnBattleReady();
@@ -139,6 +147,7 @@ class BattleUI : public Platform::Component, public IWorldUI, public ISkillButto
   int player1WinCount = 0;
   int player2WinCount = 0;
   bool playedCountdown = false;
+  int waveBannerShown = 0;  // counts the banner's texts, so that only the latest one hides it
 };
 
 }  // namespace Orrindel::Client

@@ -1,5 +1,7 @@
-// What the HUD shows of the dungeon's events: cleared waves, the pre-battle countdown, team respawns and the
-// opponent once the battle is ready.
+// What the HUD shows of the dungeon's events: waves started and cleared, the pre-battle countdown, team
+// respawns and the opponent once the battle is ready.
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "client/battle/battle_ui.h"
 #include "client/battle/error_text.h"
@@ -31,6 +33,7 @@ void BattleUI::OnWaveCleared(Common::CharacterFaction winner) {
   if (wins >= 0 && static_cast<size_t>(wins) < counters.size() && counters[static_cast<size_t>(wins)])
     counters[static_cast<size_t>(wins)]->SetActive(true);
   ++wins;
+  if (dungeon && !dungeon->IsPVP() && attackers) ShowWaveBanner("WAVE CLEARED!");
   const auto& definition = dungeon ? dungeon->Definition() : nullptr;
   auto local = LocalCharacter(playerAI);
   if (definition && definition->Type == Common::DungeonDefinition::DungeonType::PvPSolo && local &&
@@ -51,6 +54,23 @@ void BattleUI::OnPreBattleAction(const std::optional<std::string>& message) {
   if (tapBlocker) tapBlocker->BlocksInput = true;
   if (countdownAnimator) countdownAnimator->SetTrigger("play");
   playedCountdown = true;
+}
+
+void BattleUI::OnWaveStarted(int wave) {
+  if (dungeon && !dungeon->IsPVP()) ShowWaveBanner(fmt::format("WAVE {}", wave));
+}
+
+void BattleUI::ShowWaveBanner(std::string text) {
+  if (!waveBanner || !waveBannerLabel) return;
+  waveBannerLabel->SetText(std::move(text));
+  waveBanner->SetActive(true);
+  int shown = ++waveBannerShown;
+  PromiseTimer* timer = WorldServices::Current().GetTimer();
+  if (!timer) return;
+  auto self = Platform::HandleOf(this);
+  timer->WaitFor(WaveBannerSeconds).Then([self, shown] {
+    if (self && self->waveBannerShown == shown && self->waveBanner) self->waveBanner->SetActive(false);
+  });
 }
 
 void BattleUI::OnTeamRespawnStarted(Common::CharacterFaction faction, DateTime completesAt) {

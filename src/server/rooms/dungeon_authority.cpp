@@ -1,6 +1,7 @@
 #include "server/rooms/dungeon_authority.h"
 
 #include "base/log.h"
+#include "common/data/character_definition.h"
 #include "common/data/encounter_definition.h"
 #include "common/data/tuning.h"
 #include "common/data/wave_template.h"
@@ -150,6 +151,11 @@ void DungeonAuthority::SendExisting(int32_t number) {
   dungeon->Characters.ForEach([&](const std::shared_ptr<Common::Character>& c) {
     Common::CharacterSpawn exist(c, Reason::Exist);
     SendTo(number, static_cast<uint8_t>(DungeonOperationId::CharacterSpawn), exist.Serialize());
+    // A boss whose intro has played is active here, but a copy made from its definition starts inactive.
+    if (c->IsActive && c->Definition() && c->Definition()->IntroInteraction()) {
+      Common::CharacterActivate activate(c);
+      SendTo(number, static_cast<uint8_t>(DungeonOperationId::CharacterActivate), activate.Serialize());
+    }
     if (c->Destination != c->Position) {
       Common::CharacterMove move(c, c->Destination);
       SendTo(number, static_cast<uint8_t>(DungeonOperationId::CharacterMove), move.Serialize());

@@ -65,6 +65,11 @@ class DungeonAuthority : public RoomAuthority {
     int Level = 1;
     Common::SpawnPosition Position = Common::SpawnPosition::Any;
   };
+  // A boss that came in with an intro: it stands inactive, without AI, until the intro has played.
+  struct PendingIntro {
+    double Delay = 0;  // seconds left
+    std::shared_ptr<Common::Character> Boss;
+  };
   struct Counter {
     int32_t Entity = 0;
     double Age = 0;
@@ -84,6 +89,8 @@ class DungeonAuthority : public RoomAuthority {
   void UpdateWaves(double seconds);
   void SpawnMonster(const PendingSpawn& spawn);
   void SpawnDefender();
+  void SpawnBosses();
+  void UpdateIntros(double seconds);
   void OnHealthDepleted(std::shared_ptr<Common::Character> character);
   void CheckOutcome();
   void HealHeroes();
@@ -114,6 +121,7 @@ class DungeonAuthority : public RoomAuthority {
   double waveTimer = -1;  // seconds to the next wave, or to the end after the last; negative when none is due
   double timeLeft = 0;    // of the encounter's time limit; 0 without one
   std::deque<PendingSpawn> pending;
+  std::vector<PendingIntro> intros;
   std::map<int32_t, Counter> counters;  // by actor: the character that last countered its hero
   int32_t sendingTo = 0;                // while sending snapshots to one actor only
   int round = 0;                        // the arena's running or last round, 1 first

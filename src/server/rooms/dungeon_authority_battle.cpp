@@ -1,12 +1,16 @@
 // The battle of a room: the encounter it fights, its waves and their monsters, the arena's defender, deaths
 // and faints, the time limit and the one end, each recorded for the REST side.
+#include <algorithm>
+
 #include "base/log.h"
 #include "common/data/character_definition.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/encounter_definition.h"
+#include "common/data/interaction_definition.h"
 #include "common/data/tuning.h"
 #include "common/data/wave_template.h"
 #include "common/player/player.h"
+#include "common/simulation/actions/character_interaction_actions.h"
 #include "common/simulation/actions/character_life_actions.h"
 #include "common/simulation/actions/dungeon_actions.h"
 #include "common/simulation/character.h"
@@ -86,6 +90,7 @@ void DungeonAuthority::StartWave(int number) {
   } catch (const std::exception& error) {
     Log::Warning("Room {} cannot find wave {}: {}", room.Name, number, error.what());
   }
+  if (encounter && number == WaveCountOf(*encounter)) SpawnBosses();
   if (!waveTemplate) return CheckOutcome();  // an empty wave is cleared at once
   for (const auto& slot : waveTemplate->Slots) {
     std::shared_ptr<Common::CharacterDefinition> monster;
@@ -106,6 +111,39 @@ void DungeonAuthority::SpawnMonster(const PendingSpawn& spawn) {
   c->SetInitialPosition(dungeon->GetRandomSpawnPosition(Common::SpawnStyle::Inside, spawn.Position));
   Run(Common::Links::CharacterSpawn(c, Common::Dungeon::AdditionReason::Spawn));
   AttachAI(*dungeon, c);
+}
+
+// The encounter's bosses come with its last wave. One with an intro plays it first and is activated when it
+// has played, and only then fights.
+void DungeonAuthority::SpawnBosses() {
+  for (const auto& boss : encounter->Bosses()) {
+    int level = std::max(1, encounter->BossLevel);
+    auto c = dungeon->InstantiateCharacter(boss, level, static_cast<int>(CharacterFaction::Defender));
+    c->OwnerId = -1;
+    c->SetInitialPosition(dungeon->GetRandomSpawnPosition(Common::SpawnStyle::Inside, Common::SpawnPosition::Any));
+    Run(Common::Links::CharacterSpawn(c, Common::Dungeon::AdditionReason::Spawn));
+    auto intro = boss->IntroInteraction();
+    if (!intro) {
+      AttachAI(*dungeon, c);
+      continue;
+    }
+    Run(std::make_shared<Common::CharacterInteractionStart>(c, intro));
+    intros.push_back(PendingIntro{std::max(0.0, boss->IntroDelay) + std::max(0.0, intro->Duration), c});
+  }
+}
+
+void DungeonAuthority::UpdateIntros(double seconds) {
+  for (auto& intro : intros) intro.Delay -= seconds;
+  auto due = std::stable_partition(intros.begin(), intros.end(), [](const PendingIntro& i) { return i.Delay > 0; });
+  std::vector<PendingIntro> done(std::make_move_iterator(due), std::make_move_iterator(intros.end()));
+  intros.erase(due, intros.end());
+  for (const auto& intro : done) {
+    if (!dungeon->Characters.Get(intro.Boss->Id) || intro.Boss->Health <= 0) continue;
+    if (auto interaction = intro.Boss->Definition()->IntroInteraction())
+      Run(std::make_shared<Common::CharacterInteractionFinish>(intro.Boss, interaction));
+    Run(std::make_shared<Common::CharacterActivate>(intro.Boss));
+    AttachAI(*dungeon, intro.Boss);
+  }
 }
 
 void DungeonAuthority::SpawnDefender() {
@@ -129,6 +167,7 @@ void DungeonAuthority::UpdateWaves(double seconds) {
     if (timeLeft <= 0) return End(CharacterFaction::Defender);  // out of time
   }
   if (pvp && UpdateRespawn(seconds)) return;
+  UpdateIntros(seconds);
   for (auto& spawn : pending) spawn.Delay -= seconds;
   while (!pending.empty() && pending.front().Delay <= 0) {
     PendingSpawn due = pending.front();
@@ -220,6 +259,7 @@ void DungeonAuthority::End(CharacterFaction winner) {
   ended = true;
   fighting = false;
   pending.clear();
+  intros.clear();
   int winnerId = static_cast<int>(winner);
   Record([&](BattleBook& book) { book.End(room.Name, winnerId, server.Clock.UtcNow()); });
   Run(std::make_shared<Common::DungeonEnd>(dungeon, winnerId));

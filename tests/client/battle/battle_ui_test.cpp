@@ -124,6 +124,30 @@ TEST_F(BattleUITest, ClearedWavesLightTheWinnersCountersAndTheLocalSideCountsRou
       BattleUI::RoundVictoryEvent, Common::EventManager::HandleEventDelegate::Of(&roundVictories, {}));
 }
 
+TEST_F(BattleUITest, AnEncounterAnnouncesEachWaveAsItStartsAndWhenItIsClearedButAnArenaDoesNot) {
+  BattleUI& hud = Enter("golem_lair");
+  auto banner = [&] { return hud.waveBanner->ActiveSelf() ? hud.waveBannerLabel->Text : std::string("hidden"); };
+  EXPECT_EQ(banner(), "hidden");
+  dungeon->StartWave(1);
+  EXPECT_EQ(banner(), "WAVE 1");
+  EXPECT_TRUE(app.WaitUntil([&] { return banner() == "hidden"; }, 200)) << "the banner goes after a while";
+  dungeon->ClearWave(1, CharacterFaction::Attacker);
+  EXPECT_EQ(banner(), "WAVE CLEARED!");
+  Step(60);
+  dungeon->StartWave(2);
+  EXPECT_EQ(banner(), "WAVE 2") << "a new wave replaces the cleared one";
+  Step(100);
+  EXPECT_EQ(banner(), "WAVE 2") << "the earlier text's time does not hide the newer one";
+
+  controller->Destroy();
+  controller.reset();
+  Step();
+  BattleUI& arena = Enter("arena_0");
+  dungeon->StartWave(1);
+  dungeon->ClearWave(1, CharacterFaction::Attacker);
+  EXPECT_FALSE(arena.waveBanner->ActiveSelf()) << "an arena's rounds have their own counters";
+}
+
 TEST_F(BattleUITest, TheOpponentIsTheFirstPlayerOfTheOtherSide) {
   player->Id = 11;
   BattleUI& hud = Enter("arena_0");

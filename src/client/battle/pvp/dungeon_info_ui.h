@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "client/battle/battle_ui.h"
 #include "client/battle/pvp/pvp_loading_splash.h"
 #include "client/framework/ui/ui_popup.h"
 #include "platform/assets/template.h"
@@ -16,7 +17,7 @@ class Dungeon;
 
 namespace Orrindel::Client {
 
-class DungeonInfoUI : public UIPopup {
+class DungeonInfoUI : public UIPopup, public IDungeonInfoUI {
  public:
   Platform::Handle<PVPLoadingSplash> matchupSplash;
   std::shared_ptr<const Platform::Template> networkOverlayPrefab, characterStatsOverlayPrefab;
@@ -36,7 +37,7 @@ class DungeonInfoUI : public UIPopup {
       InitCharacterStatInspector;
 
   void Init(const std::shared_ptr<Common::Dungeon>& dungeon, const std::shared_ptr<Common::Character>& attacker,
-            const std::shared_ptr<Common::Character>& defender);
+            const std::shared_ptr<Common::Character>& defender) override;
   void OnOverworldButton();
   void OnNetworkInfoButton();
   void OnCharacterStatsButton();

@@ -5,7 +5,10 @@
 #include "client/battle/pvp/pvp_loading_splash.h"
 #include "client/battle/pvp/pvp_markers.h"
 #include "client/battle/pvp/pvp_seams.h"
+#include "client/framework/config/configuration_manager.h"
 #include "client/framework/previews/ui_scene_renderer.h"
+#include "client/framework/ui/base_alert.h"
+#include "client/framework/ui/ui_manager.h"
 #include "client/framework/utils/text_utils.h"
 #include "common/data/dungeon_definition.h"
 #include "common/foundation/global_event_manager.h"
@@ -25,6 +28,27 @@ struct PvpWidgetsTest : BattleWidgetFixture {
     PvpSeams::LocalPlayer = {};
     UICharacterPreview::SpawnView = {};
     BattleWidgetFixture::TearDown();
+  }
+  // Character previews drawn as small rigs, each one's name and facing noted in `shown`.
+  void ShowPreviews(std::vector<std::string>& shown) {
+    UICharacterPreview::SpawnView = [this, &shown](Platform::Node& root, const std::shared_ptr<Common::Character>& c,
+                                                   bool faceLeft, bool) -> Platform::Node* {
+      shown.push_back(c->Name().value_or("?") + (faceLeft ? " faces left" : " faces right"));
+      Platform::Node& node = scene.CreateNode("view", &root);
+      node.SetLayer(root.Layer());
+      node.SetActive(false);
+      auto& view = node.AddComponent<Platform::RigView>();
+      view.Rig = Platform::RigAsset::Load(app.GetAssets(), "rigs/hero/hero.rig.json");
+      view.Skins =
+          faceLeft ? std::vector<std::string>{"skin_tone_5",    "hair_mohawk_black", "face_fierce",       "chest_epic",
+                                              "shoulders_epic", "feet_epic",         "weapon_hammer_epic"}
+                   : std::vector<std::string>{"skin_tone_2",    "hair_spiky_brown", "face_determined",  "chest_rare",
+                                              "shoulders_rare", "feet_rare",        "weapon_sword_rare"};
+      view.Animation = "idle";
+      view.FlipX = faceLeft;
+      node.SetActive(true);
+      return &node;
+    };
   }
   Platform::Node& UiNode(const char* name, Platform::Node* parent, Platform::Vec2 size) {
     Platform::Node& node = scene.CreateNode(name, parent);
@@ -110,24 +134,7 @@ TEST_F(PvpWidgetsTest, TheSplashMarksTheLocalPlayersSideAndShowsBothFighters) {
       R"({"Id": 9, "Name": "Grim<b>lock</b>", "Level": 1, "Platform": 3})");
   PvpSeams::LocalPlayer = [&] { return me; };
   std::vector<std::string> shown;
-  UICharacterPreview::SpawnView = [&](Platform::Node& root, const std::shared_ptr<Common::Character>& c, bool faceLeft,
-                                      bool) -> Platform::Node* {
-    shown.push_back(c->Name().value_or("?") + (faceLeft ? " faces left" : " faces right"));
-    Platform::Node& node = scene.CreateNode("view", &root);
-    node.SetLayer(root.Layer());
-    node.SetActive(false);
-    auto& view = node.AddComponent<Platform::RigView>();
-    view.Rig = Platform::RigAsset::Load(app.GetAssets(), "rigs/hero/hero.rig.json");
-    view.Skins =
-        faceLeft ? std::vector<std::string>{"skin_tone_5",    "hair_mohawk_black", "face_fierce",       "chest_epic",
-                                            "shoulders_epic", "feet_epic",         "weapon_hammer_epic"}
-                 : std::vector<std::string>{"skin_tone_2",    "hair_spiky_brown", "face_determined",  "chest_rare",
-                                            "shoulders_rare", "feet_rare",        "weapon_sword_rare"};
-    view.Animation = "idle";
-    view.FlipX = faceLeft;
-    node.SetActive(true);
-    return &node;
-  };
+  ShowPreviews(shown);
   auto& splash = SceneObjectUtils::SpawnPrefab<PVPLoadingSplash>("ui/pvp/pvp_loading_splash", canvas);
   splash.Init(*me, *rival);
   EXPECT_EQ(shown, (std::vector<std::string>{"Rowan faces right", "Grim<b>lock</b> faces left"}));
@@ -146,6 +153,61 @@ TEST_F(PvpWidgetsTest, TheSplashMarksTheLocalPlayersSideAndShowsBothFighters) {
   EXPECT_EQ(splash.attackerHeader->Picture, splash.opponentHeaderSprite);
   EXPECT_EQ(splash.defenderHeader->Picture, splash.playerHeaderSprite);
   EXPECT_EQ(splash.defenderLabel->Colour, splash.playerTextColor);
+}
+
+TEST_F(PvpWidgetsTest, TheBattleMenuShowsTheMatchupAndLeavesForTheTownOnlyOnceTheExitIsConfirmed) {
+  auto& ui = canvas->AddComponent<UIManager>();
+  int townLoads = 0;
+  PvpSeams::LoadTownHall = [&] { ++townLoads; };
+  std::vector<std::string> shown;
+  ShowPreviews(shown);
+  auto me = FromJsonText<std::shared_ptr<Common::Player>>(R"({"Id": 7, "Name": "Rowan", "Level": 3})");
+  PvpSeams::LocalPlayer = [&] { return me; };
+  auto fighter = [&](const char* name, uint32_t playerId, int faction, int level) {
+    auto c = Monster("archer", faction, Common::Vector(5, 1));
+    c->SetName(std::string(name));
+    c->PlayerId = playerId;
+    c->Level = level;
+    return c;
+  };
+  auto attacker = fighter("Rowan", 7, 1, 3);
+  auto defender = fighter("Grimlock", 9, 2, 4);
+
+  // The HUD knows the menu only through its interface.
+  auto& popup = ui.SpawnPopup<UIPopup>("ui/dungeons/battle_menu", true);
+  auto* info = popup.GetNode().FindDown<IDungeonInfoUI>(true);
+  ASSERT_NE(info, nullptr) << "the battle menu's template holds no menu the HUD can set up";
+  info->Init(dungeon, attacker, defender);
+  auto& menu = dynamic_cast<DungeonInfoUI&>(popup);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Rowan faces right", "Grimlock faces left"}));
+  EXPECT_EQ(menu.matchupSplash->attackerHeader->Picture, menu.matchupSplash->playerHeaderSprite);
+  EXPECT_EQ(menu.matchupSplash->defenderLevelLabel->Text, "Level 4");
+  bool development = ConfigurationManager::Instance().IsDevelopmentBuild();
+  EXPECT_EQ(menu.networkOverlayButtonGO->ActiveSelf(), development);
+  EXPECT_EQ(menu.characterStatsButtonGO->ActiveSelf(), development);
+  app.Step(20);
+  app.SaveScreenshot("battle_menu");
+
+  // "Stay" keeps the battle; "Exit Battle" closes the menu and goes to the town, once.
+  auto alertTexts = [&] {
+    BaseAlert* alert = ui.CurrentAlert();
+    return alert ? alert->title->Text + ": " + alert->message->Text : std::string("no alert");
+  };
+  app.Tap("Leave");
+  app.Step(5);
+  EXPECT_EQ(alertTexts(), "Exit Battle: Are you sure you want to forfeit the battle and return to Town Hall?");
+  app.Tap("Stay");
+  app.Step(20);
+  EXPECT_EQ(townLoads, 0);
+  ASSERT_TRUE(Platform::HandleOf(&menu)) << "staying keeps the menu";
+  auto handle = Platform::HandleOf(&menu);
+  app.Tap("Leave");
+  app.Step(5);
+  app.Tap("Ok");  // the confirm button, "Exit Battle" like its title
+  app.Step(20);
+  EXPECT_EQ(townLoads, 1);
+  EXPECT_FALSE(handle) << "the menu closes as the town loads";
+  PvpSeams::LoadTownHall = {};
 }
 
 }  // namespace
