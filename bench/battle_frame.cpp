@@ -97,7 +97,7 @@ int Battle(const std::filesystem::path& dataDir, const std::string& shot) {
     return std::fprintf(stderr, "the views of the %d characters did not all load\n", kCharacters), 1;
   game.Frames(kWarmUpFrames);
 
-  std::vector<double> cpu, total;
+  std::vector<double> cpu, total, update, draw, submit, present;
   int drawCalls = 0;
   auto& app = game.App();
   for (int i = 0; i < kTimedFrames; ++i) {
@@ -107,12 +107,19 @@ int Battle(const std::filesystem::path& dataDir, const std::string& shot) {
     total.push_back((MonotonicSeconds() - start) * 1e3);
     const auto& times = app.LastFrameTimes();
     cpu.push_back((times.Update + times.Draw - times.Submit) * 1e3);
+    update.push_back(times.Update * 1e3);
+    draw.push_back(times.Draw * 1e3);
+    submit.push_back(times.Submit * 1e3);
+    present.push_back(times.Present * 1e3);
     drawCalls = std::max(drawCalls, app.GetRenderer().DrawCalls());
     HealTheFallen(*dungeon);
     if (int(Living(*dungeon).size()) < kCharacters) TopUp(*dungeon, *hero);
   }
   if (!shot.empty()) app.GetDisplay().SaveScreenshot(shot);
   std::printf("characters %d\n", int(Living(*dungeon).size()));
+  std::printf("median ms: update %.3f, drawing %.3f of which submitting %.3f, presenting %.3f\n", Median(update),
+              Median(draw), Median(submit), Median(present));
+  std::printf("atlas pages %zu\n", app.GetRenderer().Atlas().PageCount());
   std::printf("frame_cpu_ms %.3f\n", Median(cpu));
   std::printf("frame_draw_calls %d\n", drawCalls);
   std::printf("frame_total_ms %.3f\n", Median(total));

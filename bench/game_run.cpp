@@ -115,10 +115,16 @@ bool GameRun::InControlInTown() const {
          !ui->CurrentAlert();
 }
 
+void GameRun::Report(const std::string& when) {
+  std::fprintf(stderr, "bench: %s: resident %.1f MiB (peak %.1f), %zu atlas pages\n", when.c_str(), ResidentMb(),
+               PeakResidentMb(), app->GetRenderer().Atlas().PageCount());
+}
+
 bool GameRun::TripToBattle(int fightFrames, std::string& failure) {
   GameController::Instance()->StartGame("meadow_path", Common::CharacterFaction::Attacker);
   if (!Until([this] { return PlaceReached() == "meadow_path"; })) return failure = "the battle was not joined", false;
   Frames(fightFrames);
+  Report("in the battle");
   GameController::Instance()->LoadTownHall();
   if (!Until([this] { return InControlInTown(); })) return failure = "the town was not reached again", false;
   return true;
@@ -200,6 +206,12 @@ std::string RunChild(const std::vector<std::string>& args, const std::filesystem
     throw std::runtime_error("the run \"" + args.front() + "\" failed; its output:\n" + output +
                              "\nthe end of its log:\n" + LastLines(logFile, 30));
   return output;
+}
+
+void PrintReports(const std::filesystem::path& logFile) {
+  std::ifstream in(logFile);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("bench: ", 0) == 0) std::printf("%s\n", line.c_str());
 }
 
 double FigureIn(std::string_view output, std::string_view name) {

@@ -42,6 +42,8 @@ class GameRun {
   bool TripToBattle(int fightFrames, std::string& failure);
 
   const std::vector<std::string>& AlertsSeen() const { return alertsSeen; }
+  // A line on standard error with the resident set and the atlas's pages, for seeing where memory goes.
+  void Report(const std::string& when);
 
  private:
   void AnswerAlerts();
@@ -70,6 +72,9 @@ double MonotonicSeconds();
 // Runs this program again with `args`, and gives its standard output; its standard error goes to `logFile`.
 // Throws with the reason when it cannot be started or does not end well.
 std::string RunChild(const std::vector<std::string>& args, const std::filesystem::path& logFile);
+
+// Copies the Report lines of a child's log to standard output.
+void PrintReports(const std::filesystem::path& logFile);
 
 // The value of the line "name value" in `output`; throws when there is none.
 double FigureIn(std::string_view output, std::string_view name);

@@ -29,12 +29,14 @@ int ReturningLaunch(const std::filesystem::path& dataDir, double launchedAt) {
   std::printf("start_to_town_s %.3f\n", MonotonicSeconds() - launchedAt);
   std::fflush(stdout);
   game.Frames(kSettleFrames);
+  game.Report("in the town");
   double early = 0;
   for (int trip = 1; trip <= kTrips; ++trip) {
     std::string failure;
     if (!game.TripToBattle(kFightFrames, failure))
       return std::fprintf(stderr, "trip %d: %s\n", trip, failure.c_str()), 1;
     game.Frames(kSettleFrames);
+    game.Report("after trip " + std::to_string(trip));
     if (trip == kEarlyTrips) early = ResidentMb();
   }
   double late = ResidentMb();
@@ -60,6 +62,7 @@ int Measure(bool figures) {
     std::printf("peak_rss_mb %.1f\n", peak);
     std::printf("soak_growth_percent %.2f\n", growth);
   } else {
+    PrintReports(log);
     std::printf("%s", output.c_str());
   }
   return 0;
