@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include <chrono>
+
 #include "base/log.h"
 #include "platform/audio/audio_system.h"
 #include "platform/graphics/screen.h"
@@ -58,14 +60,25 @@ void Application::PumpEvents() {
 }
 
 void Application::Frame(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  auto start = Clock::now();
   PumpEvents();
   FeedTextInput(input);
   events->Process();
   scene->Step(seconds);
   assets->Step();
+  auto updated = Clock::now();
   renderer->Render(*scene);
+  auto drawn = Clock::now();
   display->Present();
+  auto presented = Clock::now();
   AudioSystem::Instance().Update(seconds);
+  auto end = Clock::now();
+  auto secondsOf = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  frameTimes = {.Update = secondsOf(updated - start) + secondsOf(end - presented),
+                .Draw = secondsOf(drawn - updated),
+                .Submit = renderer->SubmitSeconds(),
+                .Present = secondsOf(presented - drawn)};
 }
 
 int Application::Run() {

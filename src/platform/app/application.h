@@ -45,6 +45,13 @@ class Application {
 
   // One frame of `seconds` of real time.
   void Frame(double seconds);
+  // Where the last frame's time went, in seconds of the real clock: Update is the work before and after drawing
+  // (events, input, the scene's step, queued loads, audio), Draw the renderer's, of which Submit was spent
+  // handing batches to the GPU, and Present the swap. The GPU may still be drawing when Frame returns.
+  struct FrameTimes {
+    double Update = 0, Draw = 0, Submit = 0, Present = 0;
+  };
+  const FrameTimes& LastFrameTimes() const { return frameTimes; }
   // Frames paced to the clock's target rate until a quit is asked for; then OnQuit runs. Gives the exit code.
   int Run();
   void RequestQuit() { quitRequested = true; }
@@ -63,6 +70,7 @@ class Application {
   Input input;
   std::unique_ptr<EventSystem> events;
   bool quitRequested = false;
+  FrameTimes frameTimes;
 };
 
 // Registers every component type of the platform with ComponentTypes; idempotent.

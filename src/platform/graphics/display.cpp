@@ -85,6 +85,8 @@ void Display::Resize(int w, int h) {
 
 void Display::Present() { SDL_GL_SwapWindow(window); }
 
+void Display::Finish() const { glFinish(); }
+
 std::vector<uint8_t> Display::ReadPixels() const {
   std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

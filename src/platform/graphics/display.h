@@ -37,6 +37,8 @@ class Display {
   void Resized();
   void Resize(int width, int height);
   void Present();
+  // Waits until the GPU has finished everything drawn so far, for timing whole frames.
+  void Finish() const;
   // The last drawn frame, RGBA8 rows top down, alpha made opaque.
   std::vector<uint8_t> ReadPixels() const;
   // Writes the last drawn frame as a PNG, creating its folder; throws InvalidOperationError when it cannot.

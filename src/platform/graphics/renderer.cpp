@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawable.h"
@@ -23,6 +24,12 @@ void BindTarget(const Camera* camera) {
 }  // namespace
 
 Renderer::Renderer() = default;
+
+void Renderer::Submit(const DrawList& list, const Mat4& projection, float grey) {
+  auto start = std::chrono::steady_clock::now();
+  batch.Draw(list, projection, grey);
+  submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void Renderer::DrawCamera(Scene& scene, Camera& camera) {
   BindTarget(&camera);
@@ -50,7 +57,7 @@ void Renderer::DrawCamera(Scene& scene, Camera& camera) {
     d->Draw(list);
   }
   list.Sort();
-  batch.Draw(list, camera.Projection(), camera.Grey);
+  Submit(list, camera.Projection(), camera.Grey);
   // Screen layers drawn through this camera (a canvas placed on a render texture, for instance).
   for (ScreenLayer* layer : scene.FindAll<ScreenLayer>()) {
     if (layer->LayerCamera() != &camera || !layer->DrawsAsLayer()) continue;
@@ -58,13 +65,14 @@ void Renderer::DrawCamera(Scene& scene, Camera& camera) {
     list.SetPixelsPerUnit(1);
     layer->DrawLayer(list);
     Vec2 size = camera.TargetSize();
-    batch.Draw(list, Mat4::Ortho(0, size.X, 0, size.Y, -1, 1), camera.Grey);
+    Submit(list, Mat4::Ortho(0, size.X, 0, size.Y, -1, 1), camera.Grey);
   }
 }
 
 void Renderer::Render(Scene& scene) {
   atlas.BeginFrame();
   batch.ResetCounters();
+  submitSeconds = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, Screen::Width(), Screen::Height());
   glClearColor(0, 0, 0, 1);
@@ -89,7 +97,7 @@ void Renderer::Render(Scene& scene) {
     list.Clear();
     list.SetPixelsPerUnit(1);
     layer->DrawLayer(list);
-    batch.Draw(list, Mat4::Ortho(0, Screen::Width(), 0, Screen::Height(), -1, 1), 0);
+    Submit(list, Mat4::Ortho(0, Screen::Width(), 0, Screen::Height(), -1, 1), 0);
   }
 }
 

@@ -31,13 +31,17 @@ class Renderer {
   void Render(Scene& scene);
   SpriteAtlas& Atlas() { return atlas; }
   int DrawCalls() const { return batch.DrawCallsLastFrame(); }
+  // Seconds of the last Render spent handing batches to the GPU, as opposed to building them.
+  double SubmitSeconds() const { return submitSeconds; }
 
  private:
   void DrawCamera(Scene& scene, Camera& camera);
+  void Submit(const DrawList& list, const Mat4& projection, float grey);
 
   SpriteAtlas atlas;
   SpriteBatch batch;
   DrawList list{atlas};
+  double submitSeconds = 0;
 };
 
 }  // namespace Orrindel::Platform

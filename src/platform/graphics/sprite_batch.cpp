@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,29 @@ namespace Orrindel::Platform {
 namespace {
 
 constexpr size_t kMaxQuads = 8192;
+// How many batches back a quad may look for one of its texture; bounds the work on long lists.
+constexpr size_t kLookBack = 16;
+
+struct Box {
+  float X0, Y0, X1, Y1;
+  bool Overlaps(const Box& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+  void Add(const Box& o) {
+    X0 = std::min(X0, o.X0), Y0 = std::min(Y0, o.Y0), X1 = std::max(X1, o.X1), Y1 = std::max(Y1, o.Y1);
+  }
+};
+
+Box BoxOf(const std::array<Vertex, 4>& corners) {
+  Box box{corners[0].X, corners[0].Y, corners[0].X, corners[0].Y};
+  for (const Vertex& v : corners) box.Add({v.X, v.Y, v.X, v.Y});
+  return box;
+}
+
+struct Batch {
+  const Texture* Page;
+  std::optional<Rect> Clip;
+  Box Bounds;
+  size_t Count = 0, First = 0;  // quads, and and where the batch's quads begin among all
+};
 
 const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
@@ -116,35 +140,65 @@ void SpriteBatch::Draw(const DrawList& list, const Mat4& projection, float grey)
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
 
-  const Texture* texture = nullptr;
-  std::optional<Rect> clip;
-  auto flush = [&] {
-    if (vertices.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, texture->GlId());
-    if (clip) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(int(std::floor(clip->X)), int(std::floor(clip->Y)), int(std::ceil(clip->Width)),
-                int(std::ceil(clip->Height)));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data());
-    glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls;
-    vertices.clear();
-  };
-  for (const auto& item : list.Items()) {
-    for (size_t i = item.First; i < item.First + item.Count; ++i) {
-      const auto& quad = list.Quads()[i];
-      if (quad.Page != texture || quad.Clip != clip || vertices.size() >= kMaxQuads * 4) {
-        flush();
-        texture = quad.Page;
-        clip = quad.Clip;
+  // Quads gather into batches of one texture and clip. A quad joins an earlier batch of its texture when it
+  // overlaps nothing drawn after that batch, so drawing it earlier cannot change what shows.
+  const auto& quads = list.Quads();
+  std::vector<Batch> batches;
+  std::vector<uint32_t> batchOf;  // per quad in drawing order
+  std::vector<uint32_t> order;    // the quads in drawing order
+  order.reserve(quads.size());
+  batchOf.reserve(quads.size());
+  for (const auto& item : list.Items())
+    for (size_t i = item.First; i < item.First + item.Count; ++i) order.push_back(uint32_t(i));
+  for (uint32_t i : order) {
+    const auto& quad = quads[i];
+    Box box = BoxOf(quad.Corners);
+    size_t target = batches.size();
+    for (size_t b = batches.size(); b-- > 0 && batches.size() - b <= kLookBack;) {
+      if (batches[b].Page == quad.Page && batches[b].Clip == quad.Clip) {
+        target = b;
+        break;
       }
-      vertices.insert(vertices.end(), quad.Corners.begin(), quad.Corners.end());
+      if (batches[b].Bounds.Overlaps(box)) break;
+    }
+    if (target == batches.size())
+      batches.push_back({quad.Page, quad.Clip, box});
+    else
+      batches[target].Bounds.Add(box);
+    ++batches[target].Count;
+    batchOf.push_back(uint32_t(target));
+  }
+  // The vertices batch by batch, each batch's quads in their drawing order.
+  std::vector<size_t> next(batches.size());
+  for (size_t b = 0, at = 0; b < batches.size(); at += batches[b].Count, ++b) batches[b].First = next[b] = at;
+  vertices.resize(order.size() * 4);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const auto& corners = quads[order[k]].Corners;
+    std::copy(corners.begin(), corners.end(), vertices.begin() + std::ptrdiff_t(next[batchOf[k]]++ * 4));
+  }
+  // Uploaded in chunks that the index buffer can address, each in new storage: writing into the storage of a
+  // batch still being drawn makes the driver wait for it, and with a software rasteriser that wait is the whole
+  // of the earlier batches' drawing.
+  for (size_t chunk = 0; chunk < order.size(); chunk += kMaxQuads) {
+    size_t end = std::min(order.size(), chunk + kMaxQuads);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr((end - chunk) * 4 * sizeof(Vertex)), vertices.data() + chunk * 4,
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : batches) {
+      size_t from = std::max(batch.First, chunk), to = std::min(batch.First + batch.Count, end);
+      if (from >= to) continue;
+      glBindTexture(GL_TEXTURE_2D, batch.Page->GlId());
+      if (batch.Clip) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(std::floor(batch.Clip->X)), int(std::floor(batch.Clip->Y)), int(std::ceil(batch.Clip->Width)),
+                  int(std::ceil(batch.Clip->Height)));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glDrawElements(GL_TRIANGLES, GLsizei((to - from) * 6), GL_UNSIGNED_SHORT,
+                     reinterpret_cast<void*>((from - chunk) * 6 * sizeof(uint16_t)));
+      ++drawCalls;
     }
   }
-  flush();
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }

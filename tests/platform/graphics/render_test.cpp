@@ -2,8 +2,13 @@
 
 #include <array>
 
+#include <GLES3/gl3.h>
+
 #include "platform/graphics/camera.h"
+#include "platform/graphics/sprite_batch.h"
+#include "platform/graphics/sprite_mesh.h"
 #include "platform/graphics/sprite_view.h"
+#include "platform/graphics/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
@@ -230,6 +235,44 @@ TEST_F(RenderTest, CameraAndCanvasConversionsAgree) {
   Vec2 local = canvas.WorldToLocal(camera, {1010, 490, 3}, canvasNode);
   EXPECT_NEAR(local.X, 260 * 2, 1e-9);
   EXPECT_NEAR(local.Y, 100 * 2, 1e-9);
+}
+
+TEST_F(RenderTest, TheBatcherJoinsQuadsOfATextureWhereNothingBetweenOverlapsThem) {
+  const uint8_t redPixel[4] = {255, 0, 0, 255}, bluePixel[4] = {0, 0, 255, 255};
+  Texture red(1, 1, redPixel), blue(1, 1, bluePixel);
+  SpriteAtlas atlas;
+  SpriteBatch batch;
+  struct Square {
+    const Texture* Look;
+    double X, Y;
+  };
+  auto draw = [&](std::initializer_list<Square> squares) {
+    DrawList list(atlas);
+    double order = 0;
+    for (const Square& s : squares) {
+      list.BeginItem(0, order++);
+      DrawTexture(list, *s.Look, Mat4::Identity(), {s.X, s.Y, 40, 40}, {0, 0, 1, 1}, Color::White());
+    }
+    list.Sort();
+    batch.ResetCounters();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 320, 240);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch.Draw(list, Mat4::Ortho(0, 320, 0, 240, -1, 1), 0);
+  };
+  // Apart from each other, alternating textures take one draw each.
+  draw({{&red, 0, 0}, {&blue, 50, 0}, {&red, 100, 0}, {&blue, 150, 0}, {&red, 200, 0}});
+  EXPECT_EQ(batch.DrawCallsLastFrame(), 2);
+  EXPECT_PIXEL(120, 20, {255, 0, 0});
+  EXPECT_PIXEL(170, 20, {0, 0, 255});
+  // Each overlapping the one before: every later square stays on top of the earlier.
+  draw({{&red, 0, 0}, {&blue, 20, 0}, {&red, 40, 0}, {&blue, 200, 100}, {&red, 210, 110}});
+  EXPECT_EQ(batch.DrawCallsLastFrame(), 3) << "the second red one sits on a blue one: it cannot join the first";
+  EXPECT_PIXEL(30, 20, {0, 0, 255});
+  EXPECT_PIXEL(50, 20, {255, 0, 0});
+  EXPECT_PIXEL(215, 115, {255, 0, 0});
+  EXPECT_PIXEL(205, 105, {0, 0, 255});
 }
 
 TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {
