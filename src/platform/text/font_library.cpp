@@ -186,7 +186,9 @@ GlyphInfo FontLibrary::Glyph(const GlyphRequest& request) {
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(static_cast<FT_Library>(library), &stroker);
     FT_Stroker_Set(stroker, request.Outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    // The whole stroke, both sides of every contour: an outer border alone depends on the way each contour
+    // runs, and faces whose inner contours run like the outer ones lost the outline around their counters.
+    FT_Glyph_Stroke(&glyph, stroker, true);
     FT_Stroker_Done(stroker);
   }
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
