@@ -64,9 +64,7 @@ double Canvas::ScaleFactor() const {
   if (!IsRoot()) return 1;
   double w = Screen::Width() / std::max(1.0, ReferenceSize.X), h = Screen::Height() / std::max(1.0, ReferenceSize.Y);
   double t = std::clamp(MatchHeight, 0.0, 1.0);
-  // On a screen squarer than the design the width decides, whatever the match, so that panels laid out for the
-  // design's width never run off the sides; the spare height is left to the anchors.
-  return std::min(w, std::pow(2.0, std::log2(w) * (1 - t) + std::log2(h) * t));
+  return std::pow(2.0, std::log2(w) * (1 - t) + std::log2(h) * t);
 }
 
 Rect Canvas::RootRect() const {

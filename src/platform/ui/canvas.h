@@ -1,7 +1,6 @@
 // A canvas: the root of a UI tree, drawn after the world in screen pixels. A root canvas covers the screen and
 // scales its content so that a design made at ReferenceSize fits any landscape screen from 4:3 to 20:9:
-// MatchHeight 1 keeps the design's height and lets the width vary, down to the design's width, below which
-// the width is kept and the height grows. A nested canvas draws with its parent,
+// MatchHeight 1 keeps the design's height and lets the width vary. A nested canvas draws with its parent,
 // unless it overrides sorting, in which case it draws as a layer of its own at its SortOrder. Within a
 // canvas, nodes draw in hierarchy order (children after and so over their parents).
 #pragma once
