@@ -106,8 +106,9 @@ class Svg:
 
   def wrap_sideways(self):
     """Makes a layer that repeats side by side seamless: what crosses one side is drawn again on the other."""
+    # The copies go over the picture: under it, its own fills would hide what reaches in from beside.
     body = self.body
-    self.body = ['<g transform="translate(%d 0)">' % -self.w] + body + ['</g>'] + body + \
+    self.body = body + ['<g transform="translate(%d 0)">' % -self.w] + body + ['</g>'] + \
                 ['<g transform="translate(%d 0)">' % self.w] + body + ['</g>']
 
   def text(self):
