@@ -16,7 +16,7 @@ def main():
     elif module == 'monsters': loaded.build_humanoids(); loaded.build_slime(); loaded.build_quadrupeds(); loaded.build_flyers()
     elif module == 'world': loaded.town(); loaded.grounds()
     elif module == 'story': loaded.stories(); loaded.splash()
-    elif module == 'extras': loaded.portraits(); loaded.previews(); loaded.map_icons(); loaded.world_map(); loaded.small_icons()
+    elif module == 'extras': loaded.portraits(); loaded.previews(); loaded.map_icons(); loaded.world_map(); loaded.small_icons(); loaded.customization_icons()
     elif entry: getattr(loaded, entry)()
     print('drew', module)
 

@@ -1,7 +1,7 @@
 from lib import *
 from world import tree_round, tree_pine, hills, cloud
 from story import castle, mountain, dragon
-import re, os, random
+import json, re, os, random
 
 RIGS = os.path.join(CONTENT, 'rigs')
 ART = os.path.join(CONTENT, 'art')
@@ -158,3 +158,47 @@ def small_icons():
 
 if __name__ == '__main__':
   portraits(); previews(); map_icons(); world_map(); small_icons()
+
+def _tinted(defs, body, tint):
+  # The rig's tintable parts are drawn pale and multiplied by their colour in the game; an icon bakes that in.
+  def mul(m):
+    a, b = m.group(1), tint.lstrip('#')
+    return '#' + ''.join('%02x' % (int(a[i:i + 2], 16) * int(b[i:i + 2], 16) // 255) for i in (0, 2, 4))
+  return re.sub(r'#([0-9a-fA-F]{6})\b', mul, defs), re.sub(r'#([0-9a-fA-F]{6})\b', mul, body)
+
+def customization_icons():
+  # Each hair style, face and beard of the hero shown on the hero's own head, cut from the rig's parts where
+  # the rig places them, for the options of the hero screen.
+  rig = json.load(open(os.path.join(RIGS, 'hero', 'hero.rig.json')))
+  skins = rig['skins']
+  def part(skin, slot):
+    a = skins[skin][slot][slot]
+    return a['image'], a['x'], a['y'], a['width'], a['height'], a.get('color')
+  def icon(name, pieces):
+    s = Svg(96, 96)
+    s.circle(48, 50, 44, fill='#000000', stroke=None, op=0.25)
+    s.circle(48, 48, 44, fill=s.rad(['#fff6dc', '#e8c890', '#b88a50'], cy=0.35), stroke=P['wood_hi'], sw=6)
+    k, ox, oy = 1.0, 48 - 3 * 1.0, 50 + 34 * 1.0  # rig units to icon pixels; y grows upwards in the rig
+    for i, (image, x, y, w, h, tint) in enumerate(pieces):
+      text = open(os.path.join(RIGS, 'hero', image)).read()
+      pw, ph = (float(v) for v in re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', text).groups())
+      cx, cy = ox + x * k, oy - y * k
+      tr = 'translate(%s %s) scale(%s %s)' % (f(cx - w * k / 2), f(cy - h * k / 2), f(w * k / pw), f(h * k / ph))
+      defs, body = inline_file(os.path.join(RIGS, 'hero', image), tr, 'p%d' % i)
+      if tint: defs, body = _tinted(defs, body, tint)
+      s.defs.append(defs)
+      s.raw(body)
+    s.circle(48, 48, 44, fill=None, stroke=INK, sw=3)
+    s.circle(48, 48, 47, fill=None, stroke=INK, sw=2)
+    s.save('icons/' + name)
+  head = part('skin_tone_2', 'head')
+  def hair(style): return part('hair_%s_brown' % style, 'hair')
+  def face(kind): return part('face_' + kind, 'face')
+  for style in ('short', 'spiky', 'long', 'ponytail', 'bun', 'mohawk'):
+    icon('custom_hair_' + style, [head, face('calm'), hair(style)])
+  for kind in ('happy', 'determined', 'calm', 'fierce'):
+    icon('custom_face_' + kind, [head, face(kind), hair('short')])
+  icon('custom_beard_none', [head, face('calm'), hair('short')])
+  for beard in ('full', 'mustache'):
+    icon('custom_beard_' + beard, [head, face('calm'), part('beard_%s_brown' % beard, 'beard'),
+                                    hair('short')])

@@ -104,6 +104,13 @@ class Svg:
 
   def raw(self, s): self.body.append(s)
 
+  def wrap_sideways(self):
+    """Makes a layer that repeats side by side seamless: what crosses one side is drawn again on the other."""
+    # The copies go over the picture: under it, its own fills would hide what reaches in from beside.
+    body = self.body
+    self.body = body + ['<g transform="translate(%d 0)">' % -self.w] + body + ['</g>'] + \
+                ['<g transform="translate(%d 0)">' % self.w] + body + ['</g>']
+
   def text(self):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (
       self.w, self.h, self.w, self.h) + ('<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else '') +

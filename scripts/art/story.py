@@ -259,6 +259,8 @@ def splash():
   hills(s, 560, 60, 5, '#7ccf5f', '#3f8f34', 25, w=1280, h=720)
   for x in (90, 230, 1080, 1200): tree_round(s, x, 600, 1.3)
   s.path('M0 720 V640 Q640 600 1280 640 V720 Z', fill=s.lin(['#6ccf4f', '#2f8f2c']), sw=4)
+  # the scene alone, behind screens that put their own title over it
+  s.save('splash/splash_scene')
   # the logo on a ribbon
   s.path('M260 150 H1020 L990 200 L1020 250 H260 L290 200 Z', fill=s.lin(['#ff7a6a', '#d8463a', '#8a2424']), sw=6, op=0.95)
   logo(s, 640, 200, 7.4)

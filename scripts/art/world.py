@@ -36,8 +36,11 @@ def hills(s, base, amp, n, c, lo, seed, w=W, h=400, outline=True, top_hi=None):
   for i in range(n):
     x0, x1 = xs[i], xs[i + 1]
     d += ' C%s %s %s %s %s %s' % (f(x0 + (x1 - x0) * 0.4), f(ys[i] - amp * 0.25), f(x1 - (x1 - x0) * 0.4), f(ys[i + 1] - amp * 0.25), f(x1), f(ys[i + 1]))
+  ridge = d.split(' L0 ')[1]
   d += ' L%s %s Z' % (f(w), f(h))
-  s.path(d, fill=s.lin([top_hi or lighten(c, 0.15), c, lo]), stroke=INK if outline else None, sw=4, op=None)
+  s.path(d, fill=s.lin([top_hi or lighten(c, 0.15), c, lo]), stroke=None, op=None)
+  # Only the ridge is outlined: lines down the sides would show as seams where the layer repeats.
+  if outline: s.path('M0 ' + ridge, fill='none', stroke=INK, sw=4)
   return xs, ys
 
 def tree_round(s, x, y, k=1, c='#5cbf4a', lo='#2f7a2c'):
@@ -79,18 +82,18 @@ def town():
   s = Svg(W, 300)
   rnd = random.Random(4)
   for i in range(8): cloud(s, i * 260 + rnd.uniform(0, 80), rnd.uniform(80, 200), rnd.uniform(0.6, 1.1), op=0.95)
-  s.save('town/town_clouds')
+  s.wrap_sideways(); s.save('town/town_clouds')
   s = Svg(W, 400)
   hills(s, 260, 120, 6, '#8fcf9a', '#5fa070', 11, outline=False, top_hi='#b5e3bd')
   for x in range(80, W, 240): tree_pine(s, x + 40, 300 + (x % 3) * 10, 0.6, '#6fb585', '#4a8a60')
-  s.save('town/town_hills_far')
+  s.wrap_sideways(); s.save('town/town_hills_far')
   s = Svg(W, 360)
   xs, ys = hills(s, 230, 80, 5, '#76c95a', '#3f8f34', 23)
   for i, x in enumerate(range(120, W, 300)):
     # standing above the street's top edge (230 px), which the ground layer covers
     house(s, x, 226, 90, 70, '#f3dfb0', ['#d8463a', '#3f8fe0', '#e6a91c'][i % 3], ['#8a2424', '#1f4b8a', '#a06a10'][i % 3], k=0.8)
     tree_round(s, x + 140, 228, 0.7)
-  s.save('town/town_hills_near')
+  s.wrap_sideways(); s.save('town/town_hills_near')
   # the walkable street: cobbles on a shallow ground, repeating sideways
   s = Svg(W, 240)
   s.rect(0, 0, W, 240, fill=s.lin(['#8fd46a', '#5fae45']), stroke=None)
@@ -99,12 +102,12 @@ def town():
   rnd = random.Random(7)
   for row in range(6):
     y = 44 + row * 34
-    for i in range(0, W + 60, 60):
-      x = i + (30 if row % 2 else 0) + rnd.uniform(-6, 6)
+    for i in range(32):  # a whole number of stones a row, so that the street repeats without a seam
+      x = i * W / 32 + (32 if row % 2 else 0) + rnd.uniform(-6, 6)
       s.path(rr(x - 26, y - 12, 52, 26, 10), fill=s.lin(['#f0dcb4', '#c9a878']), stroke='#9a7a50', sw=2.5, op=0.9)
   for i in range(0, W, 90):
     s.path('M%d 30 Q%d 18 %d 30' % (i, i + 8, i + 16), stroke='#4f9a38', sw=3)
-  s.save('town/town_ground')
+  s.wrap_sideways(); s.save('town/town_ground')
   s = Svg(W, 170)
   for i, x in enumerate(range(0, W, 256)):
     bush(s, x + 60, 170, 1.3, flowers=['#ff6f9a', '#fff', '#ffd23f'][i % 3])
@@ -112,7 +115,7 @@ def town():
     s.path(rr(x + 220, 90, 14, 80, 3), fill=P['wood'], sw=3)
     s.path(rr(x + 120, 104, 124, 12, 4), fill=s.lin([P['wood_hi'], P['wood_lo']]), sw=3)
     s.path(rr(x + 120, 130, 124, 12, 4), fill=s.lin([P['wood_hi'], P['wood_lo']]), sw=3)
-  s.save('town/town_front')
+  s.wrap_sideways(); s.save('town/town_front')
   buildings()
   props()
 
@@ -297,14 +300,14 @@ def props():
 # ------------------------------------------------------------------------------------------------ battle grounds
 def ground_layers(g, skyc, far, near, floor, front, deco):
   sky('grounds/%s_sky' % g, *skyc)
-  s = Svg(W, 400); hills(s, 250, 130, 6, far[0], far[1], 31, outline=False, top_hi=far[2]); deco['far'](s); s.save('grounds/%s_far' % g)
-  s = Svg(W, 360); hills(s, 240, 90, 5, near[0], near[1], 37); deco['near'](s); s.save('grounds/%s_near' % g)
+  s = Svg(W, 400); hills(s, 250, 130, 6, far[0], far[1], 31, outline=False, top_hi=far[2]); deco['far'](s); s.wrap_sideways(); s.save('grounds/%s_far' % g)
+  s = Svg(W, 360); hills(s, 240, 90, 5, near[0], near[1], 37); deco['near'](s); s.wrap_sideways(); s.save('grounds/%s_near' % g)
   s = Svg(W, 240)
   s.rect(0, 0, W, 240, fill=s.lin([floor[0], floor[1]]), stroke=None)
   s.path('M0 6 H%d' % W, stroke=darken(floor[1], 0.3), sw=5)
   deco['floor'](s)
-  s.save('grounds/%s_floor' % g)
-  s = Svg(W, 170); deco['front'](s); s.save('grounds/%s_front' % g)
+  s.wrap_sideways(); s.save('grounds/%s_floor' % g)
+  s = Svg(W, 170); deco['front'](s); s.wrap_sideways(); s.save('grounds/%s_front' % g)
 
 def grounds():
   rnd = random.Random(9)
@@ -370,8 +373,8 @@ def grounds():
   def crypt_floor(s):
     r = random.Random(12)
     for row in range(5):
-      for i in range(0, W + 80, 80):
-        x = i + (40 if row % 2 else 0)
+      for i in range(25):
+        x = i * W / 25 + (41 if row % 2 else 0)
         s.path(rr(x - 38, 14 + row * 46, 76, 42, 4), fill=s.lin(['#8a809a', '#5e5470']), stroke='#3a3048', sw=3, op=0.95)
     for _ in range(10):
       x, y = r.uniform(0, W), r.uniform(30, 220)

@@ -670,11 +670,11 @@ sheets["Encounter Tables"] = keyed([
     {"Id": "table_crypt", "Encounters": [{"Id": "enc_crypt_random", "Weight": 1}]},
 ])
 sheets["Camera Parameters"] = keyed([
-    {"Id": "camera_battle", "Zoom": 1.0, "HorizonOffset": {"Min": 0.1, "Max": 0.3}, "Deadzone": {"X": 2, "Y": 0.5},
+    {"Id": "camera_battle", "Zoom": 1.3, "HorizonOffset": {"Min": 0.1, "Max": 0.3}, "Deadzone": {"X": 2, "Y": 0.5},
      "Speed": {"Min": 2, "Max": 8}, "EaseMultiplier": 1.5},
-    {"Id": "camera_town", "Zoom": 1.1, "HorizonOffset": {"Min": 0.2, "Max": 0.3}, "Deadzone": {"X": 1.5, "Y": 1},
+    {"Id": "camera_town", "Zoom": 1.45, "HorizonOffset": {"Min": 2.8, "Max": 2.8}, "Deadzone": {"X": 1.5, "Y": 1},
      "Speed": {"Min": 1.5, "Max": 6}, "EaseMultiplier": 1},
-    {"Id": "camera_boss", "Zoom": 0.85, "HorizonOffset": {"Min": 0.1, "Max": 0.2}, "Deadzone": {"X": 3, "Y": 0.5},
+    {"Id": "camera_boss", "Zoom": 1.45, "HorizonOffset": {"Min": 0.1, "Max": 0.2}, "Deadzone": {"X": 3, "Y": 0.5},
      "Speed": {"Min": 2, "Max": 6}, "EaseMultiplier": 2},
 ])
 for c in sheets["Camera Parameters"].values():
@@ -701,13 +701,15 @@ def dungeon(id, name, type, ground, music, width, area, **kw):
     return row
 
 
+TOWN_CAMERA = {"CameraHeight": {"Min": -0.6, "Max": 9.4}, "CameraHeightWideAspect": {"Min": -0.8, "Max": 9.4}}
 dungeons = [
     # The town is one environment of two areas: the square, and the academy behind the portal.
+    # Its camera stands further back and higher than a battle's, so that the buildings show whole behind the street.
     dungeon("town_hall", "Orrindel", "Social", "town_hall", "music_town", 60, "area_town", cameraParameters="camera_town",
-            SpawnPosition={"X": 30, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow"),
+            SpawnPosition={"X": 30, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow", **TOWN_CAMERA),
     dungeon("town_academy", "Academy", "Social", "town_hall", "music_town", 60, "area_town",
             cameraParameters="camera_town", Width={"Min": 72, "Max": 110}, CameraWidth={"Min": 70, "Max": 112},
-            SpawnPosition={"X": 76, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow"),
+            SpawnPosition={"X": 76, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow", **TOWN_CAMERA),
     dungeon("tutorial_intro", "First Steps", "Story", "meadow", "music_battle", 30, "area_meadow",
             defaultEncounter="enc_tutorial", WavePositions=[12], BattleAreaWidth=14, mainMonster="slime",
             KillLootChance=0),
@@ -859,7 +861,7 @@ sheets["Vendor Deals"] = keyed([
     {"Id": "deal_starter", "Title": "Starter Pack", "Subtitle": "A chest and gems to begin with", "DealValue": 5,
      "StorePrefab": "ui/vendors/deal_store", "PopupPrefab": "deal_popup", "RequiredLevel": 2, "RequiredArena": 0,
      "TimeLimit": 72 * 3600, "IAPId": "com.orrindel.deal_starter",
-     "SKUs": {"ios": "deal_starter_ios", "android": "deal_starter_android"}, "chestId": ["chest_arena_0"],
+     "SKUs": {"ios": "deal_starter_ios", "android": "deal_starter_android"}, "chestId": ["chest_arena_0", "bag_gems"],
      "chestTable": ["chest_arena_0"], "visualSet": "vs_uncommon"},
     {"Id": "deal_epic", "Title": "Hero's Hoard", "Subtitle": "An epic chest for every arena", "DealValue": 8,
      "StorePrefab": "ui/vendors/deal_store", "PopupPrefab": "deal_popup", "RequiredLevel": 5, "RequiredArena": 1,
@@ -996,13 +998,13 @@ for c, hex_ in HAIR_COLOURS.items():
     customs.append({"Id": f"hair_colour_{c}", "Category": "HairColor", "Tint": {"Color": hex_, "Prefix": "hair"},
                     "Icon": "", "Hidden": c == "blue"})
 for s in ["short", "spiky", "long", "ponytail", "bun", "mohawk"]:
-    customs.append({"Id": f"hair_{s}", "Category": "HairStyle", "Skin": f"hair_{s}_brown", "Icon": "ui_avatar_frame"})
+    customs.append({"Id": f"hair_{s}", "Category": "HairStyle", "Skin": f"hair_{s}_brown", "Icon": f"custom_hair_{s}"})
 for f in ["happy", "determined", "calm", "fierce"]:
-    customs.append({"Id": f"face_{f}", "Category": "Face", "Skin": f"face_{f}", "Icon": "ui_avatar_frame"})
-customs.append({"Id": "accessory_none", "Category": "FaceAccessory", "Icon": "ui_avatar_frame"})
+    customs.append({"Id": f"face_{f}", "Category": "Face", "Skin": f"face_{f}", "Icon": f"custom_face_{f}"})
+customs.append({"Id": "accessory_none", "Category": "FaceAccessory", "Icon": "custom_beard_none"})
 for b in ["full", "mustache"]:
     customs.append({"Id": f"beard_{b}", "Category": "FaceAccessory", "Skin": f"beard_{b}_brown",
-                    "Icon": "ui_avatar_frame"})
+                    "Icon": f"custom_beard_{b}"})
 sheets["Character Customizations"] = keyed(customs)
 for t in sheets["Trainer Definitions"].values():
     t["customizations"] = ["skin_tone_2", "face_determined"]

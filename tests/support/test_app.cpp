@@ -1,7 +1,10 @@
 #include "support/test_app.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
@@ -13,12 +16,25 @@ namespace Orrindel::Testing {
 
 using namespace Platform;
 
+namespace {
+
+// The screen that ORRINDEL_TEST_SCREEN ("1024x768") names, so that the same test shoots other shapes of screen.
+std::optional<std::pair<int, int>> ScreenOverride() {
+  const char* text = std::getenv("ORRINDEL_TEST_SCREEN");
+  int width = 0, height = 0;
+  if (!text || std::sscanf(text, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return std::nullopt;
+  return std::pair{width, height};
+}
+
+}  // namespace
+
 TestApp::TestApp(const Options& options) {
   // Tests never open a window on someone's desktop.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ApplicationOptions app;
-  app.Window.Width = options.Width;
-  app.Window.Height = options.Height;
+  auto screen = ScreenOverride();
+  app.Window.Width = screen ? screen->first : options.Width;
+  app.Window.Height = screen ? screen->second : options.Height;
   app.Window.Hidden = true;
   app.Resources = options.Resources;
   app.Bundles = options.Bundles;
@@ -173,7 +189,10 @@ std::filesystem::path TestApp::ScreenshotFolder() {
 }
 
 std::filesystem::path TestApp::SaveScreenshot(std::string_view name) {
-  std::filesystem::path file = ScreenshotFolder() / (std::string(name) + ".png");
+  std::string suffix;
+  if (auto screen = ScreenOverride())
+    suffix = "_" + std::to_string(screen->first) + "x" + std::to_string(screen->second);
+  std::filesystem::path file = ScreenshotFolder() / (std::string(name) + suffix + ".png");
   app->GetDisplay().SaveScreenshot(file);
   return file;
 }

@@ -53,7 +53,8 @@ class TestApp {
   void PressKey(SDL_Keycode key);
 
   // Saves the last frame as <folder>/<name>.png and gives the file. The folder is ORRINDEL_SCREENSHOT_DIR
-  // when set, else build/screenshots in the project folder; it is created when missing.
+  // when set, else build/screenshots in the project folder; it is created when missing. Under
+  // ORRINDEL_TEST_SCREEN ("1024x768"), which sizes every test app's screen, the name ends in "_1024x768".
   std::filesystem::path SaveScreenshot(std::string_view name);
   static std::filesystem::path ScreenshotFolder();
 

@@ -27,7 +27,8 @@ struct PVPLeaderboardResponse;
 // What both rows share: the place plate.
 class LeaderboardEntryBase : public Platform::Component {
  public:
-  static constexpr Platform::Color OwnRowColor{0, 1, 0, 1};
+  // A soft green over the plate: a full green would drown the row's text.
+  static constexpr Platform::Color OwnRowColor{0.62f, 0.92f, 0.5f, 1};
   Platform::Handle<Platform::Image> positionBG;
   // Plates of places 1, 2 and 3, then the plate of every later place last.
   std::vector<std::shared_ptr<const Platform::Sprite>> positionSprites;

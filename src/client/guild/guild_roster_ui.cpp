@@ -98,7 +98,7 @@ void GuildMemberEntry::Init(int guildRank, std::shared_ptr<Common::Player> membe
   if (lastSeenAtLabel) lastSeenAtLabel->SetText(TimeUtils::RelativeUTCDate(player->LastSeenAt));
   auto local = GuildLinks::Player();
   if (local && local->Id == player->Id) {
-    if (auto* image = GetNode().Find<Platform::Image>()) image->Colour = Platform::Color{0, 1, 0, 1};
+    if (auto* image = GetNode().Find<Platform::Image>()) image->Colour = OwnRowColor;
   }
 }
 

@@ -52,6 +52,8 @@ class GuildRosterUI : public UIScreen {
 
 class GuildMemberEntry : public Platform::Component {
  public:
+  // The tint of the player's own row: a soft green that keeps the row's text readable.
+  static constexpr Platform::Color OwnRowColor{0.62f, 0.92f, 0.5f, 1};
   Platform::Handle<Platform::Label> guildRankLabel;  // may be empty
   Platform::Handle<Platform::Image> statusIcon;
   std::shared_ptr<const Platform::Sprite> leaderIconSprite, officerIconSprite;

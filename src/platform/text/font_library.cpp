@@ -79,6 +79,8 @@ FontLibrary& FontLibrary::Default() {
     auto* fonts = new FontLibrary();
     // A bubbly, heavy face for titles, buttons and names; a face made for easy reading for running text.
     fonts->AddFont("Fallback", "DejaVu Sans");
+    // DejaVu has no Chinese, Japanese or Korean; players' names often do.
+    fonts->AddFont("Fallback CJK", "WenQuanYi Micro Hei");
     if (!fonts->AddFont("Display", "Cherry Bomb", "")) fonts->AddAlias("Display", "Fallback");
     if (!fonts->AddFont("Body", "Andika")) fonts->AddAlias("Body", "Fallback");
     fonts->SetDefaultFont("Body");
@@ -138,13 +140,16 @@ FontLibrary::Face* FontLibrary::FaceFor(Font& font, bool bold, char32_t c, bool&
   synthetic = bold && !font.Bold;
   Face* own = bold && font.Bold ? font.Bold.get() : font.Regular.get();
   if (c < 0x20 || own->HasChar(c)) return own;
-  auto fallback = fonts.find("Fallback");
-  if (fallback == fonts.end() || &fallback->second == &font) return own;
-  Font& other = fallback->second;
-  Face* face = bold && other.Bold ? other.Bold.get() : other.Regular.get();
-  if (!face->HasChar(c)) return own;
-  synthetic = bold && !other.Bold;
-  return face;
+  for (const char* name : {"Fallback", "Fallback CJK"}) {
+    auto fallback = fonts.find(name);
+    if (fallback == fonts.end() || &fallback->second == &font) continue;
+    Font& other = fallback->second;
+    Face* face = bold && other.Bold ? other.Bold.get() : other.Regular.get();
+    if (!face->HasChar(c)) continue;
+    synthetic = bold && !other.Bold;
+    return face;
+  }
+  return own;
 }
 
 LineMetrics FontLibrary::Metrics(const std::string& name, int pixelSize) {
@@ -181,7 +186,9 @@ GlyphInfo FontLibrary::Glyph(const GlyphRequest& request) {
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(static_cast<FT_Library>(library), &stroker);
     FT_Stroker_Set(stroker, request.Outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    // The whole stroke, both sides of every contour: an outer border alone depends on the way each contour
+    // runs, and faces whose inner contours run like the outer ones lost the outline around their counters.
+    FT_Glyph_Stroke(&glyph, stroker, true);
     FT_Stroker_Done(stroker);
   }
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {

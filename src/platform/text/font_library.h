@@ -24,7 +24,7 @@ class FontLibrary : public GlyphSource {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The library with the program's fonts: "Display" for titles and buttons, "Body" for running text,
-  // "Fallback" for characters they lack, and the aliases that the system's texts use.
+  // "Fallback" and then "Fallback CJK" for characters they lack, and the aliases that the system's texts use.
   static FontLibrary& Default();
 
   // Registers a font by family name ("Andika"); false when the system has no such family.

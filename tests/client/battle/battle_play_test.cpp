@@ -119,7 +119,8 @@ TEST_F(BattlePlayTest, AnEncounterIsPlayedByTapsAndAWinEndsInTheTown) {
   auto cooldown = hero->GetSkillCooldown(*warCry->Skill());
   ASSERT_NE(cooldown, nullptr);
   EXPECT_GT(cooldown->RemainingTime, 0);
-  EXPECT_GT(warCry->fill->FillAmount, 0);
+  // The HUD may have drawn its frame before the cast landed in it; it shows the cooldown on the next.
+  EXPECT_TRUE(app.WaitUntil([&] { return warCry->fill->FillAmount > 0; }, 3)) << "the button shows the cooldown";
   app.SaveScreenshot("battle_hud");
 
   dungeon->EndDungeon(kAttacker);

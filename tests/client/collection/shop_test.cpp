@@ -94,6 +94,8 @@ TEST_F(ShopTest, TheShopListsTheServersVendorsInOrderWithTheirProductsAndPrices)
   EXPECT_TRUE(deals[2]->lockedOverlay->GetNode().ActiveSelf());
   EXPECT_EQ(deals[2]->lockedOverlay->lockLabel->Text, "UNLOCKS AT\nLEVEL 5");
   app.SaveScreenshot("vendors_top");
+  ShowSection(VendorsUI::ShowGoldVendorEvent);
+  app.SaveScreenshot("vendors_gold");
 
   shop.Close();
   EXPECT_FALSE(VendorsUI::IsUIActive);
@@ -145,7 +147,6 @@ TEST_F(ShopTest, ShortagesChangeNothingAndGlideToTheGoldOrGemVendor) {
   ASSERT_TRUE(Run([&] { return !shop.IsScrolling(); }));
   app.Step(5);
   EXPECT_GT(shop.container->Find<Platform::UiRect>()->Offset.Y, startY);
-  app.SaveScreenshot("vendors_gold");
 
   EXPECT_FALSE(VendorsUI::TryPurchase(200, 0, true, [] { ADD_FAILURE() << "bought without gold"; }));
   ASSERT_EQ(gold.heard.size(), 2u);

@@ -39,7 +39,7 @@ TEST_F(GuildRosterTest, ALeaderMayActOnLowerRanksOnlyAndOwnRowOpensTheProfile) {
   ASSERT_EQ(roster.guildMemberEntriesContainer->ChildCount(), 4u);
   EXPECT_EQ(TextAt(Row(9)->GetNode(), "Trophies/Value"), "12,345");
   EXPECT_EQ(Row(8)->nameLabel->ShownText(), "Bram <i>the</i> Bold");
-  EXPECT_EQ(Row(7)->GetNode().Find<Platform::Image>()->Colour, (Platform::Color{0, 1, 0, 1})) << "the own row";
+  EXPECT_EQ(Row(7)->GetNode().Find<Platform::Image>()->Colour, GuildMemberEntry::OwnRowColor) << "the own row";
   EXPECT_FALSE(Row(9)->statusIcon->GetNode().ActiveSelf());
   app.Step(10);
   app.SaveScreenshot("guild_roster");

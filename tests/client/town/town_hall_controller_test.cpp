@@ -271,7 +271,7 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   EXPECT_EQ(hud->gemCount->Value(), 45);
   EXPECT_EQ(hud->playerName->Text, "Ada");
   EXPECT_TRUE(hud->ResourcesShown()) << "the counters sit above the screens once the hero is in";
-  app.SaveScreenshot("town_arrival.png");
+  app.SaveScreenshot("town_arrival");
 
   // Through the portal: the academy, its trainers, and the trainer hall's bubble for trainers not yet seen.
   hero->Position = {90, 1.6};
@@ -281,7 +281,7 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   ASSERT_NE(hall, nullptr);
   ASSERT_NE(hall->BuildingUI(), nullptr);
   EXPECT_TRUE(hall->BuildingUI()->notificationBubbleGO->ActiveSelf());
-  app.SaveScreenshot("town_hud.png");
+  app.SaveScreenshot("town_hud");
 
   // The guild chat's drawer, open over the town, then folded away again.
   auto* chat = hud->GetNode().GetScene().FindFirst<ChatPopout>();
@@ -308,7 +308,7 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   app.Step(20);
   EXPECT_THAT(ai->commands, Contains(::testing::StartsWith("move"))) << "the hero walks up to the trainer";
   app.Step(40);
-  app.SaveScreenshot("town_npc_tap.png");
+  app.SaveScreenshot("town_npc_tap");
 }
 }  // namespace
 }  // namespace Orrindel::Client::Testing

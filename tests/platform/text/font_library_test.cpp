@@ -55,6 +55,15 @@ TEST(FontLibraryTest, CharactersAFontLacksComeFromTheFallback) {
     EXPECT_GT(glyph.Advance, 0) << static_cast<int>(c);
     EXPECT_GE(glyph.Page, 0) << static_cast<int>(c);
   }
+  // Chinese, Japanese and Korean come from a second fallback: each differs from the box drawn for a character
+  // that no font has (one of the private use area).
+  GlyphInfo box = fonts.Glyph({"Body", U'\uE000', 32, false, 0});
+  for (char32_t c : {U'漢', U'ひ', U'한'}) {
+    GlyphInfo glyph = fonts.Glyph({"Body", c, 32, false, 0});
+    EXPECT_GE(glyph.Page, 0) << static_cast<int>(c);
+    EXPECT_TRUE(glyph.Width != box.Width || glyph.Height != box.Height || glyph.Advance != box.Advance)
+        << static_cast<int>(c) << " is drawn as a box";
+  }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void LogRejection(std::exception_ptr error) {
 Promise<CurrentRewardsResponse> TimedRewardEntry::Init(std::shared_ptr<Common::TimedReward> chest, bool anyActive) {
   reward = std::move(chest);
   promise = Promise<CurrentRewardsResponse>().WithName("TimedRewardEntry");
+  // An empty slot shows its hint; a pictureless icon would draw as a blank rectangle over it.
+  if (icon) icon->GetNode().SetActive(reward && reward->IsGranted());
   if (!reward || !reward->IsGranted()) return promise;
   hasActive = anyActive;
   if (icon) icon->PreserveAspect = true;

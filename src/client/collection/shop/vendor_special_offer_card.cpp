@@ -23,6 +23,8 @@ constexpr Platform::Color kClaimedTint{0.7f, 0.7f, 0.7f, 1};
 
 void ShowChest(Platform::Handle<Platform::Image>& image, const Common::ChestVisualSet& set, bool open) {
   if (!image) return;
+  // The gold and gem pictures wait hidden until the deal holds a bag of them.
+  image->GetNode().SetActive(true);
   image->Picture = CollectionLinks::TrySprite(open ? set.IconOpen : set.Icon);
   image->PreserveAspect = true;
   if (open) image->GetNode().SetLocalScale({set.ScaleAmount(), set.ScaleAmount(), 1});
