@@ -158,18 +158,6 @@ constexpr bool WritesEnumAsName(FieldOption option) {
     return false;
 }
 
-template <class Fn>
-void WithPath(std::string_view segment, Fn&& fn) {
-  try {
-    fn();
-  } catch (JsonError& error) {
-    error.Prepend(segment);
-    throw;
-  }
-}
-
-inline std::string IndexSegment(size_t index) { return "[" + std::to_string(index) + "]"; }
-
 template <class I>
 void ReadInteger(const Json& json, I& out) {
   if constexpr (std::is_signed_v<I>) {

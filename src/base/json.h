@@ -32,6 +32,21 @@ class JsonError : public FormatError {
   std::string path;
 };
 
+// Runs `fn` and adds `segment` to the path of a JsonError that it throws, so that a reader that descends into a
+// member or an element names where a bad value was.
+template <class Fn>
+void WithPath(std::string_view segment, Fn&& fn) {
+  try {
+    fn();
+  } catch (JsonError& error) {
+    error.Prepend(segment);
+    throw;
+  }
+}
+
+// The path segment of an array element: "[index]".
+inline std::string IndexSegment(size_t index) { return "[" + std::to_string(index) + "]"; }
+
 class Json {
  public:
   enum class Kind : uint8_t { Null, Bool, Int, Uint, Double, String, Array, Object };

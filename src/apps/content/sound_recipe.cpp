@@ -133,25 +133,13 @@ SoundRecipe ReadSoundRecipe(const Json& json) {
     echo.RejectUnknown();
   });
   reader.Optional("instruments", [&](const Json& value) {
-    for (const auto& [name, instrument] : value.AsObject()) {
-      try {
-        recipe.Instruments[name] = ReadInstrument(instrument);
-      } catch (JsonError& error) {
-        error.Prepend(name);
-        throw;
-      }
-    }
+    for (const auto& [name, instrument] : value.AsObject())
+      WithPath(name, [&] { recipe.Instruments[name] = ReadInstrument(instrument); });
   });
   reader.Optional("tracks", [&](const Json& value) {
     const auto& tracks = value.AsArray();
-    for (size_t i = 0; i < tracks.size(); ++i) {
-      try {
-        recipe.Tracks.push_back(ReadTrack(tracks[i], recipe));
-      } catch (JsonError& error) {
-        error.Prepend(fmt::format("[{}]", i));
-        throw;
-      }
-    }
+    for (size_t i = 0; i < tracks.size(); ++i)
+      WithPath(IndexSegment(i), [&] { recipe.Tracks.push_back(ReadTrack(tracks[i], recipe)); });
   });
   reader.RejectUnknown();
   if (recipe.Tracks.empty()) throw JsonError("A recipe needs at least one track", "tracks");

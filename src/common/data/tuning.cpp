@@ -64,7 +64,7 @@ class TuningReader {
     for (const auto& [key, value] : document.AsObject()) {
       const SheetReader* sheet = Find(key);
       if (!sheet || (value.IsNull() && options.IgnoreNulls)) continue;
-      detail::WithPath(sheet->Key, [&] { sheet->Read(value, tuning, options); });
+      WithPath(sheet->Key, [&] { sheet->Read(value, tuning, options); });
     }
   }
 

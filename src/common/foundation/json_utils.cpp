@@ -8,7 +8,7 @@ namespace {
 template <class T>
 T Read(const Json& token, std::string_view key) {
   T value{};
-  detail::WithPath(key, [&] { ReadJson(token[key], value); });
+  WithPath(key, [&] { ReadJson(token[key], value); });
   return value;
 }
 

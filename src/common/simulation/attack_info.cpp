@@ -51,7 +51,7 @@ template <class E>
 E ReadEnum(const Json& json, std::string_view key) {
   const Json& value = Required(json, key);
   E result{};
-  detail::WithPath(key, [&] { ReadJson(value, result); });
+  WithPath(key, [&] { ReadJson(value, result); });
   return result;
 }
 
@@ -61,13 +61,13 @@ std::shared_ptr<AttackInfo> AttackInfo::FromJson(const Json& json) {
   if (json.IsNull()) return nullptr;
   if (!json.IsObject()) throw JsonError("expected an attack object, found " + json.Describe());
   auto info = std::make_shared<AttackInfo>();
-  detail::WithPath("Damage", [&] { info->Damage = Required(json, "Damage").AsDouble(); });
-  detail::WithPath("IgnoresArmor", [&] { info->IgnoresArmor = Required(json, "IgnoresArmor").AsBool(); });
-  detail::WithPath("ImpactDelay", [&] { info->ImpactDelay = Required(json, "ImpactDelay").AsDouble(); });
+  WithPath("Damage", [&] { info->Damage = Required(json, "Damage").AsDouble(); });
+  WithPath("IgnoresArmor", [&] { info->IgnoresArmor = Required(json, "IgnoresArmor").AsBool(); });
+  WithPath("ImpactDelay", [&] { info->ImpactDelay = Required(json, "ImpactDelay").AsDouble(); });
   info->Result = ReadEnum<AttackResult>(json, "Result");
   info->ThreatPriority = ReadEnum<Common::ThreatPriority>(json, "ThreatPriority");
   if (const Json* anim = json.FindIgnoreCase("animation"); anim && !anim->IsNull())
-    detail::WithPath("animation", [&] { info->AnimationId = anim->AsString(); });
+    WithPath("animation", [&] { info->AnimationId = anim->AsString(); });
   return info;
 }
 

@@ -34,8 +34,8 @@ void JsonConverter<Common::Vector>::Read(const Json& json, Common::Vector& out, 
   const Json* y = json.FindIgnoreCase("Y");
   if (!x) throw JsonError("the member is missing", "X");
   if (!y) throw JsonError("the member is missing", "Y");
-  detail::WithPath("X", [&] { out.X = x->AsDouble(); });
-  detail::WithPath("Y", [&] { out.Y = y->AsDouble(); });
+  WithPath("X", [&] { out.X = x->AsDouble(); });
+  WithPath("Y", [&] { out.Y = y->AsDouble(); });
 }
 
 Json JsonConverter<Common::Vector>::Write(const Common::Vector& value) {

@@ -6,23 +6,13 @@
 namespace Orrindel::Platform {
 namespace {
 
-template <class Fn>
-void At(std::string_view segment, Fn&& fn) {
-  try {
-    fn();
-  } catch (JsonError& error) {
-    error.Prepend(segment);
-    throw;
-  }
-}
-
 AnimatorCondition ReadCondition(const Json& json, const AnimatorController& controller) {
   using Test = AnimatorCondition::Test;
   AnimatorCondition condition;
   auto parameter = [&](std::string_view key, ParameterKind kind) {
     const Json* name = json.Find(key);
     if (!name) return false;
-    At(key, [&] {
+    WithPath(key, [&] {
       condition.Parameter = name->AsString();
       int index = controller.FindParameter(condition.Parameter);
       if (index < 0) throw JsonError("\"" + condition.Parameter + "\" is not a parameter");
@@ -34,7 +24,7 @@ AnimatorCondition ReadCondition(const Json& json, const AnimatorController& cont
   auto number = [&](std::string_view key, Test test) {
     const Json* value = json.Find(key);
     if (!value) return false;
-    At(key, [&] { condition.Threshold = static_cast<float>(value->AsDouble()); });
+    WithPath(key, [&] { condition.Threshold = static_cast<float>(value->AsDouble()); });
     condition.Check = test;
     return true;
   };
@@ -42,7 +32,7 @@ AnimatorCondition ReadCondition(const Json& json, const AnimatorController& cont
     condition.Check = Test::Set;
   } else if (parameter("bool", ParameterKind::Bool)) {
     bool is = true;
-    if (const Json* value = json.Find("is")) At("is", [&] { is = value->AsBool(); });
+    if (const Json* value = json.Find("is")) WithPath("is", [&] { is = value->AsBool(); });
     condition.Check = is ? Test::IsTrue : Test::IsFalse;
   } else if (parameter("int", ParameterKind::Int) || parameter("float", ParameterKind::Float)) {
     if (!number("equals", Test::Equals) && !number("notEquals", Test::NotEquals) && !number("above", Test::Above) &&
@@ -73,12 +63,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
   AnimatorController& c = *controller;
   if (!document.IsObject()) throw JsonError("an animator is " + document.Describe() + ", not an object");
   c.name = std::move(controllerName);
-  if (const Json* name = document.Find("name")) At("name", [&] { c.name = name->AsString(); });
+  if (const Json* name = document.Find("name")) WithPath("name", [&] { c.name = name->AsString(); });
 
   if (const Json* parameters = document.Find("parameters"))
-    At("parameters", [&] {
+    WithPath("parameters", [&] {
       for (const auto& [key, kind] : parameters->AsObject())
-        At(key, [&] {
+        WithPath(key, [&] {
           AnimatorParameter p{key};
           const std::string& text = kind.AsString();
           if (text == "trigger")
@@ -96,44 +86,44 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
     });
 
   if (const Json* clips = document.Find("clips"))
-    At("clips", [&] {
+    WithPath("clips", [&] {
       for (const auto& [key, clip] : clips->AsObject())
-        At(key, [&] { c.clips.push_back(KeyframedClip::Parse(clip, key)); });
+        WithPath(key, [&] { c.clips.push_back(KeyframedClip::Parse(clip, key)); });
     });
 
-  At("states", [&] {
+  WithPath("states", [&] {
     for (const auto& [key, state] : document["states"].AsObject())
-      At(key, [&] {
+      WithPath(key, [&] {
         AnimatorStateInfo info{key};
         if (const Json* clip = state.Find("clip"))
-          At("clip", [&] {
+          WithPath("clip", [&] {
             const std::string& clipName = clip->AsString();
             for (size_t i = 0; i < c.clips.size(); ++i)
               if (c.clips[i].Name == clipName) info.Clip = static_cast<int>(i);
             if (info.Clip < 0) throw JsonError("\"" + clipName + "\" is not a clip");
           });
         if (const Json* speed = state.Find("speed"))
-          At("speed", [&] { info.Speed = static_cast<float>(speed->AsDouble()); });
+          WithPath("speed", [&] { info.Speed = static_cast<float>(speed->AsDouble()); });
         c.states.push_back(std::move(info));
       });
     if (c.states.empty()) throw JsonError("an animator needs a state");
   });
   c.defaultState = c.states.front().Name;
   if (const Json* initial = document.Find("default"))
-    At("default", [&] {
+    WithPath("default", [&] {
       c.defaultState = initial->AsString();
       if (c.FindState(c.defaultState) < 0) throw JsonError("\"" + c.defaultState + "\" is not a state");
     });
 
   if (const Json* transitions = document.Find("transitions"))
-    At("transitions", [&] {
+    WithPath("transitions", [&] {
       for (size_t i = 0; i < transitions->AsArray().size(); ++i)
-        At("[" + std::to_string(i) + "]", [&] {
+        WithPath(IndexSegment(i), [&] {
           const Json& t = (*transitions)[i];
           AnimatorTransition transition;
           auto state = [&](std::string_view key) {
             std::string name;
-            At(key, [&] {
+            WithPath(key, [&] {
               name = t[key].AsString();
               if (c.FindState(name) < 0) throw JsonError("\"" + name + "\" is not a state");
             });
@@ -143,14 +133,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
             transition.From = state("from");
           transition.To = state("to");
           if (const Json* when = t.Find("when"))
-            At("when", [&] {
+            WithPath("when", [&] {
               for (size_t k = 0; k < when->AsArray().size(); ++k)
-                At("[" + std::to_string(k) + "]",
-                   [&] { transition.Conditions.push_back(ReadCondition((*when)[k], c)); });
+                WithPath(IndexSegment(k), [&] { transition.Conditions.push_back(ReadCondition((*when)[k], c)); });
             });
           if (const Json* exit = t.Find("exitTime"))
-            At("exitTime", [&] { transition.ExitTime = static_cast<float>(exit->AsDouble()); });
-          if (const Json* self = t.Find("toSelf")) At("toSelf", [&] { transition.ToSelf = self->AsBool(); });
+            WithPath("exitTime", [&] { transition.ExitTime = static_cast<float>(exit->AsDouble()); });
+          if (const Json* self = t.Find("toSelf")) WithPath("toSelf", [&] { transition.ToSelf = self->AsBool(); });
           if (transition.Conditions.empty() && !transition.ExitTime)
             throw JsonError("a transition needs a condition or an exit time");
           c.transitions.push_back(std::move(transition));

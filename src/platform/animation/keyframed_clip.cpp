@@ -3,21 +3,6 @@
 #include <algorithm>
 
 namespace Orrindel::Platform {
-namespace {
-
-template <class Fn>
-void At(std::string_view segment, Fn&& fn) {
-  try {
-    fn();
-  } catch (JsonError& error) {
-    error.Prepend(segment);
-    throw;
-  }
-}
-
-std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
-
-}  // namespace
 
 float ClipCurve::Sample(float time) const {
   return SampleKeys(Keys, time,
@@ -28,25 +13,25 @@ KeyframedClip KeyframedClip::Parse(const Json& json, std::string name) {
   KeyframedClip clip;
   clip.Name = std::move(name);
   if (!json.IsObject()) throw JsonError("a clip is " + json.Describe() + ", not an object");
-  if (const Json* loop = json.Find("loop")) At("loop", [&] { clip.Loop = loop->AsBool(); });
+  if (const Json* loop = json.Find("loop")) WithPath("loop", [&] { clip.Loop = loop->AsBool(); });
   float last = 0;
   if (const Json* curves = json.Find("curves"))
-    At("curves", [&] {
+    WithPath("curves", [&] {
       for (size_t i = 0; i < curves->AsArray().size(); ++i)
-        At(Index(i), [&] {
+        WithPath(IndexSegment(i), [&] {
           const Json& c = (*curves)[i];
           ClipCurve curve;
-          if (const Json* path = c.Find("path")) At("path", [&] { curve.Path = path->AsString(); });
-          At("property", [&] { curve.Property = c["property"].AsString(); });
-          At("keys", [&] {
+          if (const Json* path = c.Find("path")) WithPath("path", [&] { curve.Path = path->AsString(); });
+          WithPath("property", [&] { curve.Property = c["property"].AsString(); });
+          WithPath("keys", [&] {
             for (size_t k = 0; k < c["keys"].AsArray().size(); ++k)
-              At(Index(k), [&] {
+              WithPath(IndexSegment(k), [&] {
                 const Json& key = c["keys"][k];
                 ClipKey parsed;
-                At("time", [&] { parsed.Time = static_cast<float>(key["time"].AsDouble()); });
-                At("value", [&] { parsed.Value = static_cast<float>(key["value"].AsDouble()); });
+                WithPath("time", [&] { parsed.Time = static_cast<float>(key["time"].AsDouble()); });
+                WithPath("value", [&] { parsed.Value = static_cast<float>(key["value"].AsDouble()); });
                 if (const Json* kind = key.Find("curve"))
-                  At("curve", [&] {
+                  WithPath("curve", [&] {
                     auto found = CurveFromName(kind->AsString());
                     if (!found) throw JsonError("\"" + kind->AsString() + "\" is not a curve (linear, ease or step)");
                     parsed.Curve = *found;
@@ -62,16 +47,16 @@ KeyframedClip KeyframedClip::Parse(const Json& json, std::string name) {
         });
     });
   if (const Json* events = json.Find("events"))
-    At("events", [&] {
+    WithPath("events", [&] {
       for (size_t i = 0; i < events->AsArray().size(); ++i)
-        At(Index(i), [&] {
+        WithPath(IndexSegment(i), [&] {
           const Json& e = (*events)[i];
           ClipEvent event;
-          At("time", [&] { event.Time = static_cast<float>(e["time"].AsDouble()); });
-          At("method", [&] { event.Method = e["method"].AsString(); });
+          WithPath("time", [&] { event.Time = static_cast<float>(e["time"].AsDouble()); });
+          WithPath("method", [&] { event.Method = e["method"].AsString(); });
           if (event.Method.empty()) throw JsonError("an event names no method", "method");
-          if (const Json* value = e.Find("int")) At("int", [&] { event.Argument = value->AsInt(); });
-          if (const Json* value = e.Find("text")) At("text", [&] { event.Argument = value->AsString(); });
+          if (const Json* value = e.Find("int")) WithPath("int", [&] { event.Argument = value->AsInt(); });
+          if (const Json* value = e.Find("text")) WithPath("text", [&] { event.Argument = value->AsString(); });
           last = std::max(last, event.Time);
           clip.Events.push_back(std::move(event));
         });
@@ -79,7 +64,7 @@ KeyframedClip KeyframedClip::Parse(const Json& json, std::string name) {
     });
   clip.Length = last;
   if (const Json* length = json.Find("length"))
-    At("length", [&] {
+    WithPath("length", [&] {
       clip.Length = static_cast<float>(length->AsDouble());
       if (clip.Length < 0) throw JsonError("a clip's length is negative");
     });

@@ -8,21 +8,11 @@
 namespace Orrindel::Platform {
 namespace {
 
-template <class Fn>
-void At(std::string_view segment, Fn&& fn) {
-  try {
-    fn();
-  } catch (JsonError& error) {
-    error.Prepend(segment);
-    throw;
-  }
-}
-
 float Number(const Json& object, std::string_view key, float fallback) {
   const Json* value = object.Find(key);
   if (!value || value->IsNull()) return fallback;
   float result = fallback;
-  At(key, [&] { result = static_cast<float>(value->AsDouble()); });
+  WithPath(key, [&] { result = static_cast<float>(value->AsDouble()); });
   return result;
 }
 
@@ -30,7 +20,7 @@ std::optional<std::string> Text(const Json& object, std::string_view key) {
   const Json* value = object.Find(key);
   if (!value || value->IsNull()) return std::nullopt;
   std::string result;
-  At(key, [&] { result = value->AsString(); });
+  WithPath(key, [&] { result = value->AsString(); });
   return result;
 }
 
@@ -55,7 +45,7 @@ std::vector<RigKey<V>> Keys(const Json& timeline, float& duration, Read&& read) 
   std::vector<RigKey<V>> keys;
   const auto& array = timeline.AsArray();
   for (size_t i = 0; i < array.size(); ++i)
-    At("[" + std::to_string(i) + "]", [&] {
+    WithPath(IndexSegment(i), [&] {
       const Json& key = array[i];
       if (!key.IsObject()) throw JsonError("a key is " + key.Describe() + ", not an object");
       RigKey<V> k;
@@ -112,11 +102,11 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
     return index;
   };
 
-  At("bones", [&] {
+  WithPath("bones", [&] {
     const auto& bones = document["bones"].AsArray();
     if (bones.empty()) throw JsonError("a rig needs a root bone");
     for (size_t i = 0; i < bones.size(); ++i)
-      At("[" + std::to_string(i) + "]", [&] {
+      WithPath(IndexSegment(i), [&] {
         const Json& b = bones[i];
         RigBone bone;
         bone.Name = Text(b, "name").value_or("");
@@ -136,9 +126,9 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
   });
 
   if (const Json* slots = document.Find("slots"))
-    At("slots", [&] {
+    WithPath("slots", [&] {
       for (size_t i = 0; i < slots->AsArray().size(); ++i)
-        At("[" + std::to_string(i) + "]", [&] {
+        WithPath(IndexSegment(i), [&] {
           const Json& s = (*slots)[i];
           RigSlot slot;
           slot.Name = Text(s, "name").value_or("");
@@ -158,15 +148,15 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
   };
 
   if (const Json* skins = document.Find("skins"))
-    At("skins", [&] {
+    WithPath("skins", [&] {
       for (const auto& [skinName, table] : skins->AsObject())
-        At(skinName, [&] {
+        WithPath(skinName, [&] {
           RigSkin skin(skinName);
           for (const auto& [slotName, attachments] : table.AsObject())
-            At(slotName, [&] {
+            WithPath(slotName, [&] {
               int slot = slotIndex(slotName);
               for (const auto& [attachment, p] : attachments.AsObject())
-                At(attachment, [&] {
+                WithPath(attachment, [&] {
                   RigPicture picture;
                   auto image = Text(p, "image");
                   if (!image || image->empty()) throw JsonError("a picture needs an image", "image");
@@ -193,9 +183,9 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
     });
 
   if (const Json* points = document.Find("points"))
-    At("points", [&] {
+    WithPath("points", [&] {
       for (size_t i = 0; i < points->AsArray().size(); ++i)
-        At("[" + std::to_string(i) + "]", [&] {
+        WithPath(IndexSegment(i), [&] {
           const Json& p = (*points)[i];
           RigPoint point;
           point.Name = Text(p, "name").value_or("");
@@ -208,20 +198,20 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
     });
 
   if (const Json* animations = document.Find("animations"))
-    At("animations", [&] {
+    WithPath("animations", [&] {
       for (const auto& [clipName, c] : animations->AsObject())
-        At(clipName, [&] {
+        WithPath(clipName, [&] {
           RigClip clip;
           clip.Name = clipName;
           if (const Json* bones = c.Find("bones"))
-            At("bones", [&] {
+            WithPath("bones", [&] {
               for (const auto& [boneName, timelines] : bones->AsObject())
-                At(boneName, [&] {
+                WithPath(boneName, [&] {
                   RigBoneTimelines t;
                   t.Bone = rig->FindBone(boneName);
                   if (t.Bone < 0) throw JsonError("\"" + boneName + "\" is not a bone");
                   for (const auto& [kind, keys] : timelines.AsObject())
-                    At(kind, [&] {
+                    WithPath(kind, [&] {
                       auto pair = [](const Json& k, float fallback) {
                         return std::pair{Number(k, "x", fallback), Number(k, "y", fallback)};
                       };
@@ -241,13 +231,13 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
                 });
             });
           if (const Json* slots = c.Find("slots"))
-            At("slots", [&] {
+            WithPath("slots", [&] {
               for (const auto& [slotName, timelines] : slots->AsObject())
-                At(slotName, [&] {
+                WithPath(slotName, [&] {
                   RigSlotTimelines t;
                   t.Slot = slotIndex(slotName);
                   for (const auto& [kind, keys] : timelines.AsObject())
-                    At(kind, [&] {
+                    WithPath(kind, [&] {
                       if (kind == "color")
                         t.Color = Keys<TextColor>(
                             keys, clip.Duration, [](const Json& k) { return ColorOf(k, "color", TextColor::White()); });
@@ -261,15 +251,15 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
                 });
             });
           if (const Json* events = c.Find("events"))
-            At("events", [&] {
+            WithPath("events", [&] {
               for (size_t i = 0; i < events->AsArray().size(); ++i)
-                At("[" + std::to_string(i) + "]", [&] {
+                WithPath(IndexSegment(i), [&] {
                   const Json& e = (*events)[i];
                   RigEventKey event;
                   event.Time = Number(e, "time", 0);
                   event.Name = Text(e, "name").value_or("");
                   if (event.Name.empty()) throw JsonError("an event needs a name", "name");
-                  if (const Json* v = e.Find("int")) At("int", [&] { event.Int = v->AsInt(); });
+                  if (const Json* v = e.Find("int")) WithPath("int", [&] { event.Int = v->AsInt(); });
                   if (e.Find("float")) event.Float = Number(e, "float", 0);
                   event.Text = Text(e, "string");
                   clip.Duration = std::max(clip.Duration, event.Time);

@@ -76,7 +76,7 @@ Json WithResolvedChildren(const Json& patch, const std::string& file, const std:
     const auto& list = children->AsArray();
     for (size_t i = 0; i < list.size(); ++i) {
       const Json* name = list[i].Find("name");
-      std::string label = name && name->IsString() ? name->AsString() : "[" + std::to_string(i) + "]";
+      std::string label = name && name->IsString() ? name->AsString() : IndexSegment(i);
       resolved.push_back(Resolve(list[i], file, where + "/" + label, includes));
     }
     *children = Json(std::move(resolved));
