@@ -223,6 +223,9 @@ TEST_F(MainRoadEndpointsTest, AnArenaBattleAgainstAStoredRivalIsPaidOnceAndLogge
   EXPECT_EQ(rival["Platform"].AsString(), "Bot");
 
   RecordBattle("dev-a", "arena_0`0a", true, 0, 1);
+  // The client reports every battle's end first and then collects an arena battle's result: the report must
+  // leave the arena result to its own request.
+  EXPECT_EQ(Post("players/dungeons/complete", "dev-a", R"({"dungeonId":"arena_0","didWin":true})").Status, 200);
   std::string battle = R"({"battleId":"arena_0`0a"})";
   Reply result = Post("players/pvp/get_result", "dev-a", battle);
   ASSERT_EQ(result.Status, 200) << result.Body.Dump();

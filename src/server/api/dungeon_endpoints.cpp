@@ -32,14 +32,17 @@ Json CompleteDungeon(ApiRequest& request) {
   const std::string& dungeonId = request.RequireText("dungeonId", kMaxIdLength);
   const Json& didWin = request.Require("didWin");
   if (!didWin.IsBool()) throw BadRequest("\"didWin\" must be true or false.");
-  RequireDungeon(request, dungeonId);
+  const Common::DungeonDefinition& dungeon = RequireDungeon(request, dungeonId);
   StoredPlayer& player = request.RequirePlayer();
   PlayerRecord record(player.State, request.Game(), request.Now());
   Json loot = Json::MakeArray();
   auto result = BattleBook(request.Tx.Db()).TakeUnpaid(player.Id, dungeonId);
+  using Type = Common::DungeonDefinition::DungeonType;
+  bool arena = dungeon.Type == Type::PvPSolo || dungeon.Type == Type::PvPTeam;
   if (!result) {
-    // Nothing the room recorded is left to pay: a repeated report, or a battle that never reached its end.
-    Log::Warning("Player {} reported {} complete without a battle to pay", player.Id, dungeonId);
+    // An arena battle is paid by its result request, which the client sends next; otherwise nothing
+    // the room recorded is left to pay: a repeated report, or a battle that never reached its end.
+    if (!arena) Log::Warning("Player {} reported {} complete without a battle to pay", player.Id, dungeonId);
   } else {
     if (result->Won != didWin.AsBool())
       Log::Warning("Player {} reported {} as {}; the room says {}", player.Id, dungeonId,

@@ -69,8 +69,8 @@ constexpr const char* kResultColumns =
 
 std::optional<BattleResult> BattleBook::TakeUnpaid(int64_t playerId, const std::string& dungeonId) {
   Statement query(database, std::string(kResultColumns) +
-                                "WHERE p.player_id = ? AND b.dungeon_id = ? AND b.ended_at IS NOT NULL AND p.paid = 0 "
-                                "ORDER BY b.ended_at DESC LIMIT 1");
+                                "WHERE p.player_id = ? AND b.dungeon_id = ? AND b.pvp = 0 AND b.ended_at IS NOT NULL "
+                                "AND p.paid = 0 ORDER BY b.ended_at DESC LIMIT 1");
   query.Bind(playerId).Bind(dungeonId);
   return Take(query, playerId);
 }

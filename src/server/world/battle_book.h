@@ -37,7 +37,8 @@ class BattleBook {
   // Only the first call counts. `winner` is the winning faction.
   void End(const std::string& battleId, int winner, DateTime now);
 
-  // REST side: the most recent ended battle of `dungeonId` that has not been paid to the player, marked paid.
+  // REST side: the most recent ended encounter of `dungeonId` that has not been paid to the player, marked paid.
+  // Arena battles are left to TakeUnpaidBattle: their result is collected by its own request.
   std::optional<BattleResult> TakeUnpaid(int64_t playerId, const std::string& dungeonId);
   // The same for one named battle.
   std::optional<BattleResult> TakeUnpaidBattle(int64_t playerId, const std::string& battleId);
