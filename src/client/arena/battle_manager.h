@@ -11,6 +11,7 @@
 #include "base/event.h"
 #include "base/fields.h"
 #include "base/json.h"
+#include "client/arena/battle_records.h"
 #include "client/framework/scene/singleton.h"
 
 namespace Orrindel::Client {
@@ -49,12 +50,16 @@ class BattleManager : public Singleton<BattleManager> {
     }
   };
 
+  using BattlesUpdatedEvent = Event<const BattleEntry&>;
+  using OpponentAvailableEvent = Event<const SearchingPlayerEntry&>;
+  using NoOpponentsAvailableEvent = Event<>;
+
   // Live battles in arrival order. Listeners get entries by value: the list may change while they run.
   std::vector<BattleEntry> Battles;
-  Event<const BattleEntry&> BattleStartedEvent;
-  Event<const BattleEntry&> BattleEndedEvent;
-  Event<const SearchingPlayerEntry&> OpponentAvailable;
-  Event<> NoOpponentsAvailable;  // the searching count fell from 1 to 0
+  BattlesUpdatedEvent BattleStartedEvent;
+  BattlesUpdatedEvent BattleEndedEvent;
+  OpponentAvailableEvent OpponentAvailable;
+  NoOpponentsAvailableEvent NoOpponentsAvailable;  // the searching count fell from 1 to 0
 
   // The manager if one is running; never makes one (banners shown without it listen to nothing).
   static BattleManager* Existing() { return live.Get(); }

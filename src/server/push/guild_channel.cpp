@@ -42,6 +42,7 @@ Json::Array GuildChannel::OpenDungeonsOf(int64_t guildId, int64_t exceptPlayer) 
 
 void GuildChannel::ActorMoved(const std::string& roomName, const std::string& definitionId, int64_t playerId,
                               bool entered) {
+  ArenaBattleMoved(roomName, definitionId, playerId, entered);
   GuildBook guilds(database, server.Clock.UtcNow());
   auto membership = guilds.MembershipOf(playerId);
   auto open = openDungeons.find(playerId);
