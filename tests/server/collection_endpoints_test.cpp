@@ -104,6 +104,30 @@ TEST_F(CollectionEndpointsTest, TheSkillBarAnswersEveryOwnedSkillWithItsSlot) {
   EXPECT_EQ(Post("players/skills/equip", "dev-a", R"({"skills":[0,0,0,0,0,0]})").Status, 400) << "six slots";
 }
 
+// The client puts a new skill card into the lowest free active slot when it takes the loot; the record must
+// hold the same slot, or the two disagree after every chest with a new skill.
+TEST_F(CollectionEndpointsTest, ANewSkillTakesTheLowestFreeActiveSlotAndMoreCopiesStackOnTheOwnedCard) {
+  SignIn("dev-a");
+  int64_t cleave = GiveSkill("dev-a", "cleave");
+  int64_t bash = GiveSkill("dev-a", "shield_bash");
+  ASSERT_EQ(Post("players/skills/equip", "dev-a", R"({"skills":[0,)" + std::to_string(bash) + "]}").Status, 200);
+  int64_t fireball = GiveSkill("dev-a", "fireball");
+  int64_t warCry = GiveSkill("dev-a", "war_cry");
+  int64_t fourth = GiveSkill("dev-a", "heal");
+  EXPECT_EQ(GiveSkill("dev-a", "cleave"), cleave) << "copies of an owned skill stack on its card";
+
+  Json player = SignIn("dev-a");
+  std::map<int64_t, std::pair<int, int>> cards;  // slot and copies by card id
+  for (const Json& card : player["Skills"].AsArray())
+    cards[card["Id"].AsInt64()] = {card["EquippedSlot"].AsInt(), card["quantity"].AsInt()};
+  ASSERT_EQ(cards.size(), 5u);
+  EXPECT_EQ(cards[cleave], std::pair(-1, 2)) << "taken off the bar, it stays off when copies come";
+  EXPECT_EQ(cards[bash].first, 1);
+  EXPECT_EQ(cards[fireball].first, 0) << "the lowest free slot";
+  EXPECT_EQ(cards[warCry].first, 2);
+  EXPECT_EQ(cards[fourth].first, -1) << "the active slots are full";
+}
+
 TEST_F(CollectionEndpointsTest, LooksAreStoredOnlyWhenEveryOneIsKnownAndOfItsOwnKind) {
   SignIn("dev-a");
   EXPECT_EQ(

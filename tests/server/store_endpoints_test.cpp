@@ -245,7 +245,7 @@ TEST_F(StoreEndpointsTest, SkillsLevelByTheirNumberAndTrainersMustExist) {
   Reply leveled = Post("players/skills/level_up", kDevice, R"({"skillId":)" + skill["Id"].Dump() + "}");
   ASSERT_EQ(leveled.Status, 200) << leveled.Body.Dump();
   EXPECT_EQ(leveled.Data()["Skill"]["Level"].AsInt(), skill["Level"].AsInt() + 1);
-  EXPECT_EQ(leveled.Data()["Skill"]["EquippedSlot"].AsInt(), -1);
+  EXPECT_EQ(leveled.Data()["Skill"]["EquippedSlot"].AsInt(), 0) << "the new card's slot is kept";
   EXPECT_EQ(Post("players/skills/level_up", kDevice, R"({"skillId":"1"})").Status, 400);
 
   EXPECT_EQ(Post("players/trainers/select", kDevice, R"({"trainerDefId":"trainer_mage"})").Status, 200);

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "common/data/arena_definition.h"
+#include "common/data/general_tuning.h"
 #include "common/data/item_definition.h"
 #include "common/data/level_definition.h"
 #include "common/data/resource_definition.h"
@@ -206,11 +207,11 @@ Json& CardList(Json& state, std::string_view key) {
   return *list;
 }
 
-// The card of `definitionId` in `cards` given `quantity` more copies, or null when none is owned yet.
-Json* AddCopiesToOwned(Json& cards, std::string_view definitionId, int quantity) {
+// The card in `cards` whose `key` reads `id` given `quantity` more copies, or null when none is owned yet.
+Json* AddCopiesToOwned(Json& cards, std::string_view key, std::string_view id, int quantity) {
   for (Json& card : cards.AsArray()) {
-    const Json* owned = card.Find("DefinitionId");
-    if (!owned || !owned->IsString() || owned->AsString() != definitionId) continue;
+    const Json* owned = card.Find(key);
+    if (!owned || !owned->IsString() || owned->AsString() != id) continue;
     const Json* held = card.Find("quantity");
     int total = SaturatingCast<int>(static_cast<int64_t>(held && held->IsInteger() ? held->AsInt() : 0) + quantity);
     card.Set("quantity", total);
@@ -218,6 +219,19 @@ Json* AddCopiesToOwned(Json& cards, std::string_view definitionId, int quantity)
     return &card;
   }
   return nullptr;
+}
+
+// The lowest active slot that no card is equipped in, whatever that card's category, or -1 when the bar is full.
+// The client puts a new card in the same slot when it takes the loot, so the two records agree.
+int OpenActiveSkillSlot(const Json& skills, int activeSlots) {
+  for (int slot = 0; slot < activeSlots; ++slot) {
+    bool taken = std::any_of(skills.AsArray().begin(), skills.AsArray().end(), [slot](const Json& card) {
+      const Json* equipped = card.Find("EquippedSlot");
+      return equipped && equipped->IsInteger() && equipped->AsInt() == slot;
+    });
+    if (!taken) return slot;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -232,7 +246,8 @@ Json PlayerRecord::AddItem(std::string_view definitionId, int quantity) {
   const auto& sheet = game.Rules->ItemDefinitions;
   const auto* definition = sheet ? sheet->Find(definitionId) : nullptr;
   if (!definition) throw FormatError(fmt::format("No item \"{}\" in the tuning", definitionId));
-  if (Json* owned = AddCopiesToOwned(CardList(state, "Inventory"), definitionId, quantity)) return *owned;
+  if (Json* owned = AddCopiesToOwned(CardList(state, "Inventory"), "DefinitionId", definitionId, quantity))
+    return *owned;
   const Common::ItemDefinition& def = **definition;
   Json card(Json::Object{{"Id", fmt::format("{}-{}", Id(), NextCardId())},
                          {"DefinitionId", std::string(definitionId)},
@@ -253,12 +268,15 @@ Json PlayerRecord::AddSkill(std::string_view definitionId, int quantity) {
   const auto& sheet = game.Rules->SkillDefinitions;
   const auto* definition = sheet ? sheet->Find(definitionId) : nullptr;
   if (!definition) throw FormatError(fmt::format("No skill \"{}\" in the tuning", definitionId));
-  if (Json* owned = AddCopiesToOwned(CardList(state, "Skills"), definitionId, quantity)) return *owned;
+  // Skill cards stack by their base skill, as the client's do: a leveled card has another definition.
   const Common::SkillDefinition& def = **definition;
+  std::string baseId = def.BaseId.value_or(std::string(definitionId));
+  if (Json* owned = AddCopiesToOwned(CardList(state, "Skills"), "baseId", baseId, quantity)) return *owned;
+  int slot = OpenActiveSkillSlot(CardList(state, "Skills"), game.General().ActiveSkillSlots);
   Json card(Json::Object{{"Id", NextCardId()},
                          {"DefinitionId", std::string(definitionId)},
-                         {"baseId", def.BaseId.value_or(std::string(definitionId))},
-                         {"EquippedSlot", -1},
+                         {"baseId", baseId},
+                         {"EquippedSlot", slot},
                          {"Level", std::max(1, def.Level)},
                          {"quantity", quantity},
                          {"QuantityTotal", quantity},

@@ -46,7 +46,7 @@ class PlayerRecord {
   Json GrantExperience(int amount, Database& database);
   // A new card of `definitionId`, or more copies of the one owned; returns the card's record.
   Json AddItem(std::string_view definitionId, int quantity);
-  // The same for a skill card; a new one is off the skill bar.
+  // The same for a skill card; a new one takes the lowest free active slot of the bar, or stays off it.
   Json AddSkill(std::string_view definitionId, int quantity);
 
   // Loot records of the client: a resource reward and card rewards. A card's loot carries the copies granted
