@@ -1,6 +1,7 @@
 // The collection's screens' and the battle summary's view of the session: the player, the REST client, the
 // content bundles' pictures and templates, the hero's picture, the recently-won period, the emote tray and the
 // loot reveal.
+#include "base/log.h"
 #include "client/battle/emote_tray.h"
 #include "client/battle/summary/summary_records.h"
 #include "client/collection/cards/item_entry.h"
@@ -20,6 +21,7 @@
 #include "platform/assets/picture.h"
 #include "platform/assets/template.h"
 #include "platform/services/game_services.h"
+#include "platform/ui/text/label.h"
 
 namespace Orrindel::Client {
 
@@ -50,7 +52,26 @@ std::shared_ptr<PlayerAI> LocalPlayerAI() {
   return world ? world->GetPlayerAI() : nullptr;
 }
 
+// Prices and rewards name their icons inline ("gold", "gem"), and the icons live in the bundles: texts look
+// there once the built-in pictures lack the name.
+void WireTextSprites() {
+  Platform::Label::SpriteFinder = [](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
+    Platform::Application* app = Platform::Application::Current();
+    if (!app) return nullptr;
+    try {
+      if (auto sprite = app->GetAssets().TryLoadSprite(name)) return sprite;
+    } catch (const std::exception& error) {
+      Log::Warning("The sprite {} of a text is broken: {}", name, error.what());
+      return nullptr;
+    }
+    ContentManager* content = ContentManager::Instance();
+    if (!content || !content->Manifest().TryGetBundleForAsset(name)) return nullptr;
+    return content->TryLoadAsset<Platform::Sprite>(name);
+  };
+}
+
 void WireCollection() {
+  WireTextSprites();
   // Screens are also spawned where no game runs (the content build checks them): then there is no session.
   CollectionLinks::LocalPlayer = []() -> std::shared_ptr<Common::Player> {
     return Platform::Application::Current() ? GameController::GetPlayer() : nullptr;
