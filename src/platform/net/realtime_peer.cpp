@@ -117,7 +117,14 @@ void RealtimePeer::Disconnect() {
 }
 
 void RealtimePeer::DisconnectNow() {
-  if (impl->peer && impl->connected) enet_peer_disconnect_now(impl->peer, 0);
+  // After a graceful Disconnect the peer is already disconnecting, and disconnecting it at once would send
+  // nothing: the queued notice goes out first, or the server keeps the connection until it times out.
+  if (impl->peer && impl->connected) {
+    if (impl->disconnectRequested)
+      enet_host_flush(impl->host);
+    else
+      enet_peer_disconnect_now(impl->peer, 0);
+  }
   impl->Drop();
   impl->pendingStatuses.clear();
 }

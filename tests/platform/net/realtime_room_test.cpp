@@ -171,6 +171,28 @@ TEST_F(RealtimeRoomTest, LeavingAndPropertyChangesReachTheOthers) {
             a->actorNumber);
 }
 
+TEST_F(RealtimeRoomTest, APeerThatAsksToLeaveAndThenDropsAtOnceStillTellsTheRoom) {
+  auto a = Entered("device-a");
+  auto b = Entered("device-b");
+  a->peer.Disconnect();
+  a->peer.DisconnectNow();
+  // Well inside the server's shortest time-out for a silent peer (5 s), so that only the notice can do it.
+  EXPECT_TRUE(PumpUntil([&] { b->Service(); }, [&] { return !b->EventsWithCode(RoomCode::Event::Leave).empty(); }, 4))
+      << "the room still holds the actor that left";
+}
+
+TEST_F(RealtimeRoomTest, APlayerWhoEntersARoomAgainReplacesTheActorItHadThere) {
+  auto a = Entered("device-a");
+  auto b = Entered("device-b");
+  // The first connection is never closed, as when its notice was lost.
+  auto again = Entered("device-a");
+  ASSERT_EQ(again->roomName, a->roomName);
+  ASSERT_TRUE(Pump({a.get(), b.get(), again.get()}, [&] { return !b->EventsWithCode(RoomCode::Event::Leave).empty(); }))
+      << "the player has two actors in the room";
+  EXPECT_EQ(*b->EventsWithCode(RoomCode::Event::Leave).front().Parameters.Find(Param::ActorNr)->Get<int32_t>(),
+            a->actorNumber);
+}
+
 TEST_F(RealtimeRoomTest, MalformedDatagramsAndForbiddenEventsHarmNoOneElse) {
   auto a = Entered("device-a");
   auto b = Entered("device-b");
