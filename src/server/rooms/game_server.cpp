@@ -98,6 +98,13 @@ void GameServer::Enter(ConnectionId id, const OperationRequest& request) {
       return Reply(id, request.Code, Ret::InvalidAuthentication, {}, "The actor is not the authenticated player");
   }
 
+  // A player is one actor of a town: an earlier entry whose connection never said goodbye is left now, or its
+  // hero would stay on as a ghost beside the new one. (A battle keeps it: leaving there may end the fight.)
+  for (const auto& [number, earlier] : room->Actors)
+    if (room->Lobby == LobbyKind::SocialSpace && earlier.PlayerId == userId) {
+      LeaveRoom(earlier.Connection);
+      break;
+    }
   RoomActor& actor = room->Actors[room->NextActor];
   actor.Number = room->NextActor++;
   actor.Connection = id;
@@ -199,6 +206,7 @@ void GameServer::LeaveRoom(ConnectionId id) {
   left.Set(Param::ActorNr, number);
   left.Set(Param::ActorList, room->ActorNumbers());
   SendToOthers(*room, number, EventData{Ev::Leave, std::move(left)});
+  Log::Info("Actor {} left room {}", number, room->Name);
   if (room->Authority) room->Authority->OnActorLeft(number);
   if (settings.ActorMoved) settings.ActorMoved(*room, playerId, false);
 }
