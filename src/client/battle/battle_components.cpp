@@ -24,7 +24,7 @@ void RegisterBattleComponents() {
       .Method("OnInfoButton", &BattleUI::OnInfoButton)
       .Method("OnReturnToTown", &BattleUI::OnReturnToTown);
   ComponentTypes::Add<SkillButton>("SkillButton").Method("OnClicked", &SkillButton::OnClicked);
-  ComponentTypes::Add<BossNameOverlay>("BossNameOverlay");
+  ComponentTypes::Add<BossNameOverlay>("BossNameOverlay").Method("Remove", &BossNameOverlay::Remove);
   ComponentTypes::Add<EmoteTray>("EmoteTray")
       .Method("Expand", &EmoteTray::Expand)
       .Method("Retract", &EmoteTray::Retract);

@@ -57,12 +57,13 @@ class SkillButton : public Platform::Component {
   bool glowPending = false;  // stays set after the glow shows, until the skill is unusable again
 };
 
-// The name plate that a boss's view shows.
+// The name plate that a boss's view shows. Its template's animation removes it once it has been read.
 class BossNameOverlay : public Platform::Component {
  public:
   Platform::Handle<Platform::Label> label;
   static constexpr auto Fields() { return std::tuple{Field{"label", &BossNameOverlay::label}}; }
   void Init(const std::string& bossName);
+  void Remove() { GetNode().Destroy(); }
 };
 
 }  // namespace Orrindel::Client
