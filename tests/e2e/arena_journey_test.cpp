@@ -20,12 +20,6 @@
 namespace Orrindel::Client::Testing {
 namespace {
 
-template <class T>
-T* Open() {
-  auto* app = Platform::Application::Current();
-  return app ? app->GetScene().FindFirst<T>() : nullptr;
-}
-
 constexpr const char* kDevice = "arena-journey-device";
 constexpr int kStartingTrophies = 100;  // above the floor, so that a loss moves the ranking as a win does
 

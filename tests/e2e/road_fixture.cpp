@@ -1,25 +1,38 @@
 #include "road_fixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
+#include "client/battle/battle_ui.h"
+#include "client/battle/dungeon_controller.h"
+#include "client/battle/effects/death_effect.h"
+#include "client/battle/effects/loot_drop_spark.h"
+#include "client/battle/effects/skill_area_markers.h"
+#include "client/battle/summary/summary_popup.h"
 #include "client/battle/views/character_view.h"
+#include "client/battle/views/one_time_animation.h"
 #include "client/battle/world_controller.h"
 #include "client/battle/world_services.h"
 #include "client/client_components.h"
 #include "client/content/content_manager.h"
+#include "client/content/texture_loader.h"
 #include "client/framework/config/configuration_manager.h"
+#include "client/framework/config/device_utils.h"
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/net/vovoru_vovizav.h"
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
+#include "common/data/dungeon_definition.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
 #include "platform/device/stored_settings.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text/label.h"
+#include "rest_account.h"
 
 namespace Orrindel::Client::Testing {
 
@@ -55,6 +68,11 @@ void RoadFixture::Launch(const std::filesystem::path& packed) {
   ContentManager::SetStreamingAssetsPath(packed / "StreamingAssets");
   app->GetAssets().SetTheme("default");
   SpawnFirstScene(app->GetAssets(), app->GetScene());
+}
+
+void RoadFixture::SignInBeforeLaunch(const std::string& deviceId, const std::string& name) {
+  RestAccount(server->Url(), deviceId).SignIn(name);
+  DeviceUtils::SetCachedDeviceId(deviceId);
 }
 
 void RoadFixture::TearDown() {
@@ -104,12 +122,11 @@ bool RoadFixture::InRoom(std::string_view dungeonDefId) const {
   return client && client->ActorNumber() > 0 && room && room->Instance.DefinitionId == dungeonDefId;
 }
 
-bool RoadFixture::TapNearestEnemy() {
+CharacterView* RoadFixture::NearestEnemy() const {
   auto local = WorldServices::Current().LocalCharacter;
   GameController* controller = GameController::Instance();
   WorldController* world = controller ? controller->CurrentWorld() : nullptr;
-  Platform::Camera* camera = GameController::GetCamera();
-  if (!local || !world || !camera) return false;
+  if (!local || !world) return nullptr;
   CharacterView* nearest = nullptr;
   double best = 0;
   for (const auto& handle : world->CharacterViews()) {
@@ -120,7 +137,13 @@ bool RoadFixture::TapNearestEnemy() {
     double distance = character->Position.GetDistance(local->Position);
     if (!nearest || distance < best) nearest = view, best = distance;
   }
-  if (!nearest) return false;
+  return nearest;
+}
+
+bool RoadFixture::TapNearestEnemy() {
+  CharacterView* nearest = NearestEnemy();
+  Platform::Camera* camera = GameController::GetCamera();
+  if (!nearest || !camera) return false;
   Platform::Vec3 centre = nearest->GetNode().Position();
   auto bounds = nearest->RigRenderer() ? nearest->RigRenderer()->GetBounds().Center() : centre;
   app->TapAt(camera->WorldToScreen(bounds));
@@ -135,6 +158,97 @@ bool RoadFixture::TapUntil(std::string_view control, const std::function<bool()>
     app->Step(3);
   }
   return done();
+}
+
+namespace {
+// World units by which an enemy must be nearer than the hero's target for a tap to switch to it.
+constexpr double kSwitchMargin = 1.5;
+}  // namespace
+
+bool RoadFixture::FightToTheEnd(int frames, const std::function<void(int)>& onFrame) {
+  int count = 0, taps = 0;
+  return Until(
+      [&] {
+        auto room = Room();
+        if (room && room->IsBattleOver()) return true;
+        // As a player would: a hero that fights is left to it, unless an enemy much nearer than its target is
+        // at its side, since a tap on another enemy breaks off the attack.
+        auto local = WorldServices::Current().LocalCharacter;
+        auto target = local ? local->Target() : nullptr;
+        bool fighting = target && target->Health > 0 && !target->IsRemoved();
+        if (CharacterView* nearest = fighting ? NearestEnemy() : nullptr) {
+          auto close = nearest->Character();
+          double toTarget = target->Position.GetDistance(local->Position);
+          if (close && close != target && close->Position.GetDistance(local->Position) + kSwitchMargin < toTarget)
+            fighting = false;
+        }
+        if (++count % 20 == 0 && !fighting && TapNearestEnemy()) ++taps;
+        if (onFrame) onFrame(taps);
+        return false;
+      },
+      frames);
+}
+
+bool RoadFixture::Greyed() {
+  Platform::Camera* camera = GameController::GetCamera();
+  return camera && camera->GetNode().Find<DeathEffect>() != nullptr;
+}
+
+namespace {
+
+void Walk(const Platform::Node& node, const std::function<void(const Platform::Node&)>& visit) {
+  if (node.IsDestroyed()) return;
+  visit(node);
+  for (const Platform::Node* child : node.Children()) Walk(*child, visit);
+}
+
+}  // namespace
+
+std::vector<std::string> RoadFixture::LeftBehind() const {
+  std::vector<std::string> left;
+  GameController* controller = GameController::Instance();
+  if (controller && dynamic_cast<DungeonController*>(controller->CurrentWorld()))
+    left.emplace_back("battle controller");
+  auto room = Room();
+  if (room && room->Definition()->Type != Common::DungeonDefinition::DungeonType::Social)
+    left.emplace_back("battle room");
+  const Platform::Scene& scene = app->GetScene();
+  auto name = [&](const Platform::Component* c) { return c->GetNode().Path(); };
+  for (auto* c : scene.FindAll<BattleUI>(true)) left.push_back("HUD " + name(c));
+  for (auto* c : scene.FindAll<SummaryPopup>(true)) left.push_back("summary " + name(c));
+  for (auto* c : scene.FindAll<SkillAreaView>(true)) left.push_back("skill area " + name(c));
+  for (auto* c : scene.FindAll<LootDropSpark>(true)) left.push_back("loot spark " + name(c));
+  for (auto* c : scene.FindAll<TextureLoader>(true)) left.push_back("texture loader " + name(c));
+  for (auto* c : scene.FindAll<DeathEffect>(true)) left.push_back("grey-out " + name(c));
+  // Every view of a place lives under its controller's root; the town's own folk have no room character.
+  WorldController* world = controller ? controller->CurrentWorld() : nullptr;
+  const Platform::Node* worldRoot = world && world->HasRoot() ? &world->Root() : nullptr;
+  for (auto* c : scene.FindAll<CharacterView>(true))
+    if (!worldRoot || !c->GetNode().IsDescendantOf(worldRoot)) left.push_back("character view " + name(c));
+  for (const Platform::Node* rootNode : scene.Roots())
+    Walk(*rootNode, [&](const Platform::Node& node) {
+      if (node.Name() == "dungeon_controller_root") left.push_back("battle root " + node.Path());
+    });
+  return left;
+}
+
+std::multiset<std::string> RoadFixture::NodePaths() const {
+  std::multiset<std::string> paths;
+  // An effect that plays once and removes itself (a puff of dust at the hero's feet) is no leftover.
+  std::function<void(const Platform::Node&)> walk = [&](const Platform::Node& node) {
+    if (node.IsDestroyed() || node.Find<OneTimeAnimation>()) return;
+    paths.insert(node.Path());
+    for (const Platform::Node* child : node.Children()) walk(*child);
+  };
+  for (const Platform::Node* rootNode : app->GetScene().Roots()) walk(*rootNode);
+  return paths;
+}
+
+std::vector<std::string> RoadFixture::NodesAddedSince(const std::multiset<std::string>& before) const {
+  std::vector<std::string> added;
+  std::multiset<std::string> now = NodePaths();
+  std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
+  return added;
 }
 
 std::vector<std::string> RoadFixture::UnexpectedErrors() const {

@@ -8,11 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/log.h"
+#include "platform/app/application.h"
+#include "platform/scene/scene.h"
 #include "support/server_fixture.h"
 #include "support/test_app.h"
 
@@ -39,7 +42,16 @@ class RoadFixture : public ::testing::Test {
   void Launch(const std::filesystem::path& packed);
   // Runs after the server is up and before the game starts, to set the scene: a returning player's account.
   virtual void BeforeLaunch() {}
+  // Signs a device in over REST, names its hero and keeps its id as the game's, so that the game starts as
+  // that player.
+  void SignInBeforeLaunch(const std::string& deviceId, const std::string& name);
 
+  // The first live component of type T in the scene; null when there is none.
+  template <class T>
+  static T* Open() {
+    auto* app = Platform::Application::Current();
+    return app ? app->GetScene().FindFirst<T>() : nullptr;
+  }
   // Frames, paced for the server's thread and the game's worker threads, until `condition` holds.
   bool Until(const std::function<bool()>& condition, int frames = 3000);
   // The dungeon definition of the place the game is in, once its local character stands there; else "".
@@ -50,10 +62,23 @@ class RoadFixture : public ::testing::Test {
   std::shared_ptr<Common::Dungeon> Room() const;
   // Taps the nearest living enemy of the local character; false when none is left.
   bool TapNearestEnemy();
+  CharacterView* NearestEnemy() const;
   // Taps until `done` holds, one tap every few frames.
   bool TapUntil(std::string_view control, const std::function<bool()>& done, int taps = 200);
   // Closes an open alert, as its one button would, and keeps its title.
   void AnswerAlerts();
+  // Fights the battle of the current room until the room ends it, with a tap on the nearest enemy whenever the
+  // hero has no living target; `onFrame` sees every frame with the taps so far, for screenshots in mid-fight.
+  bool FightToTheEnd(int frames, const std::function<void(int)>& onFrame = {});
+  // The screen is greyed as a lost battle greys it.
+  static bool Greyed();
+  // What a battle left behind in the scene once the town is reached again: its controller, its HUD, summary,
+  // views, effects or loaders, each named; empty when nothing is left.
+  std::vector<std::string> LeftBehind() const;
+  // The paths of every live node of the scene, and those that are new since `before`: for comparing one visit
+  // of the town with another.
+  std::multiset<std::string> NodePaths() const;
+  std::vector<std::string> NodesAddedSince(const std::multiset<std::string>& before) const;
   // Error lines that were not expected.
   std::vector<std::string> UnexpectedErrors() const;
   void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
