@@ -188,6 +188,7 @@ TEST_F(MainRoadEndpointsTest, ADungeonPaysWhatItsRoomRecordedOnce) {
   Reply won = Post("players/dungeons/complete", "dev-a", R"({"dungeonId":"meadow_path","didWin":false})");
   ASSERT_EQ(won.Status, 200) << won.Body.Dump();
   EXPECT_EQ(won.Data()["UnlockedFeatures"], features) << "the client replaces its list with this one";
+  EXPECT_EQ(won.Data().Find("Ranking"), nullptr) << "an encounter moves no trophies, so it names no ranking";
   ASSERT_EQ(won.Data()["LootResults"].Size(), 1u);
   EXPECT_EQ(won.Data()["LootResults"][0]["ExperienceDelta"].AsInt(), 40);
   Reply again = Post("players/dungeons/complete", "dev-a", R"({"dungeonId":"meadow_path","didWin":true})");

@@ -57,8 +57,10 @@ Json CompleteDungeon(ApiRequest& request) {
     }
     request.Players.Save(player);
   }
-  return Json(Json::Object{
-      {"Ranking", NoRanking()}, {"LootResults", std::move(loot)}, {"UnlockedFeatures", record.UnlockedFeatures()}});
+  Json reply(Json::Object{{"LootResults", std::move(loot)}, {"UnlockedFeatures", record.UnlockedFeatures()}});
+  // Only an arena battle moves the trophies; a ranking in an encounter's reply would set them to its zeros.
+  if (arena) reply.Set("Ranking", NoRanking());
+  return reply;
 }
 
 Json RollKillLoot(ApiRequest& request) {
