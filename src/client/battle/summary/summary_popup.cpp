@@ -28,9 +28,8 @@ std::shared_ptr<Common::Player> Player() {
 }  // namespace
 
 void SummaryPopup::OnCreated() {
-  if (emoteAnchor && emoteTrayPrefab)
-    emoteTray = Platform::HandleOf(&SceneObjectUtils::SpawnPrefab(*emoteTrayPrefab, emoteAnchor.Get()));
-  // The close control starts hidden in the template, so that its button is first set up when it shows.
+  // The close control starts hidden in the template, so that its button is first set up when it shows. The
+  // emote tray comes with the first Init: a template checked without a running game spawns nothing.
 }
 
 void SummaryPopup::OnEnabled() {
@@ -95,10 +94,12 @@ Platform::Routine SummaryPopup::ArenaChain() {
       if (battleRewardIcon) battleRewardIcon->Picture = WidgetSeams::FindSprite(result.BattleReward->Icon);
       if (battleRewardLabel) battleRewardLabel->SetText(result.BattleReward->Name);
       battleRewardGO->SetActive(true);
+      ShowPanel();
     }
     if (result.VictoryGold > 0 && victoryGoldGO) {
       if (victoryGoldLabel) victoryGoldLabel->SetText(NumberExtensions::ToUIString(result.VictoryGold) + " GOLD");
       victoryGoldGO->SetActive(true);
+      ShowPanel();
     }
     ShowQuestRewards({});
   } catch (const std::exception& error) {
@@ -107,6 +108,8 @@ Platform::Routine SummaryPopup::ArenaChain() {
 }
 
 void SummaryPopup::SetupEmotes(bool won) {
+  if (!emoteTray && emoteAnchor && emoteTrayPrefab)
+    emoteTray = Platform::HandleOf(&SceneObjectUtils::SpawnPrefab(*emoteTrayPrefab, emoteAnchor.Get()));
   SummaryHooks::EmoteList social, victory;
   auto tuning = Common::Tuning::Current();
   if (tuning && tuning->Emotes) {
@@ -127,6 +130,7 @@ void SummaryPopup::ShowRanking() {
   if (result.PrizeAfter && result.PrizeAfter->IsGranted) {
     auto& widget = SceneObjectUtils::SpawnPrefab<PVPRewardProgressWidget>(RewardProgressTemplate, &GetNode());
     rewardWidget = Platform::HandleOf(&widget);
+    ShowPanel();
     // Without the state from the room's entry, the progress starts from none.
     widget.Init(result.PrizeBefore.value_or(SummaryPrize{}), *result.PrizeAfter, [self] {
       if (self) self->ShowClose();
@@ -134,6 +138,7 @@ void SummaryPopup::ShowRanking() {
   }
   if (!result.Ranking) return ShowClose();
   auto& rank = SceneObjectUtils::SpawnPrefab<RankingResultWidget>(RankWidgetTemplate, &GetNode());
+  ShowPanel();
   rank.Init(*result.Ranking, [self] {
     if (!self) return;
     if (self->rewardWidget)
@@ -157,6 +162,7 @@ void SummaryPopup::ShowQuestRewards(std::function<void()> onComplete) {
       if (visualSet && questRewardIcon) questRewardIcon->Picture = WidgetSeams::FindSprite(visualSet->IconOpen);
       if (questRewardLabel) questRewardLabel->SetText(product->Name);
       if (questRewardGO) questRewardGO->SetActive(true);
+      ShowPanel();
     }
     auto done = [applyResources, onComplete] {
       applyResources();
@@ -177,6 +183,10 @@ void SummaryPopup::ShowQuestRewards(std::function<void()> onComplete) {
 
 void SummaryPopup::ShowClose() {
   if (closeButton) closeButton->SetActive(true);
+}
+
+void SummaryPopup::ShowPanel() {
+  if (panel) panel->SetActive(true);
 }
 
 void SummaryPopup::Close() {

@@ -41,6 +41,9 @@ class SummaryPopup : public UIOverlay {
   Platform::Handle<Platform::Label> questRewardLabel;
   Platform::Handle<Platform::Node> victoryGoldGO;
   Platform::Handle<Platform::Label> victoryGoldLabel;
+  // The panel behind the trophies and rewards: hidden until one of them shows, so that a battle that brings none
+  // shows no empty board.
+  Platform::Handle<Platform::Node> panel;
 
   static constexpr auto Fields() {
     using T = SummaryPopup;
@@ -55,7 +58,8 @@ class SummaryPopup : public UIOverlay {
                       Field{"questRewardIcon", &T::questRewardIcon},
                       Field{"questRewardLabel", &T::questRewardLabel},
                       Field{"victoryGoldGO", &T::victoryGoldGO},
-                      Field{"victoryGoldLabel", &T::victoryGoldLabel}};
+                      Field{"victoryGoldLabel", &T::victoryGoldLabel},
+                      Field{"panel", &T::panel}};
   }
 
   // An encounter: won when the attacking side, which every player joins, won.
@@ -78,6 +82,7 @@ class SummaryPopup : public UIOverlay {
   void ShowRanking();
   void ShowQuestRewards(std::function<void()> onComplete);
   void ShowClose();
+  void ShowPanel();
   Platform::Routine ArenaChain();
   void OnJoinDungeon(std::string_view name, Object* sender, const std::any& data);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/battle/battle_components.h"
+
 #include "battle_scene.h"
 #include "client/battle/effects/death_effect.h"
 #include "client/battle/summary/pvp_reward_progress_widget.h"
@@ -27,6 +29,7 @@ struct SummaryTest : BattleWidgetFixture {
 
   void SetUp() override {
     BattleWidgetFixture::SetUp();
+    RegisterBattleComponents();  // the emote tray
     // The player's tuning: its resources and the prize chest's requirement.
     Common::Tuning::SetCurrentTuning(Common::Tuning::Parse(Orrindel::Testing::ReadFixture("player_tuning.json")));
     SummaryHooks::CurrentPlayer = [this] { return player; };
@@ -74,6 +77,8 @@ TEST_F(SummaryTest, AWonEncounterCountsTheTrophiesUpAndOffersTheWayBackAtOnce) {
   EXPECT_EQ(rank->deltaLabel->Text, "30");
   EXPECT_EQ(rank->deltaLabel->Colour, rank->victoryColor);
   EXPECT_TRUE(summary.IsComplete()) << "an encounter's flow ends with its quest rewards, here none";
+  EXPECT_TRUE(summary.GetNode().FindChild("Panel")->ActiveSelf()) << "the trophies stand on the panel";
+  ASSERT_NE(summary.EmoteTray(), nullptr) << "the screen has its emote tray";
   app.Step(60);
   EXPECT_EQ(rank->totalLabel->Text, "115") << "halfway through the two-second count";
   app.Step(62);
@@ -113,6 +118,7 @@ TEST_F(SummaryTest, NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingShowsTheWa
   none.InitPVE({.WinningFaction = kAttacker});
   EXPECT_TRUE(none.IsComplete());
   EXPECT_EQ(none.GetNode().FindDown<RankingResultWidget>(), nullptr);
+  EXPECT_FALSE(none.GetNode().FindChild("Panel")->ActiveSelf()) << "nothing to show: no empty panel";
   EXPECT_EQ(player->Trophies(), 100);
 }
 
