@@ -36,11 +36,17 @@ void SkeletalModelProxy::PlayAnimatedEffect(const std::shared_ptr<Common::Visual
   };
   services.WaitFor(effect->Delay)
       .Then([id, attachment] {
-        // The rig may have gone while the effect waited: spawning under a destroyed point fails here.
-        if (!attachment) throw NullReferenceError("The attachment point of the effect is gone.");
+        // A rig that went while its effect waited (its room was left, its character died) takes the effect
+        // with it: nothing is spawned.
+        if (!attachment) return Promise<Platform::Handle<Platform::Node>>::Resolved(Platform::Handle<Platform::Node>{});
         return ViewServices::Current().SpawnAsync(id, attachment);
       })
-      .Then([list, rig, detached, report, id](const Platform::Handle<Platform::Node>& spawned) {
+      .Then([list, rig, attachment, detached, report, id](const Platform::Handle<Platform::Node>& spawned) {
+        if (!spawned) return;
+        if (!attachment) {
+          spawned->Destroy();
+          return;
+        }
         Platform::Node& node = *spawned;
         OneTimeAnimation* oneTime = node.Find<OneTimeAnimation>();
         if (!oneTime) {

@@ -1,6 +1,8 @@
 // A rig wrapped by its proxy: dressing, facing, attachment points, flashes, animation definitions, effects.
 #include <gtest/gtest.h>
 
+#include "base/log.h"
+
 #include "client/battle/views/one_time_animation.h"
 #include "client/battle/views/projectile.h"
 #include "common/data/animation_definition.h"
@@ -107,6 +109,24 @@ TEST_F(ProxyTest, EffectsWaitTheirDelaySitAtTheirPointAndCanBeCancelled) {
   goblin.CancelActiveVisualEffects();
   EXPECT_EQ(goblin.ActiveVisualEffectCount(), 0u);
   EXPECT_EQ(goblin.FindAttachment("impact").FindDown<OneTimeAnimation>(), nullptr);
+}
+
+TEST_F(ProxyTest, AnEffectStillWaitingWhenItsRigGoesIsDroppedWithIt) {
+  std::vector<std::string> errors;
+  Log::Watch watch([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  Platform::Node* holder = nullptr;
+  {
+    SkeletalModelProxy goblin = Spawn("goblin");
+    holder = goblin.RigNode()->Parent();
+    goblin.PlayAnimatedEffect(std::make_shared<Common::VisualEffectDefinition>(
+        Common::VisualEffectDefinition{"vfx_impact", "impact", false, 0.1}));
+  }
+  holder->Destroy();
+  app.Step(20);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(app.GetScene().FindFirst<OneTimeAnimation>(), nullptr) << "the effect came after its rig was gone";
 }
 
 TEST_F(ProxyTest, AOneTimeEffectRemovesItselfWhenItHasPlayed) {
