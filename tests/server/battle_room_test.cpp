@@ -241,6 +241,55 @@ TEST_F(BattleRoomTest, AnArenaBattleIsWonInTwoRoundsWithATeamRespawnBetweenAndIs
   EXPECT_EQ(log["BattleEntries"][0]["Defender"]["roundsWon"].AsInt(), 0);
 }
 
+TEST_F(BattleRoomTest, ADefenderWhoJoinsARunningArenaBattleFightsAndIsPaidOnTheDefendersSide) {
+  RoomTestClient attacker(SignIn("hero-11"), "hero-11");
+  RoomTestClient defender(SignIn("hero-12"), "hero-12");
+  Json match = Rest("POST", "players/pvp/find_fixed_opponent", "hero-11",
+                    R"({"opponentId":)" + std::to_string(defender.playerId) + "}");
+  int32_t hero = EnterAndSpawn(attacker, match["dungeon"].AsString());
+  attacker.Send(242, {});
+  ASSERT_TRUE(Pump(attacker, [&] { return !attacker.EventsWithCode(139).empty(); })) << "the battle never got ready";
+
+  defender.Enter(Master(), 226, attacker.roomName);
+  ASSERT_TRUE(Pump(defender, [&] { return defender.stage == RoomTestClient::Stage::Entered; }));
+  ASSERT_TRUE(Pump(defender, [&] { return !defender.EventsWithCode(130).empty(); }));
+  defender.Send(241, {});
+  int32_t liveHero = -1, side = -1;
+  ASSERT_TRUE(Pump(defender, [&] {
+    for (const auto& spawn : Payloads(defender, 100))
+      if (IntAt(spawn, 16) == defender.actorNumber) liveHero = IntAt(spawn, 0), side = IntAt(spawn, 2);
+    return liveHero >= 0;
+  }));
+  EXPECT_EQ(side, 2) << "the defender joins its own side";
+
+  // Two rounds in which the attacker fells every defender: the stored hero and the one who came to help it.
+  auto defenders = [&] {
+    std::vector<int32_t> found;
+    for (const auto& spawn : Payloads(attacker, 100))
+      if (IntAt(spawn, 2) == 2 && std::find(found.begin(), found.end(), IntAt(spawn, 0)) == found.end())
+        found.push_back(IntAt(spawn, 0));
+    return found;
+  };
+  auto both = [&] { return PumpUntil([&] { attacker.Service(), defender.Service(); }, [&] { return defenders().size() == 2; }, 10); };
+  ASSERT_TRUE(both()) << "the attacker never saw both defenders";
+  for (size_t round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(PumpUntil([&] { attacker.Service(), defender.Service(); },
+                          [&] { return Payloads(attacker, 137).size() >= 2 * round; }, 15))
+        << "round " << round << " never opened";
+    for (int32_t target : defenders()) Strike(attacker, hero, target);
+    ASSERT_TRUE(PumpUntil([&] { attacker.Service(), defender.Service(); },
+                          [&] { return Payloads(attacker, 127).size() == round; }, 10))
+        << "round " << round << " never ended";
+  }
+  ASSERT_TRUE(PumpUntil([&] { attacker.Service(), defender.Service(); }, [&] { return Winner(attacker).has_value(); }, 10));
+  EXPECT_EQ(*Winner(attacker), 1);
+
+  std::string battle = R"({"battleId":")" + attacker.roomName + R"("})";
+  EXPECT_GT(Rest("POST", "players/pvp/get_result", "hero-11", battle)["Ranking"]["Delta"].AsInt(), 0);
+  EXPECT_LE(Rest("POST", "players/pvp/get_result", "hero-12", battle)["Ranking"]["Delta"].AsInt(), 0)
+      << "the defender lost with its side";
+}
+
 TEST_F(BattleRoomTest, ABossPlaysItsIntroBeforeItIsActivatedAndALateJoinerSeesItActive) {
   RoomTestClient host(SignIn("hero-8"), "hero-8");
   ASSERT_GE(EnterAndSpawn(host, "golem_lair"), 0);

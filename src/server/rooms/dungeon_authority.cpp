@@ -17,6 +17,7 @@
 #include "common/simulation/skill_area_actions.h"
 #include "server/rooms/operation_payload.h"
 #include "server/world/battle_book.h"
+#include "server/world/guild_book.h"
 
 namespace Orrindel::Server {
 
@@ -103,15 +104,18 @@ std::shared_ptr<Common::Player> DungeonAuthority::LoadPlayer(int64_t playerId, i
 void DungeonAuthority::OnActorJoined(const RoomActor& actor) {
   actors[actor.Number] = Actor{actor.PlayerId, false, nullptr};
   if (!battle) return;
-  Record([&](BattleBook& book) {
-    book.AddPlayer(room.Name, actor.PlayerId, static_cast<int>(CharacterFaction::Attacker));
-  });
   if (pvp && !defenderPlayerId) {
     // The opponent is the one the arena endpoints matched the room's first player with.
     Statement match(database, "SELECT opponent_id FROM pvp_matches WHERE player_id = ? AND dungeon_id = ?");
     match.Bind(actor.PlayerId).Bind(room.DefinitionId);
-    if (match.Step()) defenderPlayerId = match.Int(0);
+    if (match.Step()) {
+      defenderPlayerId = match.Int(0);
+      attackerPlayerId = actor.PlayerId;
+    }
   }
+  CharacterFaction side = SideOf(actor.PlayerId);
+  actors[actor.Number].Side = side;
+  Record([&](BattleBook& book) { book.AddPlayer(room.Name, actor.PlayerId, static_cast<int>(side)); });
   // The monsters the battle will use, so that the client loads them; it answers with 241.
   std::optional<Common::DungeonJoin::MonsterList> monsters;
   if (encounter) {
@@ -189,9 +193,24 @@ void DungeonAuthority::OnSpawnReady(int32_t number) {
     Log::Warning("Room {}: actor {} has no stored player", room.Name, number);
     return;
   }
-  found->second.Hero = dungeon->AddPlayerCharacter(*player, number, CharacterFaction::Attacker,
-                                                   Common::Vector::InvalidVector(), level, {});
+  CharacterFaction side = found->second.Side;
+  // A defender who joins takes the defenders' ground; attackers come in where the dungeon places them.
+  Common::Vector position =
+      side == CharacterFaction::Defender ? dungeon->GetPVPSpawnPosition(side) : Common::Vector::InvalidVector();
+  found->second.Hero = dungeon->AddPlayerCharacter(*player, number, side, position, level, {});
   bridge->FlushOutgoingOperations();
+}
+
+CharacterFaction DungeonAuthority::SideOf(int64_t playerId) {
+  if (!pvp || !defenderPlayerId || playerId == attackerPlayerId) return CharacterFaction::Attacker;
+  if (playerId == *defenderPlayerId) return CharacterFaction::Defender;
+  GuildBook guilds(database, server.Clock.UtcNow());
+  auto own = guilds.MembershipOf(playerId), defending = guilds.MembershipOf(*defenderPlayerId);
+  auto attacking = attackerPlayerId ? guilds.MembershipOf(*attackerPlayerId) : std::nullopt;
+  // A mate of both sides helps the one who asked: the attacker.
+  bool defendersMate = own && defending && own->GuildId == defending->GuildId;
+  bool attackersMate = own && attacking && own->GuildId == attacking->GuildId;
+  return defendersMate && !attackersMate ? CharacterFaction::Defender : CharacterFaction::Attacker;
 }
 
 std::optional<int32_t> DungeonAuthority::HeroOf(int32_t actor) const {

@@ -58,6 +58,7 @@ class DungeonAuthority : public RoomAuthority {
     int64_t PlayerId = 0;
     bool Ready = false;  // has sent 241: receives the room's operations from now on
     std::shared_ptr<Common::Character> Hero;
+    Common::CharacterFaction Side = Common::CharacterFaction::Attacker;
   };
   struct PendingSpawn {
     double Delay = 0;  // seconds left
@@ -101,6 +102,9 @@ class DungeonAuthority : public RoomAuthority {
   void EndRound(Common::CharacterFaction winner);
   bool UpdateRespawn(double seconds);
   std::shared_ptr<Common::Player> LoadPlayer(int64_t playerId, int& level);
+  // The side a player fights on: the defender and the defender's guild mates defend an arena battle; everyone
+  // else, and every player of an encounter, attacks.
+  Common::CharacterFaction SideOf(int64_t playerId);
   void Record(const std::function<void(class BattleBook&)>& write);
 
   Room& room;
@@ -115,6 +119,7 @@ class DungeonAuthority : public RoomAuthority {
   bool pvp = false;
   std::shared_ptr<Common::EncounterDefinition> encounter;
   std::optional<int64_t> defenderPlayerId;  // the stored hero an arena battle is fought against
+  std::optional<int64_t> attackerPlayerId;  // the player matched with it, who opened the room
   bool fighting = false;
   bool ended = false;
   int wave = 0;           // the running or last wave, 1 first; 0 before the first
