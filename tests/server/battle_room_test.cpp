@@ -270,7 +270,9 @@ TEST_F(BattleRoomTest, ADefenderWhoJoinsARunningArenaBattleFightsAndIsPaidOnTheD
         found.push_back(IntAt(spawn, 0));
     return found;
   };
-  auto both = [&] { return PumpUntil([&] { attacker.Service(), defender.Service(); }, [&] { return defenders().size() == 2; }, 10); };
+  auto both = [&] {
+    return PumpUntil([&] { attacker.Service(), defender.Service(); }, [&] { return defenders().size() == 2; }, 10);
+  };
   ASSERT_TRUE(both()) << "the attacker never saw both defenders";
   for (size_t round = 1; round <= 2; ++round) {
     ASSERT_TRUE(PumpUntil([&] { attacker.Service(), defender.Service(); },
@@ -281,7 +283,8 @@ TEST_F(BattleRoomTest, ADefenderWhoJoinsARunningArenaBattleFightsAndIsPaidOnTheD
                           [&] { return Payloads(attacker, 127).size() == round; }, 10))
         << "round " << round << " never ended";
   }
-  ASSERT_TRUE(PumpUntil([&] { attacker.Service(), defender.Service(); }, [&] { return Winner(attacker).has_value(); }, 10));
+  ASSERT_TRUE(
+      PumpUntil([&] { attacker.Service(), defender.Service(); }, [&] { return Winner(attacker).has_value(); }, 10));
   EXPECT_EQ(*Winner(attacker), 1);
 
   std::string battle = R"({"battleId":")" + attacker.roomName + R"("})";
