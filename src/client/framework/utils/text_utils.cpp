@@ -78,54 +78,71 @@ std::string TimeUtils::FormattedCountdown(DateTime date, int postfixFontSize) {
   return fmt::format(format, hours, left.Minutes(), left.Seconds(), postfixFontSize);
 }
 
-std::string TimeUtils::RelativeUTCDate(DateTime utcDate) {
+namespace {
+
+// How long ago a UTC time was, in the one unit that both wordings name: the largest that is at least 1, with
+// the remainder in the next smaller unit (days after weeks, hours after days, minutes after hours). One whole
+// minute or less, and any time in the future, is "just now".
+struct Elapsed {
+  enum class Unit { JustNow, Years, Weeks, Days, Hours, Minutes };
+  Unit In = Unit::JustNow;
+  long long Count = 0;
+  long long Remainder = 0;
+};
+
+Elapsed ElapsedSince(DateTime utcDate) {
+  using Unit = Elapsed::Unit;
   TimeSpan span = DateTime::UtcNow() - utcDate;
   long long d = span.Days();
   long long h = d * 24 + span.Hours();
   long long m = h * 60 + span.Minutes();
-  if (m <= 1) return "Just Now";
-  long long years = static_cast<long long>(std::floor(span.TotalDays() / 365));
-  if (years >= 1) return fmt::format("{0} yr ago", years);
-  long long weeks = static_cast<long long>(std::floor(span.TotalDays() / 7));
-  if (weeks >= 1) {
-    long long days = d - 7 * weeks;
-    return fmt::format("{0} wk{1} ago", weeks, days > 0 ? fmt::format(" {0} d", days) : "");
-  }
-  if (d >= 1) return fmt::format("{0} d{1} ago", d, span.Hours() > 0 ? fmt::format(" {0} hr", span.Hours()) : "");
-  if (h >= 1) return fmt::format("{0} hr{1} ago", h, span.Minutes() > 0 ? fmt::format(" {0} min", span.Minutes()) : "");
-  return fmt::format("{0} min ago", m);
+  if (m <= 1) return {};
+  auto years = static_cast<long long>(std::floor(span.TotalDays() / 365));
+  if (years >= 1) return {Unit::Years, years, 0};
+  auto weeks = static_cast<long long>(std::floor(span.TotalDays() / 7));
+  if (weeks >= 1) return {Unit::Weeks, weeks, d - 7 * weeks};
+  if (d >= 1) return {Unit::Days, d, span.Hours()};
+  if (h >= 1) return {Unit::Hours, h, span.Minutes()};
+  return {Unit::Minutes, m, 0};
 }
 
-namespace {
 // "s" for two or more.
 const char* PluralS(long long n) { return n >= 2 ? "s" : ""; }
+
 }  // namespace
 
+std::string TimeUtils::RelativeUTCDate(DateTime utcDate) {
+  using Unit = Elapsed::Unit;
+  Elapsed e = ElapsedSince(utcDate);
+  auto rest = [&e](const char* format) {
+    return e.Remainder > 0 ? fmt::format(fmt::runtime(format), e.Remainder) : "";
+  };
+  switch (e.In) {
+    case Unit::JustNow: return "Just Now";
+    case Unit::Years: return fmt::format("{0} yr ago", e.Count);
+    case Unit::Weeks: return fmt::format("{0} wk{1} ago", e.Count, rest(" {0} d"));
+    case Unit::Days: return fmt::format("{0} d{1} ago", e.Count, rest(" {0} hr"));
+    case Unit::Hours: return fmt::format("{0} hr{1} ago", e.Count, rest(" {0} min"));
+    case Unit::Minutes: break;
+  }
+  return fmt::format("{0} min ago", e.Count);
+}
+
 std::string TimeUtils::OldRelativeUTCDate(DateTime utcDate) {
-  TimeSpan span = DateTime::UtcNow() - utcDate;
-  long long d = span.Days();
-  long long h = d * 24 + span.Hours();
-  long long m = h * 60 + span.Minutes();
-  if (m <= 1) return "Just Now";
-  long long years = static_cast<long long>(std::floor(span.TotalDays() / 365));
-  if (years >= 1) return fmt::format("{0} year{1} ago", years, PluralS(years));
-  long long weeks = static_cast<long long>(std::floor(span.TotalDays() / 7));
-  if (weeks >= 1) {
-    long long days = d - 7 * weeks;
-    return fmt::format("{0} week{1}{2} ago", weeks, PluralS(weeks),
-                       days > 0 ? fmt::format(", {0} day{1}", days, PluralS(days)) : "");
+  using Unit = Elapsed::Unit;
+  Elapsed e = ElapsedSince(utcDate);
+  auto rest = [&e](const char* unit) {
+    return e.Remainder > 0 ? fmt::format(", {0} {1}{2}", e.Remainder, unit, PluralS(e.Remainder)) : "";
+  };
+  switch (e.In) {
+    case Unit::JustNow: return "Just Now";
+    case Unit::Years: return fmt::format("{0} year{1} ago", e.Count, PluralS(e.Count));
+    case Unit::Weeks: return fmt::format("{0} week{1}{2} ago", e.Count, PluralS(e.Count), rest("day"));
+    case Unit::Days: return fmt::format("{0} day{1}{2} ago", e.Count, PluralS(e.Count), rest("hour"));
+    case Unit::Hours: return fmt::format("{0} hour{1}{2} ago", e.Count, PluralS(e.Count), rest("minute"));
+    case Unit::Minutes: break;
   }
-  if (d >= 1) {
-    long long hours = span.Hours();
-    return fmt::format("{0} day{1}{2} ago", d, PluralS(d),
-                       hours > 0 ? fmt::format(", {0} hour{1}", hours, PluralS(hours)) : "");
-  }
-  if (h >= 1) {
-    long long minutes = span.Minutes();
-    return fmt::format("{0} hour{1}{2} ago", h, PluralS(h),
-                       minutes > 0 ? fmt::format(", {0} minute{1}", minutes, PluralS(minutes)) : "");
-  }
-  return fmt::format("{0} minutes ago", m);
+  return fmt::format("{0} minutes ago", e.Count);
 }
 
 }  // namespace Orrindel::Client
