@@ -66,11 +66,12 @@ bool ReturningPlayerFixture::ReachTown() {
       [this] {
         UIManager* ui = UIManager::Instance();
         return InPlace("town_hall") && OverworldUI::Current() && ui && ui->OpenUIs().empty() &&
-               !app->App().GetInput().Suspended();
+               app->App().Events().CurrentInputModule().Enabled();
       },
       6000);
   // The town's own requests on arrival (its join, the deals) are answered before the player taps.
-  return reached && Until([this] { return !app->App().GetInput().Suspended(); }, 600) && (app->Step(30), true);
+  return reached && Until([this] { return app->App().Events().CurrentInputModule().Enabled(); }, 600) &&
+         (app->Step(30), true);
 }
 
 Platform::Node* ReturningPlayerFixture::HudControl(std::string_view path) {
@@ -98,7 +99,7 @@ bool ReturningPlayerFixture::TapReachable(const Platform::Node& control) {
     return true;
   }
   // Taps count only while the game takes input; laid out as the player sees it.
-  app->WaitUntil([this] { return !app->App().GetInput().Suspended(); }, 600);
+  app->WaitUntil([this] { return app->App().Events().CurrentInputModule().Enabled(); }, 600);
   app->Step();
   Platform::Rect area = rect->ScreenRect();
   constexpr int kSamples = 5;

@@ -1,7 +1,7 @@
 // The device's input as the frame sees it: pointers (the mouse is pointer 0 when no finger touches; fingers
 // take the next ids, at most two at once), keys, text typed, the wheel, and the back key (Escape). The
-// application feeds it SDL's events; everything else polls it. While suspended (a blocking request is in
-// flight), controls take no presses; the state is still tracked so nothing sticks when input returns.
+// application feeds it SDL's events; everything else polls it. The event system's input module decides
+// whether controls take them.
 #pragma once
 
 #include <SDL.h>
@@ -41,12 +41,6 @@ class Input {
   const std::string& TypedText() const { return typed; }
   Vec2 Wheel() const { return wheel; }
 
-  // Nested: input returns when every suspension has been lifted.
-  void Suspend() { ++suspended; }
-  void Restore() { suspended = suspended > 0 ? suspended - 1 : 0; }
-  void SetSuspended(bool value) { suspended = value ? 1 : 0; }
-  bool Suspended() const { return suspended > 0; }
-
  private:
   Pointer& Press(int id, Vec2 position);
   void Move(int id, Vec2 position);
@@ -59,7 +53,6 @@ class Input {
   std::string typed;
   Vec2 wheel;
   bool back = false;
-  int suspended = 0;
 };
 
 }  // namespace Orrindel::Platform

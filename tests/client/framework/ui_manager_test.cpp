@@ -4,6 +4,7 @@
 #include "client/framework/ui/input_manager.h"
 #include "platform/app/application.h"
 #include "platform/assets/asset_error.h"
+#include "platform/ui/event_system.h"
 #include "ui_fixture.h"
 
 namespace Orrindel::Client::Testing {
@@ -143,7 +144,7 @@ TEST_F(UIManagerTest, TheLoadingWidgetIsHiddenWhereverItWasShown) {
 TEST_F(UIManagerTest, ShowingAnAlertSwitchesSuspendedInputBackOn) {
   InputManager::Instance()->DisableInput();
   InputManager::Instance()->DisableInput();
-  EXPECT_TRUE(app.App().GetInput().Suspended());
+  EXPECT_TRUE(!app.App().Events().CurrentInputModule().Enabled());
   bool ok = false;
   ui->ShowAlert("Title", "Message", "OK", [&] { ok = true; }, "CANCEL", {});
   app.Step(20);

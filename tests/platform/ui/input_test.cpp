@@ -6,6 +6,7 @@
 #include "platform/input/hit_area.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 #include "support/test_app.h"
@@ -99,12 +100,31 @@ TEST_F(InputTest, InteractableDisabledGroupsAndSuspensionEachStopTaps) {
   app.Tap("Play");
   EXPECT_EQ(taps, 0);
   canvasNode.Find<UiGroup>()->Interactable = true;
-  app.App().GetInput().Suspend();
+  app.App().Events().CurrentInputModule().SetEnabled(false);
   app.Tap("Play");
   EXPECT_EQ(taps, 0);
-  app.App().GetInput().Restore();
+  app.App().Events().CurrentInputModule().SetEnabled(true);
   app.Tap("Play");
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(InputTest, SwitchingInputOffLetsGoOfAHeldPressWithoutATapAndOneSwitchOnUndoesAnyNumberOfOffs) {
+  SuspendableInputModule& module = app.App().Events().CurrentInputModule();
+  Vec2 corner{20, 20};  // the crate, away from every control
+  app.Press(corner);
+  app.Step();
+  module.SetEnabled(false);
+  app.Step();
+  EXPECT_EQ(crate.events, (std::vector<std::string>{"press", "release"}));
+  app.Release(corner);
+  app.TapAt(corner);
+  app.Step();
+  EXPECT_EQ(crate.events.size(), 2u) << "a switched-off module still passed on a press or a tap";
+
+  module.SetEnabled(false);
+  module.SetEnabled(true);
+  app.TapAt(corner);
+  EXPECT_EQ(crate.events, (std::vector<std::string>{"press", "release", "press", "release", "tap"}));
 }
 
 TEST_F(InputTest, APressShrinksTheButtonALittleAndItSpringsBack) {
