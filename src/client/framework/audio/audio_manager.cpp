@@ -7,7 +7,6 @@
 #include "client/framework/config/device_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "platform/app/application.h"
-#include "platform/assets/asset_error.h"
 #include "platform/audio/audio_system.h"
 
 namespace Orrindel::Client {
@@ -54,35 +53,13 @@ std::shared_ptr<Platform::AudioClip> AudioManager::ClipOf(const std::shared_ptr<
   return Platform::AudioClip::DecodeOnce(sound, sound->Name, sound->Bytes);
 }
 
-Promise<std::shared_ptr<Platform::AudioClip>> AudioManager::LoadClip(std::string path) {
-  using Result = std::shared_ptr<Platform::AudioClip>;
-  auto* app = Platform::Application::Current();
-  if (!app) return Promise<Result>::Resolved(nullptr);
-  return app->GetAssets().LoadLater<Result>([path = std::move(path)]() -> Result {
-    auto* current = Platform::Application::Current();
-    if (!current) return nullptr;
-    try {
-      return ClipOf(current->GetAssets().LoadSound(path));
-    } catch (const Platform::AssetError&) {
-      return nullptr;  // a missing sound is no fault
-    }
-  });
-}
-
 void AudioManager::PlayMusic(std::string_view musicId, float fadeTime, bool syncTrackPosition) {
   // An id from the tuning that would lead out of the music folder counts as a missing track.
   if (!SceneObjectUtils::IsSafeResourceName(musicId)) return;
-  LoadClip(MusicResourcePrefix + std::string(musicId))
-      .Then([self = Platform::HandleOf(this), fadeTime,
-             syncTrackPosition](const std::shared_ptr<Platform::AudioClip>& clip) {
-        if (clip && self) self->PlayMusic(clip, fadeTime, syncTrackPosition);
-      })
-      .Catch([name = std::string(musicId)](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Warning("The music {} could not be played: {}", name, e.what());
-        }
+  SceneObjectUtils::LoadResourceAsync<Platform::SoundClip>(
+      MusicResourcePrefix + std::string(musicId),
+      [self = Platform::HandleOf(this), fadeTime, syncTrackPosition](std::shared_ptr<const Platform::SoundClip> sound) {
+        if (auto clip = ClipOf(sound); clip && self) self->PlayMusic(clip, fadeTime, syncTrackPosition);
       });
 }
 
@@ -122,16 +99,10 @@ void AudioManager::OnFrame() {
 
 void AudioManager::PlaySound(std::string_view soundId, float delay) {
   if (soundId.empty() || !SceneObjectUtils::IsSafeResourceName(soundId)) return;
-  LoadClip(SoundsResourcePrefix + std::string(soundId))
-      .Then([self = Platform::HandleOf(this), delay](const std::shared_ptr<Platform::AudioClip>& clip) {
-        if (clip && self) self->PlaySound(clip, delay);
-      })
-      .Catch([name = std::string(soundId)](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Warning("The sound {} could not be played: {}", name, e.what());
-        }
+  SceneObjectUtils::LoadResourceAsync<Platform::SoundClip>(
+      SoundsResourcePrefix + std::string(soundId),
+      [self = Platform::HandleOf(this), delay](std::shared_ptr<const Platform::SoundClip> sound) {
+        if (auto clip = ClipOf(sound); clip && self) self->PlaySound(clip, delay);
       });
 }
 

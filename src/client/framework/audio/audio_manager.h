@@ -71,9 +71,6 @@ class AudioManager : public Platform::Component {
   void OnDestroyed() override;
 
  private:
-  // Loads a sound resource on a later frame; settles with null when it is absent or leaves the sound folder.
-  static Promise<std::shared_ptr<Platform::AudioClip>> LoadClip(std::string path);
-
   static Platform::Handle<AudioManager> instance;
 
   std::unique_ptr<Platform::AudioPlayer> currentMusicSource = std::make_unique<Platform::AudioPlayer>();

@@ -1,9 +1,11 @@
 #include "client/framework/ui/ui_manager.h"
 
 #include "base/log.h"
+#include "client/content/content_manager.h"
 #include "client/framework/config/device_utils.h"
 #include "common/foundation/global_event_manager.h"
 #include "platform/app/application.h"
+#include "platform/assets/asset_error.h"
 #include "platform/ui/canvas.h"
 
 namespace Orrindel::Client {
@@ -144,16 +146,11 @@ void UIManager::OnFrame() {
   if (ICloseableUI* top = Top()) top->Close();
 }
 
-}  // namespace Orrindel::Client
-
-namespace Orrindel::Client {
-
-Promise<std::shared_ptr<const Platform::Template>> UIManager::LoadTemplateAsync(const std::string& name) {
-  auto* app = Platform::Application::Current();
-  if (!app) return Promise<std::shared_ptr<const Platform::Template>>::Resolved(nullptr);
-  auto& assets = app->GetAssets();
-  return assets.LoadLater<std::shared_ptr<const Platform::Template>>(
-      [&assets, name] { return assets.TryLoadTemplate(name); });
+Platform::Node& UIManager::SpawnFromBundle(const std::string& assetName) {
+  auto* content = ContentManager::Instance();
+  Platform::Node* node = content ? content->SpawnPrefab(assetName, &Container()) : nullptr;
+  if (!node) throw Platform::AssetError("No template " + assetName + " in the content bundles.");
+  return *node;
 }
 
 }  // namespace Orrindel::Client

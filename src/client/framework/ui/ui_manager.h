@@ -76,22 +76,27 @@ class UIManager : public Platform::Component {
   T& SpawnOverlay(const Platform::Template& source) {
     return Track(SceneObjectUtils::SpawnPrefabAs<T>(source, &Container()), Placing::Append);
   }
+  // As SpawnPopup, the template coming from the content bundles by asset name; throws AssetError when the
+  // bundles do not hold it.
+  template <class T>
+  T& SpawnPopupFromBundle(const std::string& assetName, bool replaceAnyExisting = false) {
+    Platform::Node& node = SpawnFromBundle(assetName);
+    T* popup = node.Find<T>();
+    if (!popup) throw NullReferenceError("The asset " + assetName + " has no component of the kind asked for.");
+    return Track(*popup, replaceAnyExisting ? Placing::Replace : Placing::Append);
+  }
   // Closes the current screen now, loads the template over later frames, and on arrival does what
   // SpawnUIScreen does after its spawn, then calls back. A missing template never calls back.
   template <class T>
   void SpawnUIScreenAsync(std::string name, bool keepCurrent, std::function<void(T&)> callback = {}) {
     if (!keepCurrent) CloseCurrentScreen();
-    if (!SceneObjectUtils::IsSafeResourceName(name)) return;
     auto self = Platform::HandleOf(this);
-    LoadTemplateAsync(name)
-        .Then([self, callback](const std::shared_ptr<const Platform::Template>& source) {
-          if (!self || !source) return;
-          T& screen = SceneObjectUtils::SpawnPrefabAs<T>(*source, &self->Container());
-          self->currentScreen = Platform::HandleOf(static_cast<UIScreen*>(&screen));
-          self->Track(screen, Placing::Replace);
-          if (callback) callback(screen);
-        })
-        .Catch([](std::exception_ptr) {});
+    SceneObjectUtils::SpawnPrefabAsync<T>(std::move(name), &Container(), {}, [self, callback](T& screen) {
+      if (!self) return;
+      self->currentScreen = Platform::HandleOf(static_cast<UIScreen*>(&screen));
+      self->Track(screen, Placing::Replace);
+      if (callback) callback(screen);
+    });
   }
   // Under the container only: not listed, no event.
   template <class T>
@@ -157,7 +162,7 @@ class UIManager : public Platform::Component {
     return ui;
   }
   Platform::Node& Container();
-  static Promise<std::shared_ptr<const Platform::Template>> LoadTemplateAsync(const std::string& name);
+  Platform::Node& SpawnFromBundle(const std::string& assetName);
   void CloseCurrentScreen();
   void PrepareSpawned(Platform::Node& node);
   void SendOpened(Platform::Component& ui);

@@ -4,6 +4,8 @@
 // as a missing template.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,12 +35,25 @@ struct SceneObjectUtils {
   static T& SpawnPrefabAs(const Platform::Template& source, Platform::Node* parent = nullptr,
                           std::string_view layerName = {});
 
+  // Loads the built-in resource at `path` (a template, picture or sound) over the next frames, on the content
+  // manager's object, and then calls `callback` with it: null when it is missing or the path would lead
+  // outside the resources. T is Platform::Template, Platform::Sprite or Platform::SoundClip.
+  template <class T>
+  static void LoadResourceAsync(std::string path, std::function<void(std::shared_ptr<const T>)> callback);
+  // Loads the template by name over the next frames, spawns it as SpawnPrefab does and calls `callback` with
+  // the copy's T. A missing template, or a parent destroyed meanwhile, spawns nothing and never calls back.
+  template <class T>
+  static void SpawnPrefabAsync(std::string name, Platform::Node* parent, std::string layerName,
+                               std::function<void(T&)> callback);
+
   // The layer of `node` and of every active node below it.
   static void SetLayer(Platform::Node& node, int layer);
   // Detaches and destroys every child; the memory goes at the end of the frame.
   static void DestroyChildren(Platform::Node& node);
 
  private:
+  static void SpawnLater(std::string name, Platform::Node* parent, std::string layerName,
+                         std::function<void(Platform::Node&)> spawned);
   static Platform::Node& SpawnRequired(std::string_view name, Platform::Node* parent, std::string_view layerName);
   template <class T>
   static T& ComponentOf(Platform::Node& node, std::string_view name) {
@@ -51,6 +66,15 @@ struct SceneObjectUtils {
 template <class T>
 T& SceneObjectUtils::SpawnPrefab(std::string_view name, Platform::Node* parent, std::string_view layerName) {
   return ComponentOf<T>(SpawnRequired(name, parent, layerName), name);
+}
+
+template <class T>
+void SceneObjectUtils::SpawnPrefabAsync(std::string name, Platform::Node* parent, std::string layerName,
+                                        std::function<void(T&)> callback) {
+  SpawnLater(std::move(name), parent, std::move(layerName), [callback = std::move(callback)](Platform::Node& copy) {
+    T& component = ComponentOf<T>(copy, copy.Name());
+    if (callback) callback(component);
+  });
 }
 
 template <class T>

@@ -1,8 +1,9 @@
 // The UI's display texts: the one number format, names with the bot marking, time spans, countdowns, texts of
 // how long ago something was, coloured comparisons and plurals. Pure functions apart from the clock, which
-// tests set through DateTime.
+// tests set through DateTime. The icons of rewards and items (ui_icons.cpp) come from the content bundles.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,15 @@
 
 namespace Orrindel::Common {
 class Guild;
+class Item;
+class ItemDefinition;
 class Player;
+class ResourceDefinition;
+class LootResult;
 }  // namespace Orrindel::Common
+namespace Orrindel::Platform {
+struct Sprite;
+}
 
 namespace Orrindel::Client {
 
@@ -33,6 +41,8 @@ struct UIUtils {
   static constexpr const char* IncreasedOrActiveTextFormat = "<color=green>{0}</color>";
   static constexpr const char* DecreasedOrDisabledTextFormat = "<color=red>{0}</color>";
   static constexpr const char* NormalTextFormat = "{0}";
+  // The one number format of the UI; NumberExtensions::ToUIString applies it.
+  static constexpr const char* NumberFormat = "{0:n0}";
   static constexpr const char* BotNameTagOpen = "<color=#FFCC00><material=Mixed Breed Bold SDF - Purple Outline>";
   static constexpr const char* BotNameTagClose = "</material></color>";
 
@@ -51,6 +61,17 @@ struct UIUtils {
   static std::string FormattedName(std::string_view name, bool isBot);
   // "<botname>" and "</botname>" become the bot tags.
   static std::string GetFormattedVarnString(const std::string* text);
+
+  using SpritePtr = std::shared_ptr<const Platform::Sprite>;
+  // The small picture of a reward in an encounter's preview: a pattern card, the resource's preview icon or
+  // the reward icon of the item's type; null for any other kind of loot.
+  static SpritePtr GetEncounterRewardPreviewIcon(const Common::LootResult& loot);
+  // A resource's or an item's own icon; null for any other kind of loot.
+  static SpritePtr GetLootIcon(const Common::LootResult& loot);
+  // The icon of the item's visuals, loaded quietly; without visuals, its definition's icon.
+  static SpritePtr GetItemIcon(const Common::Item& item);
+  static SpritePtr GetItemIcon(const Common::ItemDefinition& definition);
+  static SpritePtr GetResourceIcon(const Common::ResourceDefinition& definition);
 };
 
 struct TimeUtils {
