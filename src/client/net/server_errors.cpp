@@ -50,7 +50,7 @@ std::string GeneralDateTimeText(const DateTime& time) {
 }
 
 void ServerRequestManager::ShowOkAlert(const std::string& title, const std::string& message) {
-  services->ShowAlert(title, message, "OK", {}, "CANCEL", {});
+  host->ShowAlert(title, message, "OK", {}, "CANCEL", {});
 }
 
 void ServerRequestManager::HandleServerMaintenance(const Platform::HttpResponse& response) {
@@ -58,19 +58,19 @@ void ServerRequestManager::HandleServerMaintenance(const Platform::HttpResponse&
   const Json* data = body.FindIgnoreCase("data");
   auto window = data && !data->IsNull() ? FromJson<CheckForMaintenanceResponse>(*data) : CheckForMaintenanceResponse{};
   std::string local = GeneralDateTimeText(window.StopDate.ToLocalTime());
-  services->ShowUnrecoverableAlert("Maintenance", fmt::format(fmt::runtime(kMaintenanceMessage), local));
+  host->ShowUnrecoverableAlert("Maintenance", fmt::format(fmt::runtime(kMaintenanceMessage), local));
 }
 
 void ServerRequestManager::HandleForbidden(const Json& body) {
-  services->ShowUnrecoverableAlert(
+  host->ShowUnrecoverableAlert(
       OrDefault(TextMember(body, "title"), "Server Error"),
       OrDefault(TextMember(body, "message"),
-                "Hmm, something went wrong. Try reaching out to us at " + services->SupportEmail()));
+                "Hmm, something went wrong. Try reaching out to us at " + host->SupportEmail()));
 }
 
 void ServerRequestManager::HandleRouteNotFound(const Platform::HttpResponse& response) {
-  services->ShowUnrecoverableAlert(
-      "Server Error", "An error occurred while communicating with the server. The team has been notified.");
+  host->ShowUnrecoverableAlert("Server Error",
+                               "An error occurred while communicating with the server. The team has been notified.");
   Log::Error("REST API route not found: {0}", response.Url);
 }
 
@@ -98,7 +98,7 @@ void ServerRequestManager::HandleServerErrorReply(const Platform::HttpResponse& 
 }
 
 void ServerRequestManager::ShowGenericServerError(const std::optional<std::string>& message) {
-  if (services->IsDevelopmentBuild())
+  if (host->IsDevelopmentBuild())
     ShowOkAlert("Server Error",
                 fmt::format("An error occurred on the server:\n\n{0}", OrDefault(message, "Unhandled Error")));
   else
@@ -117,7 +117,7 @@ bool ServerRequestManager::TryHandleServerError(const Json& body) {
       Log::Error("[ServerRequestManager] Unreadable resources of an out-of-sync reply: {}", error.what());
       return false;
     }
-    std::shared_ptr<Common::Player> player = services->SignedInPlayer();
+    std::shared_ptr<Common::Player> player = host->SignedInPlayer();
     if (!player || !reply.Player || player->Id != reply.Player->Id) return false;
     player->SetResources(std::make_shared<Common::Player::ResourceMap>(
         reply.Resources ? std::move(*reply.Resources) : Common::Player::ResourceMap{}));

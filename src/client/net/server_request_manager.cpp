@@ -42,7 +42,7 @@ struct ServerRequestManager::Routine {
   bool IsBackground() const { return HasOption(call->options, RequestOptions::BackgroundRequest); }
 };
 
-ServerRequestManager::ServerRequestManager(std::shared_ptr<RequestServices> services) : services(std::move(services)) {}
+ServerRequestManager::ServerRequestManager(std::shared_ptr<RequestHost> host) : host(std::move(host)) {}
 
 // Routines end with their manager; a parse still running is waited for by its future.
 ServerRequestManager::~ServerRequestManager() = default;
@@ -51,11 +51,11 @@ void ServerRequestManager::StartGet(std::string endpoint, ReadData read, Deliver
                                     std::function<void()> cancelAction, RequestOptions options,
                                     std::optional<std::string> serverOverride) {
   auto call = std::make_shared<Call>();
-  std::string base = serverOverride ? *serverOverride : services->RestApiUrl();
+  std::string base = serverOverride ? *serverOverride : host->RestApiUrl();
   call->request.Method = "GET";
   call->request.Url = fmt::format("{0}/{1}", base, endpoint);
   call->request.Headers = {
-      {"Accept", "application/json"}, {"apikey", services->DeviceId()}, {"version", services->VersionHash()}};
+      {"Accept", "application/json"}, {"apikey", host->DeviceId()}, {"version", host->VersionHash()}};
   call->read = std::move(read);
   call->deliver = std::move(deliver);
   call->cancelAction = std::move(cancelAction);
@@ -67,9 +67,9 @@ void ServerRequestManager::StartPost(std::string endpoint, std::optional<Json> r
                                      Deliver deliver, std::function<void()> cancelAction, RequestOptions options) {
   auto call = std::make_shared<Call>();
   call->request.Method = "POST";
-  call->request.Url = fmt::format("{0}/{1}", services->RestApiUrl(), endpoint);
+  call->request.Url = fmt::format("{0}/{1}", host->RestApiUrl(), endpoint);
   call->request.Headers = {
-      {"Content-Type", "application/json"}, {"apikey", services->DeviceId()}, {"version", services->VersionHash()}};
+      {"Content-Type", "application/json"}, {"apikey", host->DeviceId()}, {"version", host->VersionHash()}};
   call->request.Body = SerializeRequestBody(requestParams, options);
   call->read = std::move(read);
   call->deliver = std::move(deliver);
@@ -81,7 +81,7 @@ void ServerRequestManager::StartPost(std::string endpoint, std::optional<Json> r
 void ServerRequestManager::Start(std::shared_ptr<const Call> call) {
   auto routine = std::make_unique<Routine>();
   routine->call = std::move(call);
-  if (!routine->IsBackground()) services->DisableInput();
+  if (!routine->IsBackground()) host->DisableInput();
   Send(*routine);
   routines.push_back(std::move(routine));
 }
@@ -106,7 +106,7 @@ void ServerRequestManager::Update(double deltaSeconds) {
       ended = Step(**it, deltaSeconds);
     } catch (const std::exception& error) {
       Log::Error("[ServerRequestManager] A request failed inside its routine: {}", error.what());
-      services->EnableInput();  // an ended request never leaves input switched off
+      host->EnableInput();  // an ended request never leaves input switched off
     }
     it = ended ? routines.erase(it) : std::next(it);
   }
@@ -125,7 +125,7 @@ bool ServerRequestManager::Step(Routine& routine, double deltaSeconds) {
     if (!routine.IsBackground() && !routine.loadingWidgetActive) {
       routine.loadingWidgetDelay += deltaSeconds;
       if (routine.loadingWidgetDelay >= LoadingWidgetDelaySeconds) {
-        services->ToggleLoadingWidget(true);
+        host->ToggleLoadingWidget(true);
         routine.loadingWidgetActive = true;
       }
     }
@@ -172,25 +172,25 @@ bool ServerRequestManager::FinishSuccess(Routine& routine) {
   if (outcome.error) {
     Log::Error("{}", *outcome.error);
     ShowOkAlert("Client Error", "An error occurred while reading data from the server. The team has been notified.");
-    if (!background) services->ToggleLoadingWidget(false);
-    services->EnableInput();
+    if (!background) host->ToggleLoadingWidget(false);
+    host->EnableInput();
     return true;
   }
-  if (!background) services->ToggleLoadingWidget(false);
+  if (!background) host->ToggleLoadingWidget(false);
   // A callback that throws must not leave input switched off.
   try {
     if (routine.call->deliver) routine.call->deliver(outcome.result);
   } catch (const std::exception& error) {
     Log::Error("[ServerRequestManager] The callback of {} failed: {}", routine.call->request.Url, error.what());
   }
-  services->EnableInput();
+  host->EnableInput();
   return true;
 }
 
 bool ServerRequestManager::HandleFailure(Routine& routine) {
   HttpResponse response = routine.transfer->Response();
   if (response.Url.empty()) response.Url = routine.call->request.Url;
-  services->ToggleLoadingWidget(false);
+  host->ToggleLoadingWidget(false);
   auto body = [&]() -> std::optional<Json> {
     try {
       Json parsed = Json::Parse(response.Body);
@@ -225,7 +225,7 @@ bool ServerRequestManager::HandleFailure(Routine& routine) {
     case 409:
       if (std::optional<Json> parsed = body()) {
         HandleConflict(*parsed);
-        services->EnableInput();
+        host->EnableInput();
         return true;
       }
       break;
@@ -238,7 +238,7 @@ bool ServerRequestManager::HandleFailure(Routine& routine) {
         return false;
       }
       if (HasOption(routine.call->options, RequestOptions::SuppressAlert)) {
-        services->EnableInput();
+        host->EnableInput();
         return true;
       }
       if (WebRequestUtils::IsTransientError(response)) {
@@ -246,7 +246,7 @@ bool ServerRequestManager::HandleFailure(Routine& routine) {
       } else {
         HandleServerErrorReply(response);
       }
-      services->EnableInput();
+      host->EnableInput();
       return true;
     }
   }
@@ -254,7 +254,7 @@ bool ServerRequestManager::HandleFailure(Routine& routine) {
   Log::Error("Unreadable error reply from REST API. URL: {0}, Response code: {1}\n{2}", response.Url, response.Code,
              response.Body);
   ShowGenericServerError(std::nullopt);
-  services->EnableInput();
+  host->EnableInput();
   return true;
 }
 
@@ -263,7 +263,7 @@ void ServerRequestManager::HandleCommunicationError(const Routine& routine) {
   std::string message = fmt::format("An error occurred while communicating with the server. {0}",
                                     WebRequestUtils::UserErrorMessage(routine.transfer->Response()));
   // RETRY starts the same request over, from its first attempt. The manager outlives every alert it raises.
-  services->ShowAlert(
+  host->ShowAlert(
       "Communication Error", message, "RETRY", [this, call] { Start(call); }, "CANCEL", call->cancelAction);
 }
 

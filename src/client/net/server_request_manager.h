@@ -17,8 +17,8 @@
 #include "base/fields.h"
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "client/net/request_host.h"
 #include "client/net/request_options.h"
-#include "client/net/request_services.h"
 #include "common/player/new_state_tracking.h"
 #include "common/simulation/dungeon.h"
 #include "platform/net/http_client.h"
@@ -101,7 +101,7 @@ class ServerRequestManager {
   static constexpr double RetryDelaySeconds = 1.0;
   static constexpr int MaxRetries = 3;
 
-  explicit ServerRequestManager(std::shared_ptr<RequestServices> services);
+  explicit ServerRequestManager(std::shared_ptr<RequestHost> host);
   ~ServerRequestManager();
   ServerRequestManager(const ServerRequestManager&) = delete;
   ServerRequestManager& operator=(const ServerRequestManager&) = delete;
@@ -126,7 +126,7 @@ class ServerRequestManager {
   // Milliseconds from the send of the last successful attempt to its reply.
   int LastResponseTime() const { return lastResponseTime; }
   size_t ActiveRequestCount() const { return routines.size(); }
-  RequestServices& Services() const { return *services; }
+  RequestHost& Host() const { return *host; }
 
   // ---- opening a session
   void ApplicationHandshake(std::function<void()> callback);
@@ -306,7 +306,7 @@ class ServerRequestManager {
   void ShowGenericServerError(const std::optional<std::string>& message);
   void ShowOkAlert(const std::string& title, const std::string& message);
 
-  std::shared_ptr<RequestServices> services;
+  std::shared_ptr<RequestHost> host;
   Platform::HttpClient http;
   std::list<std::unique_ptr<Routine>> routines;
   std::optional<std::string> sessionCookie;

@@ -32,22 +32,22 @@ Json TextList(const std::optional<std::vector<std::string>>& list) {
 }  // namespace
 
 void ServerRequestManager::ApplicationHandshake(std::function<void()> callback) {
-  auto services = this->services;
+  auto host = this->host;
   ResponseDelegate<std::optional<ApplicationHandshakeResponse>> onReply =
-      [services, callback = std::move(callback)](const std::optional<ApplicationHandshakeResponse>& reply) {
+      [host, callback = std::move(callback)](const std::optional<ApplicationHandshakeResponse>& reply) {
         // A null reply counts as a retired build, so the session stops here either way.
         if (!reply || !reply->IsActive) {
-          services->ShowUnrecoverableAlert("New Version Required",
-                                           "There is a new version of the game. Please visit the app store to update "
-                                           "to the latest version and try again.");
+          host->ShowUnrecoverableAlert("New Version Required",
+                                       "There is a new version of the game. Please visit the app store to update "
+                                       "to the latest version and try again.");
           return;
         }
-        services->SetHandshakeData(*reply);
+        host->SetHandshakeData(*reply);
         if (callback) callback();
       };
-  GetRequest<std::optional<ApplicationHandshakeResponse>>(fmt::format("utils/versions/{0}", services->VersionHash()),
+  GetRequest<std::optional<ApplicationHandshakeResponse>>(fmt::format("utils/versions/{0}", host->VersionHash()),
                                                           std::move(onReply), {}, RequestOptions::None,
-                                                          services->HandshakeServerUrl());
+                                                          host->HandshakeServerUrl());
 }
 
 int ServerRequestManager::TimezoneUtcOffset(DateTime local, DateTime utc) {
@@ -59,8 +59,8 @@ void ServerRequestManager::Handshake(ResponseDelegate<HandshakeResponse> callbac
   DateTime local = DateTime::Now();
   DateTime utc = DateTime::UtcNow();
   PostRequest<HandshakeResponse>("handshake",
-                                 Body({{"deviceId", services->DeviceId()},
-                                       {"platform", services->PlatformIdentifier()},
+                                 Body({{"deviceId", host->DeviceId()},
+                                       {"platform", host->PlatformIdentifier()},
                                        {"timezoneUtcOffset", TimezoneUtcOffset(local, utc)}}),
                                  std::move(callback), {}, RequestOptions::SuppressLogging);
 }
@@ -124,13 +124,13 @@ void ServerRequestManager::UpdatePushNotificationsEndpoint(const std::string& en
 void ServerRequestManager::CheckExistingAccount(const std::string& socialId,
                                                 ResponseDelegate<LinkAccountsResponse> callback) {
   PostRequest<LinkAccountsResponse>("players/accounts/check_existing",
-                                    Body({{"socialId", socialId}, {"platform", services->PlatformIdentifier()}}),
+                                    Body({{"socialId", socialId}, {"platform", host->PlatformIdentifier()}}),
                                     std::move(callback));
 }
 
 void ServerRequestManager::LinkAccounts(const std::string& socialId, ResponseDelegate<LinkAccountsResponse> callback) {
   PostRequest<LinkAccountsResponse>("players/accounts/link",
-                                    Body({{"socialId", socialId}, {"platform", services->PlatformIdentifier()}}),
+                                    Body({{"socialId", socialId}, {"platform", host->PlatformIdentifier()}}),
                                     std::move(callback));
 }
 

@@ -27,7 +27,7 @@ void ServerRequestManager::UpdateSocialData(const std::string& socialId, const s
                                             ResponseDelegate<StatusResponse> callback) {
   PostRequest<StatusResponse>(
       "players/social/update",
-      Body({{"socialId", socialId}, {"socialName", socialName}, {"platform", services->PlatformIdentifier()}}),
+      Body({{"socialId", socialId}, {"socialName", socialName}, {"platform", host->PlatformIdentifier()}}),
       std::move(callback), {}, kBackground);
 }
 
@@ -104,7 +104,7 @@ void ServerRequestManager::DebugSetPlayerRank(int rank, ResponseDelegate<DebugSe
 
 void ServerRequestManager::ResetPlayer(bool bypassTutorial, bool unlockFeatures,
                                        ResponseDelegate<StatusResponse> callback) {
-  if (!services->IsDevelopmentBuild()) return;
+  if (!host->IsDevelopmentBuild()) return;
   Json options = Body({{"bypassTutorial", bypassTutorial}, {"unlockFeatures", unlockFeatures}});
   PostRequest<StatusResponse>("debug/player/reset", Body({{"options", options}}), std::move(callback));
 }

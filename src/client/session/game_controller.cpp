@@ -7,7 +7,7 @@
 #include "client/framework/config/device_utils.h"
 #include "client/net/web_sockets_manager.h"
 #include "client/session/bootstrap.h"
-#include "client/session/framework_request_services.h"
+#include "client/session/framework_request_host.h"
 #include "client/session/session_links.h"
 #include "common/foundation/global_event_manager.h"
 
@@ -58,7 +58,7 @@ ServerRequestManager& GameController::Server() {
   GameController* controller = Instance();
   if (!controller) throw InvalidOperationError("The session controller has gone; no request can be sent.");
   if (!controller->server)
-    controller->server = std::make_unique<ServerRequestManager>(std::make_shared<FrameworkRequestServices>());
+    controller->server = std::make_unique<ServerRequestManager>(std::make_shared<FrameworkRequestHost>());
   return *controller->server;
 }
 

@@ -19,13 +19,13 @@ namespace Orrindel::Client {
 RequestTownSession::RequestTownSession(ServerRequestManager& requestManager, Hooks sessionHooks)
     : requests(requestManager), hooks(std::move(sessionHooks)) {}
 
-std::shared_ptr<Common::Player> RequestTownSession::Player() { return requests.Services().SignedInPlayer(); }
+std::shared_ptr<Common::Player> RequestTownSession::Player() { return requests.Host().SignedInPlayer(); }
 
 std::shared_ptr<Common::Character> RequestTownSession::LocalCharacter() {
   return hooks.LocalCharacter ? hooks.LocalCharacter() : nullptr;
 }
 
-bool RequestTownSession::IsDevelopmentBuild() { return requests.Services().IsDevelopmentBuild(); }
+bool RequestTownSession::IsDevelopmentBuild() { return requests.Host().IsDevelopmentBuild(); }
 
 bool RequestTownSession::SkipTutorial() { return ConfigurationManager::Instance().SkipTutorial(); }
 

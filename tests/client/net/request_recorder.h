@@ -1,4 +1,4 @@
-// Request services for tests: fixed identity and addresses, and a record of every alert, widget toggle and
+// A request host for tests: fixed identity and addresses, and a record of every alert, widget toggle and
 // input change that the request pipeline asked for.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/net/request_services.h"
+#include "client/net/request_host.h"
 #include "client/net/server_request_manager.h"
 
 namespace Orrindel::Testing {
@@ -21,7 +21,7 @@ struct RecordedAlert {
   bool HasCancel = false;
 };
 
-class RequestRecorder : public Client::RequestServices {
+class RequestRecorder : public Client::RequestHost {
  public:
   std::string Url;
   bool DevelopmentBuild = false;

@@ -10,7 +10,7 @@
 #include "client/net/session_records.h"
 #include "client/net/web_request_utils.h"
 #include "client/session/analytics/service_links.h"
-#include "client/session/framework_request_services.h"
+#include "client/session/framework_request_host.h"
 #include "common/player/player.h"
 #include "platform/device/open_url.h"
 
@@ -52,7 +52,7 @@ std::string NewsPopup::SocialPageUrl() {
 
 std::string NewsPopup::SupportMailLink(const std::string& playerName) {
   std::string address = ConfigurationManager::Instance().ConfigValue("Support", "Email");
-  if (address.empty()) address = FrameworkRequestServices::kSupportEmail;
+  if (address.empty()) address = FrameworkRequestHost::kSupportEmail;
   std::string subject = fmt::format(fmt::runtime(SupportSubjectFormat), playerName);
   return "mailto:" + address + "?subject=" + WebRequestUtils::PathSegment(subject).value_or("");
 }

@@ -1,7 +1,11 @@
-// What the request pipeline needs from the rest of the client: the device's identity, the build, the REST
-// address, the screen's alerts, the loading widget and input suspension, and the signed-in player. The client's
-// start-up fills one in from its framework; tests fill one in with recorders. Everything here runs on the main
-// thread.
+// The client that hosts the request pipeline, as the pipeline sees it: the device's identity, the build, the
+// REST address, the screen's alerts, the loading widget, input suspension and the signed-in player. In the game
+// it is FrameworkRequestHost, which hands each call to the framework's managers one for one. It is a seam on
+// purpose, for two reasons. The signed-in player and the session's configuration belong to the session
+// controller, which owns the request manager; reaching them from here would turn the layers upside down. And
+// the pipeline's own tests and its fuzzing run thousands of requests against scripted servers with no window;
+// they need to see every alert the pipeline asks for, even the ones the UI manager would drop because another
+// alert is open. Everything here runs on the main thread.
 #pragma once
 
 #include <functional>
@@ -16,8 +20,8 @@ namespace Orrindel::Client {
 
 struct ApplicationHandshakeResponse;
 
-struct RequestServices {
-  virtual ~RequestServices() = default;
+struct RequestHost {
+  virtual ~RequestHost() = default;
 
   virtual std::string DeviceId() = 0;
   virtual std::string VersionHash() = 0;

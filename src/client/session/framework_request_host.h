@@ -1,13 +1,13 @@
-// The request pipeline's view of the running client: identity and addresses from the configuration and the
+// The game's host of the request pipeline: identity and addresses from the configuration and the
 // device, alerts and the loading widget through the UI manager, input through the input manager, and the
 // session's player. Made by the session controller together with its REST client.
 #pragma once
 
-#include "client/net/request_services.h"
+#include "client/net/request_host.h"
 
 namespace Orrindel::Client {
 
-class FrameworkRequestServices final : public RequestServices {
+class FrameworkRequestHost final : public RequestHost {
  public:
   // The address that players write to when something goes wrong.
   static constexpr const char* kSupportEmail = "support@orrindel.example";
