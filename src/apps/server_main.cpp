@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   app.add_option("--listen", settings.ListenAddress, "Numeric IPv4 address to listen on")->capture_default_str();
   app.add_option("--data-dir", settings.DataDir, "Folder of the server's database")->capture_default_str();
   app.add_option("--content-dir", settings.ContentDir, "Folder of the sample world (default: the build's own)");
+  app.add_option("--asset-bundles-dir", settings.AssetBundlesDir,
+                 "Folder of the game's packed bundles to serve under assets/ (default: none)");
   std::optional<uint64_t> seed;
   std::string clock;
   app.add_option("--seed", seed, "Seed of the random source (tests)")->group("");

@@ -20,7 +20,8 @@ struct ServerSettings {
   std::string ListenAddress = "127.0.0.1";
   uint16_t Port = 0;  // 0: a free port
   std::filesystem::path DataDir = ".";
-  std::filesystem::path ContentDir;  // the sample world; empty: the build's own content folder
+  std::filesystem::path ContentDir;       // the sample world; empty: the build's own content folder
+  std::filesystem::path AssetBundlesDir;  // the game's packed bundles by platform folder; empty: none served
   bool DevelopmentBuild = false;
   std::optional<uint64_t> Seed;        // absent: a random seed
   std::optional<DateTime> ClockStart;  // absent: the system clock

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "server/api/api_error.h"
 #include "server/storage/schema.h"
 #include "support/server_fixture.h"
@@ -117,6 +119,34 @@ TEST(SplitTargetTest, SplitsDecodesAndRefusesBrokenEscapes) {
   EXPECT_EQ(query, (std::vector<std::pair<std::string, std::string>>{{"x", "1"}, {"y", "a b"}, {"flag", ""}}));
   EXPECT_FALSE(SplitTarget("/a%2", segments, query));
   EXPECT_FALSE(SplitTarget("/a%g0", segments, query));
+}
+
+}  // namespace
+}  // namespace Orrindel::Server
+
+namespace Orrindel::Server {
+namespace {
+
+TEST_F(RouterTest, PackedBundlesAreServedAsFilesAndNamesLeadNowhereElse) {
+  std::filesystem::path bundles = Testing::FreshFolder("router_bundles");
+  std::filesystem::create_directories(bundles / "Standalone");
+  std::ofstream(bundles / "Standalone" / "things.zip", std::ios::binary) << std::string("PK\x03\x04zip\0bytes", 13);
+  std::ofstream(bundles / "secret.zip") << "outside the platform folder";
+  context.Settings.AssetBundlesDir = bundles;
+
+  HttpReply file = Call("GET", "/assets/Standalone/things");
+  EXPECT_EQ(file.Status, 200);
+  EXPECT_EQ(file.ContentType, "application/zip");
+  EXPECT_EQ(file.Body, std::string("PK\x03\x04zip\0bytes", 13));
+
+  for (const char* target : {"/assets/Standalone/missing", "/assets/Standalone/..%2Fsecret", "/assets/../secret",
+                             "/assets/..%2FStandalone/things", "/assets/Standalone/.things"})
+    EXPECT_EQ(Call("GET", target).Status, 404) << target;
+  EXPECT_EQ(Call("POST", "/assets/Standalone/things").Status, 405);
+
+  context.Settings.AssetBundlesDir.clear();
+  EXPECT_EQ(Call("GET", "/assets/Standalone/things").Status, 404) << "a server without bundles serves none";
+  std::filesystem::remove_all(bundles);
 }
 
 }  // namespace

@@ -25,11 +25,12 @@ std::string Trim(std::string text) {
 LocalServer::~LocalServer() { Stop(); }
 
 void LocalServer::Start(const std::filesystem::path& program, const std::filesystem::path& dataDir,
-                        double timeoutSeconds) {
+                        const std::filesystem::path& assetBundlesDir, double timeoutSeconds) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe for the local server");
   std::string programText = program.string();
   std::string dataText = dataDir.string();
+  std::string bundlesText = assetBundlesDir.string();
   pid = fork();
   if (pid < 0) {
     close(pipeEnds[0]);
@@ -40,9 +41,13 @@ void LocalServer::Start(const std::filesystem::path& program, const std::filesys
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    std::vector<char*> argv{programText.data(),     const_cast<char*>("--port"),
-                            const_cast<char*>("0"), const_cast<char*>("--data-dir"),
-                            dataText.data(),        nullptr};
+    std::vector<char*> argv{programText.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
+                            const_cast<char*>("--data-dir"), dataText.data()};
+    if (!bundlesText.empty()) {
+      argv.push_back(const_cast<char*>("--asset-bundles-dir"));
+      argv.push_back(bundlesText.data());
+    }
+    argv.push_back(nullptr);
     execv(programText.c_str(), argv.data());
     _exit(127);
   }

@@ -18,8 +18,10 @@ class LocalServer {
   LocalServer& operator=(const LocalServer&) = delete;
 
   // Starts `program` and waits up to `timeoutSeconds` for its handshake URL line. Throws std::runtime_error
-  // with the reason, the child's own last words included, when it cannot.
-  void Start(const std::filesystem::path& program, const std::filesystem::path& dataDir, double timeoutSeconds = 30);
+  // with the reason, the child's own last words included, when it cannot. `assetBundlesDir`, when given, is
+  // the folder of packed bundles that the server serves as the asset server.
+  void Start(const std::filesystem::path& program, const std::filesystem::path& dataDir,
+             const std::filesystem::path& assetBundlesDir = {}, double timeoutSeconds = 30);
   // Asks the child to stop and waits for it; a child that does not stop within a few seconds is killed.
   void Stop();
 

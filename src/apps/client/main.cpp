@@ -48,7 +48,8 @@ int RunGame(const Apps::ClientOptions& options, const std::filesystem::path& ser
     std::filesystem::path database = folders.Data() / "server";
     if (auto problem = Apps::CheckDataFolder(database))
       throw std::runtime_error("cannot use the server's data folder " + database.string() + ": " + *problem);
-    localServer.Start(serverProgram, database);
+    // The local server is also the asset server of the packed bundles.
+    localServer.Start(serverProgram, database, PackedContent() / "StreamingAssets" / "AssetBundles");
     Log::Info("Started the local server at {}", localServer.HandshakeUrl());
     configuration.SetHandshakeServerURL(localServer.HandshakeUrl());
   }

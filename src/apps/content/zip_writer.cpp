@@ -1,11 +1,12 @@
 #include "apps/content/zip_writer.h"
 
-#include <sodium.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+
+#include "platform/assets/bundle_hash.h"
 
 namespace Orrindel::ContentTool {
 namespace {
@@ -63,26 +64,7 @@ std::string WriteZip(const std::string& bundle, std::vector<std::pair<std::strin
 }
 
 std::string ContentHash(std::vector<std::pair<std::string, std::string>> files) {
-  SortByPath(files);
-  crypto_generichash_state state;
-  constexpr size_t kBytes = 16;
-  crypto_generichash_init(&state, nullptr, 0, kBytes);
-  for (const auto& [path, bytes] : files) {
-    // Lengths first, so that no two different sets of files feed the same bytes.
-    uint64_t lengths[2] = {path.size(), bytes.size()};
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(lengths), sizeof lengths);
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(path.data()), path.size());
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  }
-  unsigned char hash[kBytes];
-  crypto_generichash_final(&state, hash, kBytes);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char byte : hash) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 15];
-  }
-  return text;
+  return Platform::BundleContentHash(std::move(files));
 }
 
 }  // namespace Orrindel::ContentTool

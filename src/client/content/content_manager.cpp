@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "client/content/remote_asset_bundles.h"
 #include "client/content/streaming_assets_cache.h"
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/config/settings_manager.h"
@@ -78,6 +79,7 @@ Promise<void> ContentManager::ClearCacheIfStale() {
   ++LoadingOperationCount;
   ++LoadingOperationIndex;
   Platform::BundleCache& cache = EngineBundleCache();
+  RemoteAssetBundleStrategy::ClearDownloaded();
   if (!cache.ClearCache()) {
     std::vector<std::string> names = cache.LoadedNames();
     if (!names.empty())
@@ -96,6 +98,17 @@ Promise<void> ContentManager::CacheAssets() {
     self->loadedAssetBundles = cache->Bundles;
     // Written only now, so that an interrupted first start clears the cache again next time.
     SettingsManager::Set(CachedVersionKey, ConfigurationManager::Instance().VersionHash());
+  });
+}
+
+Promise<void> ContentManager::ProcessRemoteAssetBundles() {
+  auto strategy =
+      std::make_shared<RemoteAssetBundleStrategy>(ConfigurationManager::Instance().AssetBundlesURL().value_or(""));
+  auto self = Platform::HandleOf(this);
+  return strategy->Process().Then([self, strategy](const BundleMap& bundles) {
+    if (self) self->loadedAssetBundles = bundles;
+    if (auto settings = SettingsManager::ServerSettings)
+      SettingsManager::Set(LastUpdatedKey, settings->RemoteAssetsLastUpdatedAt);
   });
 }
 

@@ -63,6 +63,10 @@ class ContentManager : public Singleton<ContentManager> {
   Promise<void> LoadVarnAssetManifest();
   Promise<std::string> LoadVarnAssetManifestAsset();
 
+  // The bundles from the asset server instead of the shipped ones (remote_asset_bundles.h); on success they
+  // become the loaded bundles and the server settings' asset date is stored. The start-up chain never calls it.
+  Promise<void> ProcessRemoteAssetBundles();
+
   // `e`: the socket's arguments, whose third is the JSON text of the server settings.
   void CheckForUpdatedAssets(const std::vector<std::string>& e);
 

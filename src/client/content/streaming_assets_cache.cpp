@@ -56,18 +56,22 @@ Promise<void> StreamingAssetsCache::Process() {
   });
 }
 
-Promise<std::vector<StreamingAssetsCache::ListedBundle>> StreamingAssetsCache::GetManifestBundle() {
+std::vector<ListedBundle> ReadBundleList(const Platform::Bundle& manifestBundle) {
+  std::optional<std::string> text = manifestBundle.LoadText(StreamingAssetsCache::BundleManifestAssetName);
+  if (!text) throw VarnException("Could not load local AssetBundleManifest");
+  Json manifest = Json::Parse(*text);
+  std::vector<ListedBundle> listed;
+  if (manifest["Bundles"].IsArray())
+    for (const Json& entry : manifest["Bundles"].AsArray())
+      listed.push_back({entry["Name"].AsString(), entry["Hash"].AsString()});
+  return listed;
+}
+
+Promise<std::vector<ListedBundle>> StreamingAssetsCache::GetManifestBundle() {
   std::string platformFolder = PlatformUtils::RuntimePlatformIdentifier().value_or("");
   // A version no cache holds, so the list is always read afresh. The bundle stays loaded outside Bundles.
   return GetBundle(platformFolder, 0, FreshVersionHash()).Then([](const std::shared_ptr<Platform::Bundle>& bundle) {
-    std::optional<std::string> text = bundle->LoadText(BundleManifestAssetName);
-    if (!text) throw VarnException("Could not load local AssetBundleManifest");
-    Json manifest = Json::Parse(*text);
-    std::vector<ListedBundle> listed;
-    if (manifest["Bundles"].IsArray())
-      for (const Json& entry : manifest["Bundles"].AsArray())
-        listed.push_back({entry["Name"].AsString(), entry["Hash"].AsString()});
-    return listed;
+    return ReadBundleList(*bundle);
   });
 }
 

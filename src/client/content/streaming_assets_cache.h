@@ -15,6 +15,15 @@
 
 namespace Orrindel::Client {
 
+// One entry of the platform's bundle list.
+struct ListedBundle {
+  std::string Name;
+  std::string Hash;  // 32 hexadecimal digits
+};
+// The list in the platform's manifest bundle ("AssetBundleManifest"), in its order; throws VarnException
+// "Could not load local AssetBundleManifest" when the bundle lacks it.
+std::vector<ListedBundle> ReadBundleList(const Platform::Bundle& manifestBundle);
+
 class StreamingAssetsCache : public Object, public std::enable_shared_from_this<StreamingAssetsCache> {
  public:
   static constexpr const char* BundleManifestAssetName = "AssetBundleManifest";
@@ -31,10 +40,6 @@ class StreamingAssetsCache : public Object, public std::enable_shared_from_this<
   std::string BundleUrl(const std::string& name) const;
 
  private:
-  struct ListedBundle {
-    std::string Name;
-    std::string Hash;  // 32 hexadecimal digits
-  };
   Promise<std::vector<ListedBundle>> GetManifestBundle();
   Promise<void> StoreBundle(const std::string& name, int index, const std::string& hash);
   Promise<std::shared_ptr<Platform::Bundle>> GetBundle(const std::string& name, int index, const std::string& hash);

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "server/api/api_error.h"
+#include "server/api/asset_bundle_files.h"
 #include "server/api/maintenance.h"
 
 namespace Orrindel::Server {
@@ -140,6 +141,11 @@ HttpReply Router::Handle(const HttpExchange& exchange) {
     reply = JsonReply(400, Json(Json::Object{{"message", "The request path is not well formed."}}));
   } else {
     shownPath = Join(segments, "/");
+    if (IsAssetBundlePath(segments)) {
+      reply = ServeAssetBundle(server.Settings.AssetBundlesDir, segments, exchange.Method);
+      Log::Info("{} /{} {}", exchange.Method, shownPath, reply.Status);
+      return reply;
+    }
     bool pathKnown = false;
     std::vector<std::string> arguments;
     const Route* route = Match(segments, exchange.Method, pathKnown, arguments);

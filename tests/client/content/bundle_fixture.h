@@ -116,7 +116,9 @@ struct BundleFixture : ::testing::Test {
         },
         5000);
   }
-  static std::string Reason(const Promise<void>& load) {
+  // The failure's message; empty when the promise has not been rejected.
+  template <class T>
+  static std::string Reason(const Promise<T>& load) {
     std::string reason;
     load.Catch([&](std::exception_ptr error) {
       try {
