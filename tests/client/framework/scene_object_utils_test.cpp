@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "platform/audio/audio_clip.h"
 #include "ui_fixture.h"
@@ -68,6 +69,17 @@ TEST_F(LaterLoadTest, AnAsynchronousSpawnUnderAParentDestroyedMeanwhileSpawnsNot
   app.WaitUntil([&] { return spawned != nullptr; }, 60);
   ASSERT_NE(spawned, nullptr);
   EXPECT_EQ(spawned->GetNode().Parent(), &kept);
+}
+
+TEST_F(LaterLoadTest, TheTemplateSearchNamesEveryTemplateWithTheComponentAndWakesNoneOfThem) {
+  std::string found = EngineUtils::DebugShowPrefabsContaining<TestScreen>("test");
+  EXPECT_EQ(found,
+            "PREFABS WITH COMPONENT Orrindel.Client.Testing.TestScreen: \n"
+            "test/other_screen (child: OtherScreen)\n"
+            "test/screen (child: Screen)\n");
+  app.Step(2);
+  EXPECT_TRUE(events.empty()) << "a searched template was opened: " << events.front();
+  EXPECT_TRUE(scene.FindAll<TestScreen>(true).empty());
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 // rebuilding a layout at once, and drawing a part of a screen dimmed (a locked card, a sold-out tile).
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/type_name.h"
 #include "common/simulation/vector.h"
 #include "platform/scene/math.h"
+#include "platform/scene/node.h"
 
 namespace Orrindel::Platform {
 class Node;
@@ -40,6 +46,24 @@ struct EngineUtils {
   // Every active image and text (with its outline) under `node` dimmed once more, and every active dim-aware
   // component marked dimmed. Dimming twice compounds.
   static void DimAllImagesAndText(Platform::Node& node);
+
+  // A development aid: every template below `resourcePath` of the built-in resources that holds a T anywhere,
+  // inactive parts included, in one log line "PREFABS WITH COMPONENT <type>: " and then a line
+  // "<template> (child: <node with the first T>)" for each. The text is also returned.
+  template <class T>
+  static std::string DebugShowPrefabsContaining(std::string_view resourcePath) {
+    return ShowTemplatesWith(QualifiedTypeName<T>(), resourcePath,
+                             [](const Platform::Node& copy) -> const Platform::Node* {
+                               const T* found = copy.FindDown<T>(true);
+                               return found ? &found->GetNode() : nullptr;
+                             });
+  }
+
+ private:
+  // Spawns each template below the path under a node that is never active, so that no hook of the copies runs,
+  // and asks `carrier` where its component is.
+  static std::string ShowTemplatesWith(const std::string& typeName, std::string_view resourcePath,
+                                       const std::function<const Platform::Node*(const Platform::Node&)>& carrier);
 };
 
 using IDimAware = EngineUtils::IDimAware;
