@@ -120,7 +120,8 @@ void Bootstrap::HideSplash() {
 
 void Bootstrap::OnSplashFinished(std::string_view, Object*, const std::any&) {
   varnSplashScreenFinished = true;
-  ShowSplash();
+  // A quick load can reach the town before the intro ends; the splash then would cover it for good.
+  if (!characterSet) ShowSplash();
 }
 
 void Bootstrap::OnProgressUpdated(std::string_view, Object*, const std::any& e) {
@@ -129,6 +130,7 @@ void Bootstrap::OnProgressUpdated(std::string_view, Object*, const std::any& e) 
 }
 
 void Bootstrap::OnJoinDungeon(std::string_view, Object*, const std::any& e) {
+  characterSet = false;
   ShowSplash();
   SetStatus("Joining...");
   const auto* target = std::any_cast<std::shared_ptr<Common::Player>>(&e);
@@ -139,6 +141,7 @@ void Bootstrap::OnJoinDungeon(std::string_view, Object*, const std::any& e) {
 }
 
 void Bootstrap::OnPlayerCharacterSet(std::string_view, Object*, const std::any&) {
+  characterSet = true;
   HideSplash();
   if (loadingWidgetGO) loadingWidgetGO->SetActive(false);
 }

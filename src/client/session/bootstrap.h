@@ -89,6 +89,8 @@ class Bootstrap : public Platform::Component {
   static inline Platform::Handle<Bootstrap> instance;
   bool newPlayer = false;
   bool varnSplashScreenFinished = false;
+  // The local character stands in its place: the maker's intro ending now must not cover the game again.
+  bool characterSet = false;
   uint64_t loadGeneration = 0;  // the chain that is current
   Platform::Handle<Platform::Node> overrideSplash;
 };

@@ -49,6 +49,7 @@ Promise<void> Bootstrap::LoadGame() {
   SetStatus("Logging in...");
   if (progressBar) progressBar->FillAmount = 0;
   newPlayer = false;
+  characterSet = false;
   if (varnSplashScreenFinished && !SplashShown()) ShowSplash();
 
   auto self = Platform::HandleOf(this);

@@ -12,6 +12,7 @@
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
 #include "common/data/tuning.h"
+#include "common/foundation/global_event_manager.h"
 #include "platform/device/stored_settings.h"
 #include "platform/net/http_client.h"
 #include "support/server_fixture.h"
@@ -101,6 +102,12 @@ TEST_F(StartUpTest, TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
   EXPECT_TRUE(ContentManager::Instance()->AssetsLoaded());
   EXPECT_EQ(controller->GetDungeon()->Instance.DefinitionId, "town_hall");
   EXPECT_FALSE(bootstrap->NewPlayer());
+
+  // The town was reached before the maker's intro ended: its end leaves the town in view.
+  ASSERT_TRUE(Until([&] { return !bootstrap->SplashShown(); })) << "the splash stayed over the town";
+  Common::GlobalEventManager::Instance().SendEvent(VarnSplashScreen::FinishedEvent, nullptr);
+  app->Step(2);
+  EXPECT_FALSE(bootstrap->SplashShown()) << "the intro's end covered the town with the splash";
 }
 
 }  // namespace Orrindel::Client::Testing
