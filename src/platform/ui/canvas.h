@@ -1,8 +1,9 @@
 // A canvas: the root of a UI tree, drawn after the world in screen pixels. A root canvas covers the screen and
-// scales its content so that a design made at ReferenceSize fits any landscape screen from 4:3 to 20:9:
-// MatchHeight 1 keeps the design's height and lets the width vary. A nested canvas draws with its parent,
-// unless it overrides sorting, in which case it draws as a layer of its own at its SortOrder. Within a
-// canvas, nodes draw in hierarchy order (children after and so over their parents).
+// scales its content from a design made at ReferenceSize. MatchHeight 0 keeps the design's width and lets the
+// height vary, which suits every landscape screen up to the design's own shape (4:3 gains height); 1 keeps the
+// height and lets the width vary, which the UI manager chooses on wide screens (20:9 gains width). A nested canvas
+// draws with its parent, unless it overrides sorting, in which case it draws as a layer of its own at its SortOrder.
+// Within a canvas, nodes draw in hierarchy order (children after and so over their parents).
 #pragma once
 
 #include <tuple>
@@ -21,7 +22,7 @@ class Canvas : public Component, public ScreenLayer {
   int SortOrder = 0;
   bool OverrideSorting = false;
   Vec2 ReferenceSize{1920, 1080};
-  double MatchHeight = 1;  // 0 matches the width, 1 the height, between blends the two
+  double MatchHeight = 0;  // 0 matches the width, 1 the height, between blends the two
 
   static constexpr auto Fields() {
     using T = Canvas;

@@ -7,6 +7,7 @@
 #include "client/framework/config/configuration_manager.h"
 #include "platform/device/device_info.h"
 #include "platform/device/stored_settings.h"
+#include "platform/graphics/screen.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client {
@@ -79,8 +80,11 @@ bool DeviceUtils::IsIPhoneX() {
 }
 
 bool DeviceUtils::IsWideAspect() {
-  auto& aspect = CameraAspect();
-  return aspect && IsWideAspect(aspect());
+  // The main camera covers the screen, so the screen tells the shape until the session knows its camera: the
+  // UI manager asks when the first scene is made, before the session controller exists.
+  if (auto& aspect = CameraAspect()) return IsWideAspect(aspect());
+  double height = Platform::Screen::Height();
+  return height > 0 && IsWideAspect(Platform::Screen::Width() / height);
 }
 
 void DeviceUtils::SetMainCameraAspect(std::function<double()> aspect) { CameraAspect() = std::move(aspect); }

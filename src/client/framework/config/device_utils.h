@@ -29,7 +29,7 @@ class DeviceUtils {
   static void SetLowPowerMode(bool on);
 
   static bool IsIPhoneX();
-  // The main camera's width over its height is above 1.8.
+  // The main camera's width over its height is above 1.8; before the session has a camera, the screen's.
   static bool IsWideAspect();
   static bool IsWideAspect(double aspect) { return aspect > 1.8; }
   // Who tells the main camera's aspect: the session controller sets it once it has its camera.

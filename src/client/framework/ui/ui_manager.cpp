@@ -22,6 +22,7 @@ void UIManager::OnCreated() {
   if (flashGO) flashAnimator = Platform::HandleOf(flashGO->Find<Platform::Animator>());
   if (questProgressGO) questProgressGO->SetActive(true);
   if (!container) container = Platform::HandleOf(&GetNode());
+  // The design keeps its width up to 16:9 and its height beyond 1.8, so nothing authored runs off a side.
   if (DeviceUtils::IsWideAspect())
     if (auto* canvas = GetNode().Find<Platform::Canvas>()) canvas->MatchHeight = 1.0;
 }
