@@ -1,10 +1,11 @@
 // A guild's life by taps against the local server: the player founds an invite-only guild from the town's chat
 // pop-out, with a non-Latin name holding markup and a very long description; another player asks to join and is
-// approved, writes in the chat, and is promoted and demoted. Names and messages show as written. The
-// other player moves through the server's REST interface, as its own device would.
+// find it and is approved, writes in the chat, and is promoted, demoted and removed. Names and messages show as
+// written. The other player moves through the server's REST interface, as its own device would.
 #include <gtest/gtest.h>
 
 #include "client/framework/config/device_utils.h"
+#include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/guild/chat_popout.h"
 #include "client/guild/guild_chat_panel.h"
@@ -120,7 +121,12 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   OpenPopout();
   Shot("guild_chat_popout");
 
-  // The mate asks; the leader approves from the guild screen's requests.
+  // The mate finds the guild by its name and asks; the leader approves from the guild screen's requests.
+  Json found = mate->Post("guilds/search", Json(Json::Object{{"searchString", Json("Совы")}}));
+  bool listed = false;
+  for (const Json& guild : found["Guilds"].IsArray() ? found["Guilds"].AsArray() : Json::Array{})
+    listed = listed || guild["Id"].AsInt64() == static_cast<int64_t>(MyGuild()->Id);
+  EXPECT_TRUE(listed) << "the search does not find the new guild: " << found.Dump();
   mate->Post(fmt::format("guilds/{}/request_membership", MyGuild()->Id), Json(Json::Object{{"note", Json("")}}));
   app->Tap(*Popout()->guildInfoButtonGO);
   ASSERT_TRUE(Until([] { return Open<GuildUI>() != nullptr; }));
@@ -174,7 +180,27 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   app->Step(20);
   Shot("guild_roster_after_demotion");
 
-  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+  // Removal is asked first; the row goes at once and the server moves the mate out of the guild.
+  ASSERT_TRUE(Until([&] { return Open<GuildManagementPopup>() == nullptr && RosterRowOf(mate->Id); }));
+  app->Tap(RosterRowOf(mate->Id)->GetNode());
+  ASSERT_TRUE(Until([] { return Open<GuildManagementPopup>() != nullptr; }, 120));
+  app->Step(15);
+  app->Tap(*Open<GuildManagementPopup>()->GetNode().FindChild("Panel/Kick"));
+  // Frames without answering alerts: the confirmation is tapped as the player would.
+  BaseAlert* confirm = nullptr;
+  for (int frame = 0; frame < 120 && !confirm; ++frame) {
+    app->Step();
+    confirm = UIManager::Instance()->CurrentAlert();
+  }
+  ASSERT_NE(confirm, nullptr) << "removing a member is not asked first";
+  app->Step(20);
+  Shot("guild_kick_confirm");
+  app->Tap(*confirm->GetNode().FindChild("Panel/Buttons/Ok"));
+  ASSERT_TRUE(Until([&] { return RosterRowOf(mate->Id) == nullptr; })) << "the removed mate's row stays";
+  ASSERT_TRUE(Until([&] { return MateStatus() == 0; })) << "the server kept the mate in the guild";
+
+  EXPECT_TRUE(alertsSeen.empty()) << "only the removal asks, and it was answered by a tap: "
+                                  << ::testing::PrintToString(alertsSeen);
   EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
 }
 
