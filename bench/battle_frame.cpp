@@ -23,6 +23,7 @@
 #include "common/simulation/dungeon.h"
 #include "common/simulation/simulation_links.h"
 #include "game_run.h"
+#include "median.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ constexpr int kCharacters = 20;
 constexpr int kWarmUpFrames = 60;
 constexpr int kTimedFrames = 300;
 constexpr const char* kBattle = "meadow_path";
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 std::vector<std::shared_ptr<Common::Character>> Living(const Common::Dungeon& dungeon) {
   std::vector<std::shared_ptr<Common::Character>> living;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,8 +117,11 @@ bool GameRun::InControlInTown() const {
 }
 
 void GameRun::Report(const std::string& when) {
-  std::fprintf(stderr, "bench: %s: resident %.1f MiB (peak %.1f), %zu atlas pages\n", when.c_str(), ResidentMb(),
-               PeakResidentMb(), app->GetRenderer().Atlas().PageCount());
+  // The heap in use beside the resident set tells our allocations and the driver's from mapped libraries.
+  struct mallinfo2 heap = mallinfo2();
+  std::fprintf(stderr, "bench: %s: resident %.1f MiB (peak %.1f), heap in use %.1f MiB, %zu atlas pages\n",
+               when.c_str(), ResidentMb(), PeakResidentMb(), double(heap.uordblks + heap.hblkhd) / (1 << 20),
+               app->GetRenderer().Atlas().PageCount());
 }
 
 bool GameRun::TripToBattle(int fightFrames, std::string& failure) {
@@ -233,6 +237,11 @@ ScratchFolder::ScratchFolder(std::string_view name)
 }
 
 ScratchFolder::~ScratchFolder() {
+  // Kept on request, for reading the logs of the game and its server.
+  if (std::getenv("ORRINDEL_BENCH_KEEP")) {
+    std::fprintf(stderr, "kept %s\n", path.c_str());
+    return;
+  }
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
 }

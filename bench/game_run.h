@@ -42,7 +42,8 @@ class GameRun {
   bool TripToBattle(int fightFrames, std::string& failure);
 
   const std::vector<std::string>& AlertsSeen() const { return alertsSeen; }
-  // A line on standard error with the resident set and the atlas's pages, for seeing where memory goes.
+  // A line on standard error with the resident set, the heap in use and the atlas's pages, for seeing where
+  // memory goes.
   void Report(const std::string& when);
 
  private:
@@ -79,7 +80,8 @@ void PrintReports(const std::filesystem::path& logFile);
 // The value of the line "name value" in `output`; throws when there is none.
 double FigureIn(std::string_view output, std::string_view name);
 
-// A new empty folder under the build's own folder, removed when the returned guard goes.
+// A new empty folder under the build's own folder, removed when the returned guard goes unless the environment
+// sets ORRINDEL_BENCH_KEEP.
 class ScratchFolder {
  public:
   explicit ScratchFolder(std::string_view name);

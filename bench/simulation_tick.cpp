@@ -3,13 +3,12 @@
 // wide, on which 200 characters still find room; in a 14-unit story area they would stand packed, and every idle
 // one would try all its standing spots in every frame. Characters that would die are healed again at the end of
 // the frame, so that the same number keeps fighting. With --figures prints "sim_tick_50_ms VALUE" (the mean tick
-// in milliseconds) and "sim_scaling_ratio VALUE" (200 over 50).
+// in milliseconds) and "sim_scaling_ratio VALUE" (200 over 50), each the median of several runs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,17 +21,19 @@
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
 #include "common/simulation/entity_spawner.h"
+#include "median.h"
 
 namespace {
 
 using namespace Orrindel;
 using namespace Orrindel::Common;
 using Clock = std::chrono::steady_clock;
+using Bench::Median;
 
 constexpr double kFrame = 1.0 / 30;
 constexpr int kWarmUpFrames = 90;
-constexpr int kTimedFrames = 300;
-constexpr int kRuns = 5;
+constexpr int kTimedFrames = 600;
+constexpr int kRuns = 11;
 
 // The mean tick in milliseconds of a battle of `count` AI characters, half on each side.
 double MeanTickMs(int count) {
@@ -74,21 +75,27 @@ int main(int argc, char** argv) {
   field.Set("WavePositions", Json(Json::Array{Json(25.0)}));
   field.Set("BattleAreaWidth", Json(48.0));
   Tuning::SetCurrentTuning(Tuning::FromJson(document));
-  // The least of a few alternating runs: other work on the machine only ever adds time.
-  double tick50 = std::numeric_limits<double>::max();
-  double tick200 = std::numeric_limits<double>::max();
+  // Medians of alternating runs, the ratio taken within each run: a burst of other work on a busy machine
+  // then lands in one run's pair, where the least of each size could pair a quiet 50 with a disturbed 200.
+  std::vector<double> ticks50, ratios;
   for (int run = 0; run < kRuns; ++run) {
-    tick50 = std::min(tick50, MeanTickMs(50));
-    tick200 = std::min(tick200, MeanTickMs(200));
+    double run50 = MeanTickMs(50);
+    double run200 = MeanTickMs(200);
+    ticks50.push_back(run50);
+    ratios.push_back(run200 / run50);
   }
+  double tick50 = Median(ticks50);
+  double ratio = Median(ratios);
   Tuning::SetCurrentTuning(nullptr);
   if (figures) {
     std::printf("sim_tick_50_ms %.4f\n", tick50);
-    std::printf("sim_scaling_ratio %.2f\n", tick200 / tick50);
+    std::printf("sim_scaling_ratio %.2f\n", ratio);
   } else {
     std::printf("mean tick of 50 AI characters: %.4f ms (limit 0.25)\n", tick50);
-    std::printf("mean tick of 200 AI characters: %.4f ms, %.2f times the tick of 50 (limit 16)\n", tick200,
-                tick200 / tick50);
+    std::printf("mean tick of 200 AI characters: %.2f times the tick of 50 (limit 16)\n", ratio);
+    std::printf("ratios of the runs:");
+    for (double r : ratios) std::printf(" %.2f", r);
+    std::printf("\n");
   }
   return 0;
 }

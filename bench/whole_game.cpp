@@ -6,10 +6,16 @@
 //   peak_rss_mb          the client's highest resident set over the town and the battles, in MiB
 //   soak_growth_percent  the resident set after 50 trips over that after 5, as a growth in per cent
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "client/content/content_manager.h"
+#include "client/content/texture_loader.h"
+#include "client/session/game_controller.h"
 #include "game_run.h"
 
 namespace {
@@ -17,15 +23,64 @@ namespace {
 using namespace Orrindel;
 using namespace Orrindel::Bench;
 
-constexpr int kTrips = 50;
+// ORRINDEL_BENCH_TRIPS shortens the soak while looking into where memory goes.
+const int kTrips = std::getenv("ORRINDEL_BENCH_TRIPS") ? std::atoi(std::getenv("ORRINDEL_BENCH_TRIPS")) : 50;
 constexpr int kEarlyTrips = 5;
 constexpr int kFightFrames = 90;
 constexpr int kSettleFrames = 30;  // in the town after a trip, so that what the battle left is freed
 
+// The steps of a returning player's start-up, each reported once with the time since launch it was first seen.
+class StartUpSteps {
+ public:
+  StartUpSteps(GameRun& game, double launchedAt) : launchedAt(launchedAt) {
+    auto& scene = game.App().GetScene();
+    steps = {{"signed in", [] { return Client::GameController::GetPlayer() != nullptr; }},
+             {"content loaded",
+              [] {
+                auto* content = Client::ContentManager::Instance();
+                return content && content->AssetsLoaded();
+              }},
+             {"preloading textures", [&scene] { return scene.FindFirst<Client::TextureLoader>() != nullptr; }},
+             {"the first textures preloaded",
+              [&scene, seen = false]() mutable {
+                bool loading = scene.FindFirst<Client::TextureLoader>() != nullptr;
+                seen = seen || loading;
+                return seen && !loading;
+              }},
+             {"in the town's room",
+              [&game] { return game.PlaceReached() == Client::GameController::TownHallDungeonDefId; }}};
+  }
+  void Check() {
+    for (auto& step : steps)
+      if (!step.Seen && step.Holds()) {
+        step.Seen = true;
+        std::fprintf(stderr, "bench: start-up: %s at %.3f s\n", step.Name, MonotonicSeconds() - launchedAt);
+      }
+  }
+
+ private:
+  struct Step {
+    const char* Name;
+    std::function<bool()> Holds;
+    bool Seen = false;
+  };
+  double launchedAt;
+  std::vector<Step> steps;
+};
+
 int ReturningLaunch(const std::filesystem::path& dataDir, double launchedAt) {
+  std::fprintf(stderr, "bench: start-up: the process runs at %.3f s\n", MonotonicSeconds() - launchedAt);
   GameRun game(dataDir);
-  if (!game.Until([&] { return game.InControlInTown(); }, 60))
-    return std::fprintf(stderr, "the returning player never had control in the town\n"), 1;
+  std::fprintf(stderr, "bench: start-up: the window and the server are up at %.3f s\n",
+               MonotonicSeconds() - launchedAt);
+  StartUpSteps steps(game, launchedAt);
+  bool inControl = game.Until(
+      [&] {
+        steps.Check();
+        return game.InControlInTown();
+      },
+      60);
+  if (!inControl) return std::fprintf(stderr, "the returning player never had control in the town\n"), 1;
   std::printf("start_to_town_s %.3f\n", MonotonicSeconds() - launchedAt);
   std::fflush(stdout);
   game.Frames(kSettleFrames);
