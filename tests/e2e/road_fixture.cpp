@@ -70,9 +70,11 @@ void RoadFixture::Launch(const std::filesystem::path& packed) {
   SpawnFirstScene(app->GetAssets(), app->GetScene());
 }
 
-void RoadFixture::SignInBeforeLaunch(const std::string& deviceId, const std::string& name) {
-  RestAccount(server->Url(), deviceId).SignIn(name);
+int64_t RoadFixture::SignInBeforeLaunch(const std::string& deviceId, const std::string& name) {
+  RestAccount account(server->Url(), deviceId);
+  account.SignIn(name);
   DeviceUtils::SetCachedDeviceId(deviceId);
+  return account.Id;
 }
 
 void RoadFixture::TearDown() {
@@ -146,6 +148,13 @@ bool RoadFixture::TapNearestEnemy() {
   if (!nearest || !camera) return false;
   Platform::Vec3 centre = nearest->GetNode().Position();
   auto bounds = nearest->RigRenderer() ? nearest->RigRenderer()->GetBounds().Center() : centre;
+  Platform::Vec2 seen = camera->WorldToViewport(bounds);
+  if (seen.X < 0.05 || seen.X > 0.95 || seen.Y < 0.05 || seen.Y > 0.95) {
+    // Out of sight, as an arena's other side starts: a tap on the ground that way walks the hero towards it.
+    Platform::Vec2 way{std::clamp(seen.X, 0.1, 0.9), std::clamp(seen.Y, 0.1, 0.9)};
+    app->TapAt(camera->WorldToScreen(camera->ViewportToWorld(way, bounds.Z)));
+    return true;
+  }
   app->TapAt(camera->WorldToScreen(bounds));
   return true;
 }

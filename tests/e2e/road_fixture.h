@@ -43,8 +43,8 @@ class RoadFixture : public ::testing::Test {
   // Runs after the server is up and before the game starts, to set the scene: a returning player's account.
   virtual void BeforeLaunch() {}
   // Signs a device in over REST, names its hero and keeps its id as the game's, so that the game starts as
-  // that player.
-  void SignInBeforeLaunch(const std::string& deviceId, const std::string& name);
+  // that player; answers the player's id.
+  int64_t SignInBeforeLaunch(const std::string& deviceId, const std::string& name);
 
   // The first live component of type T in the scene; null when there is none.
   template <class T>
