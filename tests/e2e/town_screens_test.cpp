@@ -18,12 +18,42 @@
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/profile/player_ui.h"
 #include "common/player/player.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_rect.h"
 #include "returning_player_fixture.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
 
-using TownScreensTest = ReturningPlayerFixture;
+class TownScreensTest : public ReturningPlayerFixture {
+ protected:
+  // The HUD's counters and player panel may stay over a full screen, but must leave the screen's title ribbon
+  // and close button free: a press anywhere on them reaches the screen. Empty when they are free, else what
+  // covers them.
+  std::string HudOver(const Platform::Node& screen) {
+    std::string covered;
+    for (const char* part : {"Panel/Ribbon", "Panel/Close"}) {
+      const Platform::Node* node = screen.FindChild(part);
+      auto* rect = node ? node->Find<Platform::UiRect>() : nullptr;
+      if (!rect) continue;
+      Platform::Rect area = rect->ScreenRect();
+      for (auto [u, v] : {std::pair{0.5, 0.5}, {0.1, 0.2}, {0.9, 0.2}, {0.1, 0.8}, {0.9, 0.8}}) {
+        auto hit = app->App().Events().HitTest({area.X + area.Width * u, area.Y + area.Height * v});
+        bool onScreen = false;
+        for (const Platform::Node* n = hit ? hit->Target : nullptr; n && !onScreen; n = n->Parent())
+          onScreen = n == &screen;
+        if (!onScreen) covered += std::string(part) + " by " + (hit ? hit->Target->Path() : "nothing") + "; ";
+      }
+    }
+    return covered;
+  }
+};
+
+// Screens of the collection and the town that lay out their own title and close button.
+bool KeepsTheHudAbove(const Platform::Node& screen) {
+  return screen.Find<InventoryUI>() || screen.Find<SkillsUI>() || screen.Find<VendorsUI>() ||
+         screen.Find<CharacterCustomizationUI>() || screen.Find<PlayerUI>();
+}
 
 struct HudCase {
   const char* control;  // under the HUD
@@ -56,6 +86,10 @@ TEST_F(TownScreensTest, EveryHudButtonOpensItsScreenAndItsCloseButtonReturnsToTh
     ASSERT_TRUE(Until(screen.opened, 600)) << screen.control << " opened nothing";
     app->Step(40);
     Shot(screen.shot);
+    if (auto* top = dynamic_cast<Platform::Component*>(UIManager::Instance()->OpenUIs().back());
+        top && KeepsTheHudAbove(top->GetNode())) {
+      EXPECT_EQ(HudOver(top->GetNode()), "") << screen.shot << ": the HUD covers the screen's title or close button";
+    }
     ASSERT_TRUE(CloseTopScreen()) << screen.shot << " has no close button";
     ASSERT_TRUE(Until([&] { return !screen.opened() && UIManager::Instance()->OpenUIs().empty(); }, 600))
         << screen.shot << " did not close";
