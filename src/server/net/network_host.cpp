@@ -33,6 +33,7 @@ constexpr size_t kMaxHeaderBytes = 16 * 1024;
 }  // namespace
 
 class WebSocketSession;
+class HttpSession;
 
 // A repeating timer; the host owns it, its waits hold it weakly.
 struct Ticker : std::enable_shared_from_this<Ticker> {
@@ -69,6 +70,9 @@ struct NetworkHost::Impl {
   SocketId nextSocket = 1;
   std::vector<std::shared_ptr<Ticker>> timers;
   std::optional<asio::signal_set> signals;
+  // Connections kept open between requests. Their pending reads hold them, and a stopped host never runs those
+  // handlers, so the host closes them itself when it goes, as the end of a process would.
+  std::vector<std::weak_ptr<HttpSession>> httpSessions;
 
   void Accept(std::shared_ptr<Impl> self);
 };
@@ -172,6 +176,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     stream.expires_after(kIdleTimeout);
     http::async_read(stream, buffer, *parser, [self = shared_from_this()](ErrorCode ec, size_t) { self->OnRead(ec); });
   }
+  void Drop() {
+    ErrorCode ignored;
+    stream.socket().close(ignored);
+  }
 
  private:
   void OnRead(ErrorCode ec) {
@@ -239,7 +247,12 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 void NetworkHost::Impl::Accept(std::shared_ptr<Impl> self) {
   acceptor->async_accept([self](ErrorCode ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !self->acceptor) return;
-    if (!ec) std::make_shared<HttpSession>(std::move(socket), self)->Read();
+    if (!ec) {
+      auto session = std::make_shared<HttpSession>(std::move(socket), self);
+      std::erase_if(self->httpSessions, [](const std::weak_ptr<HttpSession>& open) { return open.expired(); });
+      self->httpSessions.push_back(session);
+      session->Read();
+    }
     self->Accept(self);
   });
 }
@@ -250,6 +263,10 @@ NetworkHost::~NetworkHost() {
   ErrorCode ignored;
   if (impl->acceptor) impl->acceptor->close(ignored);
   impl->sockets.clear();
+  // Peers waiting on a kept-alive connection hear it close instead of waiting for their time-out.
+  for (const auto& open : impl->httpSessions)
+    if (auto session = open.lock()) session->Drop();
+  impl->httpSessions.clear();
 }
 
 uint16_t NetworkHost::Listen(const std::string& address, uint16_t port) {
