@@ -35,11 +35,14 @@ constexpr const char* kSkill = "cleave";
 
 class CollectionJourneyTest : public ReturningPlayerFixture {
  protected:
-  void Shape(Server::PlayerRecord& record, Json&) override {
+  void Shape(Server::PlayerRecord& record, Json& state) override {
     record.AdjustResource("gold", 1000);
     record.AdjustResource("gem", 100);
     record.AddItem(kSword, 3);  // enough copies for one level
     record.AddSkill(kSkill, 3);
+    // Off the bar, where the player puts it: a new card would take the first free slot by itself.
+    if (Json* skills = state.Find("Skills"))
+      for (Json& card : skills->AsArray()) card.Set("EquippedSlot", -1);
   }
 
   std::shared_ptr<Common::Item> ClientItem(const char* definitionId) {
