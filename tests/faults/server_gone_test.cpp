@@ -41,6 +41,10 @@ TEST_F(ServerGoneTest, AServerGoneAtStartUpOffersRetryAndTheRetryReachesTheTownO
 
 TEST_F(ServerGoneTest, AServerGoneInTheTownSaysSoAndReconnectGoesOnInTheTownOffline) {
   ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the town was not reached";
+  // Its arrival requests have ended: a request that finds the server gone would say so first, and only one
+  // alert shows at a time.
+  app->Step(120);
+  ASSERT_TRUE(Wait([&] { return !app->App().GetInput().Suspended(); }, 600));
   int64_t gold = GameController::GetPlayer()->Gold();
   KillServer();
   ASSERT_TRUE(Wait([&] { return AlertTitled("Unable to Connect"); }, 40000)) << "the lost town room was never noticed";
@@ -51,7 +55,12 @@ TEST_F(ServerGoneTest, AServerGoneInTheTownSaysSoAndReconnectGoesOnInTheTownOffl
   app->Tap("Reconnect");
   ASSERT_TRUE(Wait([&] { return RoomClient() && RoomClient()->IsOffline() && InPlace("town_hall"); }, 40000))
       << "reconnecting without a server did not go on in the offline town";
-  EXPECT_EQ(Alert(), nullptr) << "the offline town opens without an alert";
+  // The town's own requests cannot reach the server either: if one has failed by now, it says so and offers a
+  // way on, and the offline town stays playable under it.
+  if (Alert()) {
+    EXPECT_EQ(Text(Alert()->title), "Communication Error");
+    EXPECT_EQ(Text(Alert()->okButtonLabel), "RETRY");
+  }
   EXPECT_EQ(GameController::GetPlayer()->Gold(), gold);
   EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
 }
