@@ -7,6 +7,7 @@
 #include "common/player/player.h"
 #include "faults/returning_player_fixture.h"
 #include "platform/services/store_service.h"
+#include "platform/ui/event_system.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(PurchaseFaultTest, AGemPurchaseWhoseServerIsGoneStaysPendingAndIsGrantedO
       << "the store offers no gem pack";
   // The town's own requests have ended: the purchase is the only one that the gone server leaves unanswered.
   app->Step(120);
-  ASSERT_TRUE(Wait([&] { return !app->App().GetInput().Suspended(); }, 600));
+  ASSERT_TRUE(Wait([&] { return app->App().Events().CurrentInputModule().Enabled(); }, 600));
   int gems = GameController::GetPlayer()->Gems();
   KillServer();
   IAPManager::Instance()->Buy(IAPManager::Instance()->Products.front());

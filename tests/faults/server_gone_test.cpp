@@ -5,6 +5,7 @@
 
 #include "common/player/player.h"
 #include "faults/returning_player_fixture.h"
+#include "platform/ui/event_system.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(ServerGoneTest, AServerGoneInTheTownSaysSoAndReconnectGoesOnInTheTownOffl
   // Its arrival requests have ended: a request that finds the server gone would say so first, and only one
   // alert shows at a time.
   app->Step(120);
-  ASSERT_TRUE(Wait([&] { return !app->App().GetInput().Suspended(); }, 600));
+  ASSERT_TRUE(Wait([&] { return app->App().Events().CurrentInputModule().Enabled(); }, 600));
   int64_t gold = GameController::GetPlayer()->Gold();
   KillServer();
   ASSERT_TRUE(Wait([&] { return AlertTitled("Unable to Connect"); }, 40000)) << "the lost town room was never noticed";
