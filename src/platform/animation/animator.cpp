@@ -111,10 +111,11 @@ void Animator::Rebind() {
 }
 
 void Animator::ApplyCurves() {
-  const KeyframedClip* clip = machine->CurrentClip();
-  if (!clip) return;
-  float t = machine->ClipTime();
-  for (const ClipCurve& curve : clip->Curves) {
+  if (const KeyframedClip* clip = machine->CurrentClip()) ApplyCurves(*clip, machine->ClipTime());
+}
+
+void Animator::ApplyCurves(const KeyframedClip& clip, float t) {
+  for (const ClipCurve& curve : clip.Curves) {
     Node* target = curve.Path.empty() ? &GetNode() : GetNode().FindChild(curve.Path);
     if (target) SetProperty(*target, curve.Property, curve.Sample(t));
   }
@@ -123,6 +124,9 @@ void Animator::ApplyCurves() {
 void Animator::Step(double seconds) {
   if (!machine) return;
   std::vector<ClipEvent> events = machine->Update(static_cast<float>(seconds));
+  // A clip that ran out and was left on this frame ends on its last keys first; else it would stay where the
+  // frame before stood (a fading banner faintly on the screen).
+  if (const KeyframedClip* finished = machine->FinishedClip()) ApplyCurves(*finished, finished->Length);
   ApplyCurves();
   // An event's method may destroy this animator or its node: each call checks that both still stand.
   auto self = HandleOf(this);

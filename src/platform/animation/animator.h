@@ -55,6 +55,7 @@ class Animator : public Component {
 
  private:
   void ApplyCurves();
+  void ApplyCurves(const KeyframedClip& clip, float t);
 
   std::unique_ptr<AnimatorMachine> machine;
 };

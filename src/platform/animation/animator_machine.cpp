@@ -125,6 +125,7 @@ bool AnimatorMachine::Holds(const AnimatorTransition& t) const {
 
 std::vector<ClipEvent> AnimatorMachine::Update(float seconds) {
   std::vector<ClipEvent> crossed;
+  finished = nullptr;
   auto onEvent = [&crossed](const ClipEvent& e) { crossed.push_back(e); };
   const KeyframedClip* clip = CurrentClip();
   float step = seconds * speed * controller->States()[static_cast<size_t>(state)].Speed;
@@ -153,6 +154,7 @@ std::vector<ClipEvent> AnimatorMachine::Update(float seconds) {
     for (const AnimatorCondition& c : transition.Conditions)
       if (c.Check == AnimatorCondition::Test::Set)
         values[static_cast<size_t>(controller->FindParameter(c.Parameter))] = 0;
+    finished = clip && !clip->Loop && NormalizedTime() >= 1 ? clip : nullptr;
     Enter(controller->FindState(transition.To), 0);
     break;
   }

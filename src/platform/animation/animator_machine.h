@@ -49,6 +49,9 @@ class AnimatorMachine {
   // transition whose conditions hold fires (consuming its triggers). Returns the clip events that playing
   // crossed, in order, for the caller to deliver once the machine is settled (a handler may destroy its owner).
   std::vector<ClipEvent> Update(float seconds);
+  // The clip that the last Update played to its end and then left, if it did: its last keys are still to be
+  // applied, since the frame that stepped past its end already samples the next state.
+  const KeyframedClip* FinishedClip() const { return finished; }
 
  private:
   const AnimatorParameter* Parameter(const std::string& name, ParameterKind kind) const;
@@ -60,6 +63,7 @@ class AnimatorMachine {
   int state = 0;
   float time = 0;  // seconds in the state, at its speed
   float speed = 1;
+  const KeyframedClip* finished = nullptr;
 };
 
 }  // namespace Orrindel::Platform

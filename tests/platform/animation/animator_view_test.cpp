@@ -91,5 +91,33 @@ TEST_F(AnimatorViewFixture, AnEventMayDestroyTheAnimatedNode) {
   app.Step(2);
 }
 
+// A banner that fades out and is left on its exit time for a state without a clip: its last keys must hold,
+// whatever frame length stepped past the end, or the banner stays faintly on the screen.
+TEST_F(AnimatorViewFixture, AStateLeftOnItsExitTimeEndsOnItsLastKeys) {
+  constexpr const char* kFade = R"({
+    "name": "fade",
+    "parameters": { "play": "trigger" },
+    "default": "hidden",
+    "clips": {
+      "hidden": { "length": 0.01, "curves": [ { "path": "Card", "property": "active", "keys": [ { "time": 0, "value": 0 } ] } ] },
+      "show": { "length": 1, "curves": [ { "path": "Card", "property": "active", "keys": [ { "time": 0, "value": 1, "curve": "step" }, { "time": 1, "value": 0, "curve": "step" } ] },
+                                          { "property": "alpha", "keys": [ { "time": 0.5, "value": 1 }, { "time": 1, "value": 0 } ] } ] }
+    },
+    "states": { "hidden": { "clip": "hidden" }, "show": { "clip": "show" }, "done": {} },
+    "transitions": [ { "from": "hidden", "to": "show", "when": [ { "trigger": "play" } ] },
+                     { "from": "show", "to": "done", "exitTime": 1 } ]
+  })";
+  animator->SetController(AnimatorController::Parse(Json::Parse(kFade), "fade"));
+  animator->SetTrigger("play");
+  animator->Step(0.01);
+  animator->Step(0.9);
+  EXPECT_TRUE(card->ActiveSelf());
+  EXPECT_GT(group->Alpha, 0.1);
+  animator->Step(0.2);  // past the end in one frame
+  EXPECT_TRUE(animator->IsInState("done"));
+  EXPECT_FALSE(card->ActiveSelf());
+  EXPECT_FLOAT_EQ(group->Alpha, 0);
+}
+
 }  // namespace
 }  // namespace Orrindel::Platform
