@@ -84,10 +84,11 @@ void ServerRequestManager::RollKillLoot(const Common::Dungeon& dungeon, Response
 }
 
 void ServerRequestManager::CompleteDungeon(const Common::Dungeon& dungeon, bool didWin,
-                                           ResponseDelegate<DungeonCompleteResponse> callback) {
+                                           ResponseDelegate<DungeonCompleteResponse> callback,
+                                           std::function<void()> failed) {
   PostRequest<DungeonCompleteResponse>("players/dungeons/complete",
                                        Body({{"dungeonId", DungeonIdOf(dungeon)}, {"didWin", didWin}}),
-                                       std::move(callback));
+                                       std::move(callback), std::move(failed));
 }
 
 void ServerRequestManager::ReportExpiredBattle(const Common::Dungeon::DungeonInstance& instance) {
@@ -135,9 +136,10 @@ void ServerRequestManager::FindFixedPVPOpponent(uint32_t opponentId,
 }
 
 void ServerRequestManager::GetPVPBattleResult(const Common::Dungeon::DungeonInstance& instance,
-                                              ResponseDelegate<PVPBattleResultResponse> callback) {
+                                              ResponseDelegate<PVPBattleResultResponse> callback,
+                                              std::function<void()> failed) {
   PostRequest<PVPBattleResultResponse>("players/pvp/get_result", Body({{"battleId", instance.ToInstanceId()}}),
-                                       std::move(callback));
+                                       std::move(callback), std::move(failed));
 }
 
 void ServerRequestManager::GetCurrentPlayerState(ResponseDelegate<PlayerState> callback) {

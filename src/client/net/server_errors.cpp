@@ -49,8 +49,9 @@ std::string GeneralDateTimeText(const DateTime& time) {
                      time.Second(), time.Hour() < 12 ? "AM" : "PM");
 }
 
-void ServerRequestManager::ShowOkAlert(const std::string& title, const std::string& message) {
-  host->ShowAlert(title, message, "OK", {}, "CANCEL", {});
+void ServerRequestManager::ShowOkAlert(const std::string& title, const std::string& message,
+                                       const std::function<void()>& closed) {
+  host->ShowAlert(title, message, "OK", closed, "CANCEL", closed);
 }
 
 void ServerRequestManager::HandleServerMaintenance(const Platform::HttpResponse& response) {
@@ -74,12 +75,13 @@ void ServerRequestManager::HandleRouteNotFound(const Platform::HttpResponse& res
   Log::Error("REST API route not found: {0}", response.Url);
 }
 
-void ServerRequestManager::HandleConflict(const Json& body) {
+void ServerRequestManager::HandleConflict(const Json& body, const std::function<void()>& closed) {
   ShowOkAlert(OrDefault(TextMember(body, "title"), "Server Error"),
-              OrDefault(TextMember(body, "message"), "An error occurred on the server."));
+              OrDefault(TextMember(body, "message"), "An error occurred on the server."), closed);
 }
 
-void ServerRequestManager::HandleServerErrorReply(const Platform::HttpResponse& response) {
+void ServerRequestManager::HandleServerErrorReply(const Platform::HttpResponse& response,
+                                                  const std::function<void()>& closed) {
   std::optional<Json> body;
   try {
     Json parsed = Json::Parse(response.Body);
@@ -88,24 +90,25 @@ void ServerRequestManager::HandleServerErrorReply(const Platform::HttpResponse& 
   }
   if (body && body->Find("operational")) {
     ShowOkAlert(OrDefault(TextMember(*body, "title"), "Server Error"),
-                OrDefault(TextMember(*body, "message"), "An error occurred on the server."));
+                OrDefault(TextMember(*body, "message"), "An error occurred on the server."), closed);
     return;
   }
   Log::Error("Low-level system error when communicating with REST API. URL: {0}, Error: {1}, Response code: {2}\n{3}",
              response.Url, WebRequestUtils::RealErrorMessage(response), response.Code, response.Body);
-  if (body && TryHandleServerError(*body)) return;
-  ShowGenericServerError(body ? TextMember(*body, "message") : std::nullopt);
+  if (body && TryHandleServerError(*body, closed)) return;
+  ShowGenericServerError(body ? TextMember(*body, "message") : std::nullopt, closed);
 }
 
-void ServerRequestManager::ShowGenericServerError(const std::optional<std::string>& message) {
+void ServerRequestManager::ShowGenericServerError(const std::optional<std::string>& message,
+                                                  const std::function<void()>& closed) {
   if (host->IsDevelopmentBuild())
     ShowOkAlert("Server Error",
-                fmt::format("An error occurred on the server:\n\n{0}", OrDefault(message, "Unhandled Error")));
+                fmt::format("An error occurred on the server:\n\n{0}", OrDefault(message, "Unhandled Error")), closed);
   else
-    ShowOkAlert("Server Error", "An error occurred on the server.\nThe team has been notified.");
+    ShowOkAlert("Server Error", "An error occurred on the server.\nThe team has been notified.", closed);
 }
 
-bool ServerRequestManager::TryHandleServerError(const Json& body) {
+bool ServerRequestManager::TryHandleServerError(const Json& body, const std::function<void()>& closed) {
   std::string type = OrDefault(TextMember(body, "type"), "");
   if (type == "resourcesOutOfSync") {
     const Json* context = body.Find("context");
@@ -123,12 +126,13 @@ bool ServerRequestManager::TryHandleServerError(const Json& body) {
         reply.Resources ? std::move(*reply.Resources) : Common::Player::ResourceMap{}));
     ShowOkAlert("Resource Error",
                 "Your resources (gold, gems, etc.) are out-of-sync with the server. They have been updated to match "
-                "the server.");
+                "the server.",
+                closed);
     return true;
   }
   if (type == "sync") {
     ShowOkAlert(OrDefault(TextMember(body, "title"), "Server Error"),
-                OrDefault(TextMember(body, "message"), "An error occurred on the server."));
+                OrDefault(TextMember(body, "message"), "An error occurred on the server."), closed);
     return true;
   }
   return false;

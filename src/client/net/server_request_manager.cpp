@@ -171,7 +171,8 @@ bool ServerRequestManager::FinishSuccess(Routine& routine) {
   bool background = routine.IsBackground();
   if (outcome.error) {
     Log::Error("{}", *outcome.error);
-    ShowOkAlert("Client Error", "An error occurred while reading data from the server. The team has been notified.");
+    ShowOkAlert("Client Error", "An error occurred while reading data from the server. The team has been notified.",
+                routine.call->cancelAction);
     if (!background) host->ToggleLoadingWidget(false);
     host->EnableInput();
     return true;
@@ -224,7 +225,7 @@ bool ServerRequestManager::HandleFailure(Routine& routine) {
     }
     case 409:
       if (std::optional<Json> parsed = body()) {
-        HandleConflict(*parsed);
+        HandleConflict(*parsed, routine.call->cancelAction);
         host->EnableInput();
         return true;
       }
@@ -239,12 +240,13 @@ bool ServerRequestManager::HandleFailure(Routine& routine) {
       }
       if (HasOption(routine.call->options, RequestOptions::SuppressAlert)) {
         host->EnableInput();
+        if (routine.call->cancelAction) routine.call->cancelAction();
         return true;
       }
       if (WebRequestUtils::IsTransientError(response)) {
         HandleCommunicationError(routine);
       } else {
-        HandleServerErrorReply(response);
+        HandleServerErrorReply(response, routine.call->cancelAction);
       }
       host->EnableInput();
       return true;
@@ -253,7 +255,7 @@ bool ServerRequestManager::HandleFailure(Routine& routine) {
   // A 503, 403 or 409 whose body cannot be read.
   Log::Error("Unreadable error reply from REST API. URL: {0}, Response code: {1}\n{2}", response.Url, response.Code,
              response.Body);
-  ShowGenericServerError(std::nullopt);
+  ShowGenericServerError(std::nullopt, routine.call->cancelAction);
   host->EnableInput();
   return true;
 }

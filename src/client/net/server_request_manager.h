@@ -214,7 +214,10 @@ class ServerRequestManager {
   void RefreshQuests(Common::QuestType questType, ResponseDelegate<QuestRefreshResponse> callback);
   void RollKillLoot(const Common::Dungeon& dungeon,
                     ResponseDelegate<std::vector<std::shared_ptr<Common::LootResult>>> callback);
-  void CompleteDungeon(const Common::Dungeon& dungeon, bool didWin, ResponseDelegate<DungeonCompleteResponse> callback);
+  // `failed` runs when the request has failed for good and its alert is closed; the end of a battle then offers
+  // the way back to the town instead of waiting for ever.
+  void CompleteDungeon(const Common::Dungeon& dungeon, bool didWin, ResponseDelegate<DungeonCompleteResponse> callback,
+                       std::function<void()> failed = {});
   void ReportExpiredBattle(const Common::Dungeon::DungeonInstance& instance);
   // A bot id that cannot be one path segment ("." or "..") is logged and nothing is sent.
   void GetSpecialBot(const std::string& botId, ResponseDelegate<std::shared_ptr<Common::Player>> callback);
@@ -225,7 +228,7 @@ class ServerRequestManager {
   void FindPVPTutorialOpponent(ResponseDelegate<FindPVPOpponentResponse> callback);
   void FindFixedPVPOpponent(uint32_t opponentId, ResponseDelegate<FindPVPOpponentResponse> callback);
   void GetPVPBattleResult(const Common::Dungeon::DungeonInstance& instance,
-                          ResponseDelegate<PVPBattleResultResponse> callback);
+                          ResponseDelegate<PVPBattleResultResponse> callback, std::function<void()> failed = {});
   void GetCurrentPlayerState(ResponseDelegate<PlayerState> callback);
   void GetPVPBattleLog(ResponseDelegate<PVPBattleLogResponse> callback);
   void GetPVPLeaderboard(ResponseDelegate<PVPLeaderboardResponse> callback);
@@ -261,7 +264,7 @@ class ServerRequestManager {
 
   // Failure handlers, chosen by the response code.
   void HandleServerMaintenance(const Platform::HttpResponse& response);
-  bool TryHandleServerError(const Json& body);
+  bool TryHandleServerError(const Json& body, const std::function<void()>& closed);
 
  private:
   // Reads "data" into the result type on a worker thread; touches no global.
@@ -300,11 +303,12 @@ class ServerRequestManager {
   bool HandleFailure(Routine& routine);
   void HandleForbidden(const Json& body);
   void HandleRouteNotFound(const Platform::HttpResponse& response);
-  void HandleConflict(const Json& body);
+  // `closed`, the call's cancel action, runs when the player closes the alert of a request that has failed for good.
+  void HandleConflict(const Json& body, const std::function<void()>& closed);
   void HandleCommunicationError(const Routine& routine);
-  void HandleServerErrorReply(const Platform::HttpResponse& response);
-  void ShowGenericServerError(const std::optional<std::string>& message);
-  void ShowOkAlert(const std::string& title, const std::string& message);
+  void HandleServerErrorReply(const Platform::HttpResponse& response, const std::function<void()>& closed);
+  void ShowGenericServerError(const std::optional<std::string>& message, const std::function<void()>& closed = {});
+  void ShowOkAlert(const std::string& title, const std::string& message, const std::function<void()>& closed = {});
 
   std::shared_ptr<RequestHost> host;
   Platform::HttpClient http;

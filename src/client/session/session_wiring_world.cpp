@@ -1,5 +1,6 @@
 // The battle presentation's view of the session: the session controller's player, camera, timer and rooms,
 // the content bundles, the audio, the REST calls of a battle's end and the screens that follow it.
+#include <stdexcept>
 #include <utility>
 
 #include "base/log.h"
@@ -129,21 +130,25 @@ void WireRequests(WorldServices& services) {
   };
   services.CompleteDungeon = [](const std::shared_ptr<Common::Dungeon>& dungeon, bool didWin) {
     Promise<BattleReply> completed;
-    GameController::Server().CompleteDungeon(*dungeon, didWin, [completed](const DungeonCompleteResponse& reply) {
-      completed.Resolve(BattleReply{reply, Unlocked(reply), std::nullopt});
-    });
+    GameController::Server().CompleteDungeon(
+        *dungeon, didWin,
+        [completed](const DungeonCompleteResponse& reply) {
+          completed.Resolve(BattleReply{reply, Unlocked(reply), std::nullopt});
+        },
+        [completed] { completed.Reject(std::make_exception_ptr(std::runtime_error("the battle's end was refused"))); });
     return completed;
   };
   services.GetPVPBattleResult = [](const std::string& instance) {
     Promise<BattleReply> result;
     result.WithName("DungeonController:GetPVPBattleResult");
-    GameController::Server().GetPVPBattleResult(Common::Dungeon::DungeonInstance(instance),
-                                                [result](const PVPBattleResultResponse& reply) {
-                                                  std::optional<std::string> bot;
-                                                  if (!reply.SpecialBotOpponentId.empty())
-                                                    bot = reply.SpecialBotOpponentId;
-                                                  result.Resolve(BattleReply{reply, Unlocked(reply), bot});
-                                                });
+    GameController::Server().GetPVPBattleResult(
+        Common::Dungeon::DungeonInstance(instance),
+        [result](const PVPBattleResultResponse& reply) {
+          std::optional<std::string> bot;
+          if (!reply.SpecialBotOpponentId.empty()) bot = reply.SpecialBotOpponentId;
+          result.Resolve(BattleReply{reply, Unlocked(reply), bot});
+        },
+        [result] { result.Reject(std::make_exception_ptr(std::runtime_error("the arena result was refused"))); });
     return result;
   };
 }

@@ -26,7 +26,7 @@ class ServerAlertsTest : public ::testing::Test {
   void Fail(int status, std::string body, RequestOptions options = RequestOptions::None) {
     server.Script({status, std::move(body)});
     manager.GetRequest<StatusResponse>(
-        "x", [this](const StatusResponse&) { ++callbacks; }, {}, options);
+        "x", [this](const StatusResponse&) { ++callbacks; }, [this] { ++givenUp; }, options);
     ASSERT_TRUE(PumpRequests(manager, [&] { return manager.ActiveRequestCount() == 0; }));
   }
 
@@ -34,6 +34,7 @@ class ServerAlertsTest : public ::testing::Test {
   std::shared_ptr<RequestRecorder> services;
   ServerRequestManager manager;
   int callbacks = 0;
+  int givenUp = 0;  // the call's cancel action: the caller learns that no reply will come
 };
 
 TEST_F(ServerAlertsTest, EachFailureShowsItsAlertAndOnlyTheLockingOnesKeepInputOff) {
@@ -75,9 +76,13 @@ TEST_F(ServerAlertsTest, EachFailureShowsItsAlertAndOnlyTheLockingOnesKeepInputO
     EXPECT_EQ(services->Alerts[0].Title, c.title) << c.name;
     EXPECT_EQ(services->Alerts[0].Message, c.message) << c.name;
     EXPECT_EQ(services->Alerts[0].Unrecoverable, c.unrecoverable) << c.name;
+    givenUp = 0;
     if (!c.unrecoverable) {
       EXPECT_EQ(services->Alerts[0].OkLabel, "OK") << c.name;
+      ASSERT_TRUE(services->Alerts[0].OkAction) << c.name << ": closing the alert must tell the caller";
+      services->Alerts[0].OkAction();
     }
+    EXPECT_EQ(givenUp, c.unrecoverable ? 0 : 1) << c.name;
     EXPECT_EQ(services->InputEnables, c.unrecoverable ? 0 : 1) << c.name;
   }
   EXPECT_EQ(callbacks, 0);
