@@ -736,7 +736,10 @@ for a in range(4):
     ground = ["meadow", "forest", "crypt", "crypt"][a]
     dungeons.append(dungeon(f"arena_{a}", f"Arena {a + 1}", "PvPSolo", ground, "music_arena", 24,
                             ["area_meadow", "area_forest", "area_crypt", "area_crypt"][a],
-                            defaultEncounter="enc_arena", BattleAreaWidth=14, KillLootChance=0))
+                            defaultEncounter="enc_arena", KillLootChance=0,
+                            # One battle area in the middle: the rivals spawn at its ends, in one view, and the
+                            # camera holds on it while the fight stays inside.
+                            WavePositions=[12], BattleAreaWidth=12))
 sheets["Dungeon Definitions"] = keyed(dungeons)
 
 # ---- Arenas ----
@@ -898,16 +901,35 @@ objectives += [
     {"Id": "qo_reach_level", "Description": "Reach a new level.", "Event": "player.level_up"},
 ]
 sheets["Quest Objectives"] = keyed(objectives)
-CAMPAIGN = [("campaign_arena_0_bot_1", "A Friendly Rival", "arena_0", "qo_defeat_bot", "bot_arena_0_1"),
-            ("campaign_arena_0_bot_2", "The Meadow Champion", "arena_0", "qo_defeat_bot", "bot_arena_0_2"),
-            ("campaign_meadow_path", "The Meadow Path", "meadow_path", "qo_win_dungeon", None),
-            ("campaign_goblin_camp", "Goblin Trouble", "goblin_camp", "qo_defeat_boss", None),
-            ("campaign_arena_1_bot_1", "Forest Duel", "arena_1", "qo_defeat_bot", "bot_arena_1_1"),
-            ("campaign_golem", "The Stone Golem", "golem_lair", "qo_defeat_boss", None),
-            ("campaign_arena_2_bot_1", "Crypt Duel", "arena_2", "qo_defeat_bot", "bot_arena_2_1"),
-            ("campaign_dragon", "The Ember Dragon", "dragon_hoard", "qo_defeat_boss", None)]
-for i, (qid, name, dungeon_id, objective, bot) in enumerate(CAMPAIGN):
-    q = {"Id": qid, "Type": "Campaign", "Name": name, "Description": f"{name}: step {i + 1} of the campaign.",
+# Each step: id, name, dungeon, objective, rival bot, what the quest says, the line before and the line after.
+CAMPAIGN = [("campaign_arena_0_bot_1", "A Friendly Rival", "arena_0", "qo_defeat_bot", "bot_arena_0_1",
+             "Pip has been boasting all week. Meet him in the Meadow Arena and show him how it is done.",
+             "Pip the Eager: Ha! Brannoc says you're good. We'll see about that!", "Pip the Eager: Ow! Fine, fine, you win this time."),
+            ("campaign_arena_0_bot_2", "The Meadow Champion", "arena_0", "qo_defeat_bot", "bot_arena_0_2",
+             "Marigold has held the Meadow Arena for a season. Take the title from her.",
+             "Marigold: My arrows never miss. Are you sure about this?", "Marigold: The meadow is yours. Well shot."),
+            ("campaign_meadow_path", "The Meadow Path", "meadow_path", "qo_win_dungeon", None,
+             "Slimes have blocked the path to the farms again. Clear the way for the carts.",
+             "The path is thick with slimes. Keep moving and don't get surrounded.",
+             "The carts can roll again. The farmers will be glad."),
+            ("campaign_goblin_camp", "Goblin Trouble", "goblin_camp", "qo_defeat_boss", None,
+             "Goblins raid the forest road by night. Find their camp and topple their chief.",
+             "Drums in the trees... the goblin chief is near.", "The chief has fled into the hills. The road is safe."),
+            ("campaign_arena_1_bot_1", "Forest Duel", "arena_1", "qo_defeat_bot", "bot_arena_1_1",
+             "Thorne Ashgrove, mage of the Forest Arena, has challenged every newcomer. You are next.",
+             "Thorne Ashgrove: Fire and frost, newcomer. Choose which one beats you.", "Thorne Ashgrove: Remarkable. The forest bows."),
+            ("campaign_golem", "The Stone Golem", "golem_lair", "qo_defeat_boss", None,
+             "Something huge stirs in the old quarry. Wake it, and put it back to sleep.",
+             "The ground shakes. Whatever sleeps here is made of stone.", "The golem crumbles. The quarry is quiet."),
+            ("campaign_arena_2_bot_1", "Crypt Duel", "arena_2", "qo_defeat_bot", "bot_arena_2_1",
+             "Vesper Dusk guards the way to the crypt. Only a champion passes her.",
+             "Vesper Dusk: Few come this far. Fewer go further.", "Vesper Dusk: Go, then. The dragon waits below."),
+            ("campaign_dragon", "The Ember Dragon", "dragon_hoard", "qo_defeat_boss", None,
+             "The Ember Dragon has woken beneath the crypt. End its shadow over Velmorrow.",
+             "Heat rolls up from the dark. The Ember Dragon is awake.",
+             "The dragon falls! Velmorrow is free again, hero.")]
+for i, (qid, name, dungeon_id, objective, bot, description, _, _) in enumerate(CAMPAIGN):
+    q = {"Id": qid, "Type": "Campaign", "Name": name, "Description": description,
          "IntroSequence": f"dialog_{qid}_intro", "VictorySequence": f"dialog_{qid}_victory", "Count": 1,
          "objective": objective, "questPoints": 10 + 5 * i, "gold": 50 + 25 * i, "gems": 5 if i % 2 else 0,
          "contents": {"rarity": RARITIES[min(3, i // 2)], "Quantity": 2 + i // 2},
@@ -953,16 +975,20 @@ def say(seq, speaker, text, participants):
 
 
 PLAYER = {"Character": "$player", "Animation": "idle", "FaceLeft": False, "Position": -2}
-say("tutorial_intro", "Brannoc", "Slimes on the meadow path again! Show me what you can do.",
-    [PLAYER, {"Character": "trainer_warrior_1", "Animation": "emote_point", "FaceLeft": True, "Position": 2}])
-say("tutorial_intro", None, "Tap a slime to attack it. Your skills charge as you fight.",
-    [PLAYER, {"Character": "trainer_warrior_1", "Animation": "idle", "FaceLeft": True, "Position": 2}])
-for qid, name, dungeon_id, objective, bot in CAMPAIGN:
+# The tutorial battle plays its sequence when it ends; the main quest opens with it too.
+TRAINER = {"Character": "trainer_warrior_1", "Animation": "emote_cheer", "FaceLeft": True, "Position": 2}
+say("tutorial_intro", "Brannoc", "Well fought! The slimes won't trouble the meadow path again.",
+    [dict(PLAYER, Animation="emote_cheer"), TRAINER])
+say("tutorial_intro", "Brannoc", "But worse than slimes stirs in the crypt. Come to town: you have much to learn.",
+    [PLAYER, dict(TRAINER, Animation="emote_point")])
+for qid, name, dungeon_id, objective, bot, _, before, after in CAMPAIGN:
     other = ({"Character": f"${bot}", "Animation": "idle", "FaceLeft": True, "Position": 2} if bot else
              {"Character": sheets["Dungeon Definitions"][dungeon_id]["mainMonster"], "Animation": "idle",
               "FaceLeft": True, "Position": 2})
-    say(f"dialog_{qid}_intro", None, f"{name}. Ready?", [PLAYER, other])
-    say(f"dialog_{qid}_victory", None, "Well fought!", [dict(PLAYER, Animation="emote_cheer"), other])
+    speaker, _, line = before.partition(": ") if bot else (None, "", before)
+    say(f"dialog_{qid}_intro", speaker or None, line, [PLAYER, other])
+    speaker, _, line = after.partition(": ") if bot else (None, "", after)
+    say(f"dialog_{qid}_victory", speaker or None, line, [dict(PLAYER, Animation="emote_cheer"), other])
 sheets["Dialog Sequences"] = dialogs
 
 # ---- Emotes, banners, customizations, starter sets ----
