@@ -734,12 +734,10 @@ dungeons = [
 ]
 for a in range(4):
     ground = ["meadow", "forest", "crypt", "crypt"][a]
-    dungeons.append(dungeon(f"arena_{a}", f"Arena {a + 1}", "PvPSolo", ground, "music_arena", 24,
+    # An arena is as wide as the battle camera's view, so that the rivals, who spawn at its two ends, stand in it.
+    dungeons.append(dungeon(f"arena_{a}", f"Arena {a + 1}", "PvPSolo", ground, "music_arena", 15,
                             ["area_meadow", "area_forest", "area_crypt", "area_crypt"][a],
-                            defaultEncounter="enc_arena", KillLootChance=0,
-                            # One battle area in the middle: the rivals spawn at its ends, in one view, and the
-                            # camera holds on it while the fight stays inside.
-                            WavePositions=[12], BattleAreaWidth=12))
+                            defaultEncounter="enc_arena", BattleAreaWidth=14, KillLootChance=0))
 sheets["Dungeon Definitions"] = keyed(dungeons)
 
 # ---- Arenas ----

@@ -155,7 +155,7 @@ TEST_F(BattleUITest, TheOpponentIsTheFirstPlayerOfTheOtherSide) {
   own->PlayerId = 11;
   auto mate = AddHero(3, kAttacker, {5, 2}, "Mate");
   mate->PlayerId = 12;
-  auto rival = AddHero(4, kDefender, {20, 2}, "<color=red>Rival</color>");
+  auto rival = AddHero(4, kDefender, {12, 2}, "<color=red>Rival</color>");
   rival->PlayerId = 13;
   rival->Level = 9;
   dungeon->BattleReady();
