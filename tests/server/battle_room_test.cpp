@@ -38,19 +38,10 @@ class BattleRoomTest : public ::testing::Test {
   bool Pump(RoomTestClient& client, const std::function<bool()>& done, double seconds = 10) {
     return PumpUntil([&] { client.Service(); }, done, seconds);
   }
-  // The payloads of the events of `code` received so far.
   static std::vector<ParameterTable> Payloads(const RoomTestClient& client, uint8_t code) {
-    std::vector<ParameterTable> found;
-    for (const auto& event : client.EventsWithCode(code))
-      if (const auto* data = event.Parameters.Find(Platform::RoomCode::Parameter::Data))
-        if (const auto* table = data->Get<ParameterTable>()) found.push_back(*table);
-    return found;
+    return client.Payloads(code);
   }
-  static int32_t IntAt(const ParameterTable& table, uint8_t key) {
-    const auto* value = table.Find(key);
-    const auto* number = value ? value->Get<int32_t>() : nullptr;
-    return number ? *number : -1;
-  }
+  static int32_t IntAt(const ParameterTable& table, uint8_t key) { return RoomTestClient::IntAt(table, key); }
   // Enters a new battle of `dungeon`, reports ready to spawn, and answers the hero's entity id.
   int32_t EnterAndSpawn(RoomTestClient& client, const std::string& dungeon) {
     client.Enter(Master(), 218, dungeon);

@@ -63,6 +63,27 @@ class RoomTestClient {
     return found;
   }
 
+  // The payloads of the room's events of `code` received so far.
+  std::vector<Platform::ParameterTable> Payloads(uint8_t code) const {
+    std::vector<Platform::ParameterTable> found;
+    for (const auto& event : EventsWithCode(code))
+      if (const auto* data = event.Parameters.Find(Platform::RoomCode::Parameter::Data))
+        if (const auto* table = data->Get<Platform::ParameterTable>()) found.push_back(*table);
+    return found;
+  }
+  // The integer under `key`, or -1.
+  static int32_t IntAt(const Platform::ParameterTable& table, uint8_t key) {
+    const auto* value = table.Find(key);
+    const auto* number = value ? value->Get<int32_t>() : nullptr;
+    return number ? *number : -1;
+  }
+  // The entity id of the hero that the room spawned for `player`, or -1.
+  int32_t HeroOf(int32_t player) const {
+    for (const auto& spawn : Payloads(100))
+      if (IntAt(spawn, 19) == player) return IntAt(spawn, 0);
+    return -1;
+  }
+
   Platform::RealtimePeer peer;
   int32_t playerId;
   std::string deviceId;
