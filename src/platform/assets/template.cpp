@@ -2,16 +2,20 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "platform/assets/asset_error.h"
 
 namespace Orrindel::Platform {
 namespace {
 
-const std::set<std::string, std::less<>> kNodeMembers = {"name",       "include",  "active",   "layer",
-                                                         "tag",        "position", "rotation", "scale",
-                                                         "components", "children", "set",      "$file"};
+constexpr std::array<std::string_view, 12> kNodeMembers = {"name",       "include",  "active",   "layer",
+                                                           "tag",        "position", "rotation", "scale",
+                                                           "components", "children", "set",      "$file"};
+
+bool IsNodeMember(std::string_view key) { return std::ranges::find(kNodeMembers, key) != kNodeMembers.end(); }
 
 [[noreturn]] void Fail(const std::string& file, const std::string& where, const std::string& why) {
   throw AssetError(fmt::format("{}: {}: {}", file, where.empty() ? "root" : where, why));
@@ -26,7 +30,8 @@ void Merge(Json& target, const Json& patch, const std::string& file, const std::
       Json& components =
           target.Find("components") ? *target.Find("components") : target.Set("components", Json::MakeObject());
       for (const auto& [type, fields] : value.AsObject()) {
-        if (!fields.IsObject()) Fail(file, where + "/components/" + type, "expected an object of fields");
+        if (!fields.IsObject())
+          Fail(file, fmt::format("{}/components/{}", where, type), "expected an object of fields");
         Json* existing = components.Find(type);
         if (!existing) {
           components.Set(type, fields);
@@ -77,7 +82,7 @@ Json WithResolvedChildren(const Json& patch, const std::string& file, const std:
     for (size_t i = 0; i < list.size(); ++i) {
       const Json* name = list[i].Find("name");
       std::string label = name && name->IsString() ? name->AsString() : IndexSegment(i);
-      resolved.push_back(Resolve(list[i], file, where + "/" + label, includes));
+      resolved.push_back(Resolve(list[i], file, fmt::format("{}/{}", where, label), includes));
     }
     *children = Json(std::move(resolved));
   }
@@ -88,7 +93,7 @@ Json Resolve(const Json& node, const std::string& file, const std::string& where
              const Template::IncludeResolver& includes) {
   if (!node.IsObject()) Fail(file, where, "a node must be an object");
   for (const auto& [key, value] : node.AsObject())
-    if (!kNodeMembers.contains(key)) Fail(file, where + "/" + key, "is not a member of a node");
+    if (!IsNodeMember(key)) Fail(file, fmt::format("{}/{}", where, key), "is not a member of a node");
   Json patch = WithResolvedChildren(node, file, where, includes);
   Json resolved;
   if (const Json* include = node.Find("include")) {
@@ -105,10 +110,10 @@ Json Resolve(const Json& node, const std::string& file, const std::string& where
       if (!set->IsObject()) Fail(file, where + "/set", "expected an object of node paths");
       for (const auto& [path, value] : set->AsObject()) {
         Json* target = FindByPath(resolved, path);
-        if (!target) Fail(file, where + "/set/" + path, "names no node in " + include->AsString());
-        if (!value.IsObject()) Fail(file, where + "/set/" + path, "expected a node's members");
-        Merge(*target, WithResolvedChildren(value, file, where + "/set/" + path, includes), file,
-              where + "/set/" + path);
+        std::string at = fmt::format("{}/set/{}", where, path);
+        if (!target) Fail(file, at, "names no node in " + include->AsString());
+        if (!value.IsObject()) Fail(file, at, "expected a node's members");
+        Merge(*target, WithResolvedChildren(value, file, at, includes), file, at);
       }
     }
   } else {

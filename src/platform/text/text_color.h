@@ -12,7 +12,8 @@ namespace Orrindel::Platform {
 using TextColor = Color;
 
 constexpr Color ColorFromBytes(int r, int g, int b, int a = 255) {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+  return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
+          static_cast<float>(a) / 255};
 }
 
 // A name or a hexadecimal form, case-insensitive; nothing for anything else.
