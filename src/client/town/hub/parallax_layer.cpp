@@ -18,13 +18,13 @@ void ParallaxLayer::OnCreated() {
   if (!Platform::Application::Current()) return;
   Platform::Node* camera = WorldServices::Current().GetMainCamera();
   mainCameraTransform = Platform::HandleOf(camera);
-  if (camera) lastCameraX = camera->Position().X;
+  if (camera) lastCameraX = static_cast<float>(camera->Position().X);
 }
 
 void ParallaxLayer::OnFrame() {
   Platform::Node* camera = mainCameraTransform.Get();
   if (!camera) return;
-  float x = camera->Position().X;
+  float x = static_cast<float>(camera->Position().X);  // the layer keeps its place in float
   if (Approximately(x, lastCameraX)) return;
   lastCameraX = x;
   Platform::Vec3 position = GetNode().Position();
