@@ -105,7 +105,9 @@ class DamagedBundleTest : public ReturningPlayerFixture {
 };
 
 TEST_F(DamagedBundleTest, ADamagedBundleStopsTheLoadWithRetryAndTheRetryLoadsTheRepairedOne) {
-  ExpectError(bundle.filename().string());
+  // The load fails on the cut bundle and the client cannot clear its bundle cache while the others are in use.
+  ExpectError("Loading the game failed: Could not load local AssetBundle.");
+  ExpectError("Could not clear existing AssetBundle cache.");
   ExpectError("Unable to load game");
   ASSERT_TRUE(Wait([&] { return AlertTitled("Unable to load game"); }, 3000)) << "no alert for the damaged bundle";
   EXPECT_EQ(Text(Alert()->message),
