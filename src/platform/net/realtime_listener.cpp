@@ -12,6 +12,13 @@ namespace Orrindel::Platform {
 
 namespace {
 
+// How long a connection may go unanswered before it is dropped, in milliseconds: at least the minimum, and at most
+// the maximum whatever the retries. A game that loads a battle on a busy machine can miss its frames for several
+// seconds; dropping it then ends its battle behind its back, so the listener waits longer than the transport's
+// defaults (5 and 30 s).
+constexpr uint32_t kPeerTimeoutMinimumMs = 15000;
+constexpr uint32_t kPeerTimeoutMaximumMs = 60000;
+
 struct Connection {
   ENetPeer* Peer = nullptr;
   std::unique_ptr<SessionCipher> Cipher;
@@ -134,7 +141,7 @@ void RealtimeListener::Service() {
       case EnetEvent::Kind::Connect: {
         ConnectionId id = impl->next++;
         event.Peer->data = DataOf(id);
-        enet_peer_timeout(event.Peer, 0, 0, 0);
+        enet_peer_timeout(event.Peer, 0, kPeerTimeoutMinimumMs, kPeerTimeoutMaximumMs);
         impl->connections[id].Peer = event.Peer;
         if (impl->handlers.Connected) impl->handlers.Connected(id);
         break;
