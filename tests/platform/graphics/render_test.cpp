@@ -198,19 +198,29 @@ TEST_F(RenderTest, NestedCanvasesThatOverrideSortingDrawInTheirOwnOrderAndFadesT
   EXPECT_PIXEL(160, 120, {0, 255, 0});
 }
 
-TEST_F(RenderTest, TheCanvasScalerKeepsTheDesignHeightOnEveryLandscapeShape) {
+TEST_F(RenderTest, TheCanvasScalerKeepsTheSideItMatchesOnEveryLandscapeShape) {
   Node& n = scene.CreateNode("Canvas");
   auto& canvas = n.AddComponent<Canvas>();
   canvas.ReferenceSize = {1920, 1080};
   struct Shape {
     int Width, Height;
   };
-  for (Shape shape : {Shape{1024, 768}, Shape{1280, 720}, Shape{2400, 1080}}) {
-    app.App().GetDisplay().Resize(shape.Width, shape.Height);
-    app.Step();
-    EXPECT_NEAR(canvas.RootRect().Height, 1080, 1e-9);
-    EXPECT_NEAR(canvas.RootRect().Width, 1080.0 * shape.Width / shape.Height, 1e-9);
-    EXPECT_EQ(app.App().GetDisplay().ReadPixels().size(), size_t(shape.Width) * size_t(shape.Height) * 4);
+  for (double match : {0.0, 1.0}) {
+    canvas.MatchHeight = match;
+    for (Shape shape : {Shape{1024, 768}, Shape{1280, 720}, Shape{2400, 1080}}) {
+      app.App().GetDisplay().Resize(shape.Width, shape.Height);
+      app.Step();
+      double aspect = double(shape.Width) / shape.Height;
+      Rect root = canvas.RootRect();
+      if (match == 0) {
+        EXPECT_NEAR(root.Width, 1920, 1e-9) << shape.Width << "x" << shape.Height;
+        EXPECT_NEAR(root.Height, 1920 / aspect, 1e-9) << shape.Width << "x" << shape.Height;
+      } else {
+        EXPECT_NEAR(root.Height, 1080, 1e-9) << shape.Width << "x" << shape.Height;
+        EXPECT_NEAR(root.Width, 1080 * aspect, 1e-9) << shape.Width << "x" << shape.Height;
+      }
+      EXPECT_EQ(app.App().GetDisplay().ReadPixels().size(), size_t(shape.Width) * size_t(shape.Height) * 4);
+    }
   }
 }
 
