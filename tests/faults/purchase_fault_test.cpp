@@ -12,18 +12,7 @@
 namespace Orrindel::Client::Testing {
 namespace {
 
-class PurchaseFaultTest : public ReturningPlayerFixture {
- protected:
-  void StartServer() override {
-    server = Orrindel::Testing::ServerFixture::OnFixedPorts(root / "server");
-    port = server->Context().HttpPort;
-    SignInBeforeLaunch();
-  }
-  void KillServer() { server.reset(); }
-  void RestartServer() { server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server", 7, port); }
-
-  uint16_t port = 0;
-};
+using PurchaseFaultTest = KillableServerFixture;
 
 TEST_F(PurchaseFaultTest, AGemPurchaseWhoseServerIsGoneStaysPendingAndIsGrantedOnceByTheRetry) {
   ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the town was not reached";

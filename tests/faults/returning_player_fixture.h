@@ -50,4 +50,20 @@ class ReturningPlayerFixture : public RoadFixture {
   }
 };
 
+// The same player against a server on fixed ports, so that a test can kill it and start it again where the
+// game looks for it.
+class KillableServerFixture : public ReturningPlayerFixture {
+ protected:
+  void StartServer() override {
+    server = Orrindel::Testing::ServerFixture::OnFixedPorts(root / "server");
+    port = server->Context().HttpPort;
+    SignInBeforeLaunch();
+  }
+  // Gone at once: its sockets close and its room peers hear nothing more.
+  void KillServer() { server.reset(); }
+  void RestartServer() { server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server", 7, port); }
+
+  uint16_t port = 0;
+};
+
 }  // namespace Orrindel::Client::Testing

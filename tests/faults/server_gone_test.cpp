@@ -10,19 +10,7 @@
 namespace Orrindel::Client::Testing {
 namespace {
 
-class ServerGoneTest : public ReturningPlayerFixture {
- protected:
-  void StartServer() override {
-    server = Orrindel::Testing::ServerFixture::OnFixedPorts(root / "server");
-    port = server->Context().HttpPort;
-    SignInBeforeLaunch();
-  }
-  // Gone at once: its sockets close and its room peers hear nothing more.
-  void KillServer() { server.reset(); }
-  void RestartServer() { server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server", 7, port); }
-
-  uint16_t port = 0;
-};
+using ServerGoneTest = KillableServerFixture;
 
 TEST_F(ServerGoneTest, AServerGoneAtStartUpOffersRetryAndTheRetryReachesTheTownOnceItIsBack) {
   KillServer();
