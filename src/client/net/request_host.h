@@ -32,7 +32,9 @@ struct RequestHost {
   virtual std::string PlatformIdentifier() = 0;
   virtual std::string SupportEmail() = 0;
 
-  // An ordinary alert with one confirming button; the cancel button shows only when it has an action.
+  // An ordinary alert with one confirming button; the cancel button shows only when it has an action. While
+  // another alert is open this one is dropped, and its cancel action runs once that alert has gone: the caller of
+  // a request that failed for good learns so even when its alert could not be shown.
   virtual void ShowAlert(const std::string& title, const std::string& message, const std::string& okLabel,
                          std::function<void()> okAction, const std::string& cancelLabel,
                          std::function<void()> cancelAction) = 0;

@@ -24,8 +24,14 @@ std::string FrameworkRequestHost::SupportEmail() { return kSupportEmail; }
 void FrameworkRequestHost::ShowAlert(const std::string& title, const std::string& message, const std::string& okLabel,
                                      std::function<void()> okAction, const std::string& cancelLabel,
                                      std::function<void()> cancelAction) {
-  if (UIManager* ui = UIManager::Instance())
-    ui->ShowAlert(title, message, okLabel, std::move(okAction), cancelLabel, std::move(cancelAction), true);
+  UIManager* ui = UIManager::Instance();
+  if (!ui) {
+    if (cancelAction) cancelAction();
+    return;
+  }
+  std::function<void()> dropped = cancelAction;
+  if (!ui->ShowAlert(title, message, okLabel, std::move(okAction), cancelLabel, std::move(cancelAction), true))
+    ui->AfterAlert(std::move(dropped));
 }
 void FrameworkRequestHost::ShowUnrecoverableAlert(const std::string& title, const std::string& message) {
   if (UIManager* ui = UIManager::Instance()) ui->ShowUnrecoverableAlert(title, message);

@@ -141,6 +141,7 @@ void UIManager::ShowFlashText(const std::string& text) {
 }
 
 void UIManager::OnFrame() {
+  RunAfterAlert();
   auto* app = Platform::Application::Current();
   if (!app || !app->GetInput().BackPressed()) return;
   if (IsTutorialActive && IsTutorialActive()) return;

@@ -7,6 +7,7 @@
 // walked by index and every entry is held by handle; destroyed entries are skipped.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -105,10 +106,14 @@ class UIManager : public Platform::Component {
   }
 
   // ---- alerts
-  void ShowAlert(const std::string& title, const std::string& message, bool overrideCanvas = false);
-  void ShowAlert(const std::string& title, const std::string& message, const std::string& okTitle,
+  // Both answer false when another alert is open: this one is then dropped with its actions.
+  bool ShowAlert(const std::string& title, const std::string& message, bool overrideCanvas = false);
+  bool ShowAlert(const std::string& title, const std::string& message, const std::string& okTitle,
                  BaseAlert::Action okAction, const std::string& cancelTitle, BaseAlert::Action cancelAction,
                  bool overrideCanvas = false);
+  // Runs `action` in the first frame in which no alert is open, after those queued before it. For a caller whose
+  // alert was dropped and who must still learn that its choice will not be offered.
+  void AfterAlert(std::function<void()> action);
   void DismissAlert();
   void ShowUnrecoverableAlert(const std::string& title, const std::string& message);
   // The purchase confirmation with the gem price on its OK button ("ui/alerts/gem_alert"); nothing while
@@ -143,6 +148,7 @@ class UIManager : public Platform::Component {
   void OnCreated() override;
   void OnDestroyed() override;
   void OnFrame() override;
+  void RunAfterAlert();
 
  private:
   enum class Placing { Append, Replace };
@@ -173,6 +179,7 @@ class UIManager : public Platform::Component {
   std::vector<Platform::Handle<ICloseableUI>> currentUIs;
   Platform::Handle<UIScreen> currentScreen;
   Platform::Handle<BaseAlert> currentAlert;
+  std::deque<std::function<void()>> afterAlert;  // oldest first
   Platform::Handle<Platform::Animator> flashAnimator;
   // Where the last shown loading widget went, so that its hide reaches it even if another UI came on top.
   Platform::Handle<ICloseableUI> loadingWidgetOwner;
