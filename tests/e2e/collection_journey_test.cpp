@@ -23,7 +23,10 @@
 #include "common/player/player.h"
 #include "common/player/skill_instance.h"
 #include "platform/graphics/camera.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text/text_field.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_rect.h"
 #include "returning_player_fixture.h"
 #include "server/world/player_record.h"
 
@@ -71,6 +74,20 @@ class CollectionJourneyTest : public ReturningPlayerFixture {
     Platform::Node* control = owner.GetNode().FindChild(path);
     return control && control->ActiveInHierarchy() && TapReachable(*control);
   }
+  // The player sees all of the UI at `node` over what lies beneath: nothing on its way up fades it, and a press
+  // on its middle reaches it.
+  bool InFront(const Platform::Node& node) {
+    double alpha = 1;
+    for (const Platform::Node* n = &node; n; n = n->Parent())
+      if (auto* group = n->Find<Platform::UiGroup>(); group && group->IsLive()) alpha *= group->Alpha;
+    auto* rect = node.Find<Platform::UiRect>();
+    if (alpha < 0.99 || !rect) return false;
+    Platform::Rect area = rect->ScreenRect();
+    auto hit = app->App().Events().HitTest({area.X + area.Width / 2, area.Y + area.Height / 2});
+    for (const Platform::Node* n = hit ? hit->Target : nullptr; n; n = n->Parent())
+      if (n == &node) return true;
+    return false;
+  }
   bool NothingOpen() { return UIManager::Instance()->OpenUIs().empty(); }
   void CloseAll() {
     for (int i = 0; i < 6 && !NothingOpen(); ++i) {
@@ -114,6 +131,8 @@ TEST_F(CollectionJourneyTest, AnItemIsEquippedFromThePickerAndThenLevelledWithIt
   ASSERT_TRUE(TapChild(*Open<ItemLevelingOverlay>(), "Panel/LevelUp"));
   ASSERT_TRUE(Until([&] { return ClientItem(kSword)->Level == 2; })) << "the sword did not level";
   ASSERT_TRUE(Until([] { return Open<ItemInfoOverlay>() != nullptr; })) << "the level-up shows the card's details";
+  EXPECT_TRUE(Until([&] { return InFront(*Open<ItemInfoOverlay>()->cardContainer); }, 120))
+      << "the details stay hidden behind the leveling overlay";
   app->Step(40);
   Shot("town_item_level_up");
   EXPECT_LT(GameController::GetPlayer()->Gold(), goldBefore);
@@ -163,6 +182,8 @@ TEST_F(CollectionJourneyTest, ASkillIsPutOnTheBarAndLevelledAndTheBarIsStoredWhe
   ASSERT_TRUE(TapChild(*Open<SkillLevelingOverlay>(), "Panel/LevelUp"));
   ASSERT_TRUE(Until([&] { return ClientSkill(kSkill)->Level == 2; })) << "the skill did not level";
   ASSERT_TRUE(Until([] { return Open<SkillInfoOverlay>() != nullptr; })) << "the level-up shows the card's details";
+  EXPECT_TRUE(Until([&] { return InFront(*Open<SkillInfoOverlay>()->cardContainer); }, 120))
+      << "the details stay hidden behind the leveling overlay";
   EXPECT_EQ(ClientSkill(kSkill)->EquippedSlot, 0) << "levelling keeps the card on the bar";
   app->Step(40);
   Shot("town_skill_level_up");
