@@ -121,7 +121,8 @@ TEST_F(CollectionEndpointsTest, ANewSkillTakesTheLowestFreeActiveSlotAndMoreCopi
   for (const Json& card : player["Skills"].AsArray())
     cards[card["Id"].AsInt64()] = {card["EquippedSlot"].AsInt(), card["quantity"].AsInt()};
   ASSERT_EQ(cards.size(), 5u);
-  EXPECT_EQ(cards[cleave], std::pair(-1, 2)) << "taken off the bar, it stays off when copies come";
+  // The new hero's own card and two more copies.
+  EXPECT_EQ(cards[cleave], std::pair(-1, 3)) << "taken off the bar, it stays off when copies come";
   EXPECT_EQ(cards[bash].first, 1);
   EXPECT_EQ(cards[fireball].first, 0) << "the lowest free slot";
   EXPECT_EQ(cards[warCry].first, 2);

@@ -55,6 +55,10 @@ TEST_F(MainRoadEndpointsTest, ANewPlayerStartsWithTheStarterSetQuestsAndAVendor)
   ASSERT_GT(player["Inventory"].Size(), 0u);
   EXPECT_EQ(player["Inventory"][0]["DefinitionId"].AsString(), "item_starter_sword");
   EXPECT_TRUE(player["Inventory"][0]["IsEquipped"].AsBool());
+  // The warrior's sword brings the warrior's first skill onto the bar, so the first battle has a skill button.
+  ASSERT_EQ(player["Skills"].Size(), 1u) << player["Skills"].Dump();
+  EXPECT_EQ(player["Skills"][0]["DefinitionId"].AsString(), "cleave");
+  EXPECT_EQ(player["Skills"][0]["EquippedSlot"].AsInt(), 0);
   EXPECT_EQ(data["settings"]["tuning.version_id"].AsInt(), 1);
   size_t products = 0;
   for (const Json& vendor : data["vendors"].AsArray()) products += vendor["Inventory"].Size();

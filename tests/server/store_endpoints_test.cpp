@@ -241,11 +241,15 @@ TEST_F(StoreEndpointsTest, SkillsLevelByTheirNumberAndTrainersMustExist) {
     PlayerRecord(player.State, *context.Game, context.Clock.UtcNow()).AddSkill("fireball", 40);
   });
   Give("gold", 100000);
-  Json skill = Record()["Skills"][0];
+  Json skill, record = Record();
+  for (const Json& card : record["Skills"].AsArray())
+    if (card["DefinitionId"].AsString() == "fireball") skill = card;
+  ASSERT_TRUE(skill.IsObject());
   Reply leveled = Post("players/skills/level_up", kDevice, R"({"skillId":)" + skill["Id"].Dump() + "}");
   ASSERT_EQ(leveled.Status, 200) << leveled.Body.Dump();
   EXPECT_EQ(leveled.Data()["Skill"]["Level"].AsInt(), skill["Level"].AsInt() + 1);
-  EXPECT_EQ(leveled.Data()["Skill"]["EquippedSlot"].AsInt(), 0) << "the new card's slot is kept";
+  EXPECT_EQ(leveled.Data()["Skill"]["EquippedSlot"].AsInt(), skill["EquippedSlot"].AsInt())
+      << "the new card's slot is kept";
   EXPECT_EQ(Post("players/skills/level_up", kDevice, R"({"skillId":"1"})").Status, 400);
 
   EXPECT_EQ(Post("players/trainers/select", kDevice, R"({"trainerDefId":"trainer_mage"})").Status, 200);

@@ -74,7 +74,9 @@ Json GameHandshake(ApiRequest& request) {
   bool created = false;
   auto player = request.Players.FindByDevice(deviceId.AsString());
   if (!player) {
-    player = request.Players.Create(deviceId.AsString(), PlayerRecord::NewPlayerState(game, now, ""), now.Ticks());
+    Json state = PlayerRecord::NewPlayerState(game, now, "");
+    PlayerRecord(state, game, now).GiveStartingSkill();
+    player = request.Players.Create(deviceId.AsString(), std::move(state), now.Ticks());
     created = true;
     SendLetter(request.Tx.Db(), player->Id, "Welcome to Orrindel!",
                "A little gold and a few gems to start your journey. Good luck, hero!",

@@ -135,6 +135,7 @@ Json ResetPlayer(ApiRequest& request) {
   StoredPlayer& player = request.RequirePlayer();
   PlayerRecord record(player.State, request.Game(), request.Now());
   Json fresh = PlayerRecord::NewPlayerState(request.Game(), request.Now(), record.Name());
+  PlayerRecord(fresh, request.Game(), request.Now()).GiveStartingSkill();
   fresh.Set("Id", player.Id);
   fresh.Set("DeviceId", request.ApiKey());
   if (bypass && bypass->IsBool() && bypass->AsBool()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -24,6 +26,43 @@ namespace {
 constexpr const char* kNextCardIdKey = "NextCardId";
 // The chest of the tuning that the town reveals a level reward as; a tuning without it shows the reward plainly.
 constexpr const char* kLevelRewardChest = "chest_level_up";
+
+// The skill class that a hero begins in: the class of the trainer that its first equipped item with a trainer
+// (the weapon of its starter set) belongs to; else the first class of the sheet.
+std::shared_ptr<Common::SkillClass> StartingClass(const GameData& game, const Json& inventory) {
+  const auto& classes = game.Rules->SkillClasses;
+  if (!classes || classes->empty()) return nullptr;
+  const auto& items = game.Rules->ItemDefinitions;
+  if (items && inventory.IsArray())
+    for (const Json& card : inventory.AsArray()) {
+      const Json* equipped = card.Find("IsEquipped");
+      const Json* id = card.Find("DefinitionId");
+      if (!equipped || !equipped->IsBool() || !equipped->AsBool() || !id || !id->IsString()) continue;
+      const auto* item = items->Find(id->AsString());
+      if (!item || !*item || !(*item)->TrainerId) continue;
+      for (const auto& [classId, skillClass] : *classes)
+        if (skillClass && skillClass->TrainerId() == (*item)->TrainerId) return skillClass;
+      break;
+    }
+  return classes->begin()->second;
+}
+
+// A new hero fights with a skill from the first battle on: the first active skill of its class, in display order,
+// that no arena unlocks. A skill with perks is passive. Read without the installed tuning, which the server
+// may not have yet.
+std::optional<std::string> StartingSkill(const GameData& game, const Common::SkillClass* skillClass) {
+  const auto& skills = game.Rules->SkillDefinitions;
+  if (!skillClass || !skills) return std::nullopt;
+  const Common::SkillDefinition* first = nullptr;
+  for (const auto& [id, skill] : *skills) {
+    bool passive = skill && skill->PerkIds() && !skill->PerkIds()->empty();
+    if (!skill || passive || skill->ClassId() != skillClass->Id ||
+        skill->ArenaUnlock() != Common::SkillDefinition::NoArenaUnlock)
+      continue;
+    if (!first || skill->SortOrder < first->SortOrder) first = skill.get();
+  }
+  return first ? std::optional(first->Id) : std::nullopt;
+}
 
 int LevelCount(const GameData& game) {
   const auto& levels = game.Rules->LevelDefinitions;
@@ -82,6 +121,12 @@ Json PlayerRecord::NewPlayerState(const GameData& game, DateTime now, std::strin
     state.Set("customizations", std::move(looks));
   }
   return state;
+}
+
+void PlayerRecord::GiveStartingSkill() {
+  const Json* inventory = state.Find("Inventory");
+  auto skillClass = StartingClass(game, inventory ? *inventory : Json());
+  if (auto skill = StartingSkill(game, skillClass.get())) AddSkill(*skill, 1);
 }
 
 int PlayerRecord::IntMember(std::string_view key) const {

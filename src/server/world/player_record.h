@@ -24,6 +24,9 @@ class PlayerRecord {
   // funds.
   static Json NewPlayerState(const GameData& game, DateTime now, std::string_view name,
                              std::string_view starterSetId = {});
+  // A new player's own hero starts with the first skill of its class on the bar, so that its first battle
+  // has a skill button. Stored rivals made from a starter set keep only their cards.
+  void GiveStartingSkill();
 
   int64_t Id() const;
   int Level() const;
