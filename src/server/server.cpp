@@ -263,6 +263,11 @@ std::string Server::Command(std::string_view line) {
     impl->channel.DropAll();
     return "ok";
   }
+  if (verb == "room-drop") {
+    // The game server forgets its room peers as its transport does when they time out: they are told nothing.
+    impl->gameListener.ForgetAll();
+    return "ok";
+  }
   if (verb == "tuning-push" && !argument.empty()) {
     // tuning-push FILE: sends the tuning document in FILE to every connection as the next version.
     std::ifstream file(argument, std::ios::binary);

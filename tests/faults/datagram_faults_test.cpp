@@ -1,7 +1,12 @@
 // Room traffic over a network that loses, reorders and repeats datagrams: the key exchange still completes,
 // every reliable operation and answer arrives once and in the order sent, and a network that loses everything
-// ends in a timeout, which the game turns into its "Unable to Connect" alert.
+// ends in a timeout, which the game turns into its "Unable to Connect" alert. So does a server that forgets the
+// connection without a word, once a message has gone unanswered for 15 s; a client that merely missed its frames
+// for that long keeps its connection.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "faults/lossy_relay.h"
 #include "platform/net/realtime_listener.h"
@@ -95,6 +100,57 @@ TEST(DatagramFaultsTest, ANetworkThatLosesEverythingEndsTheConnectionInATimeout)
       step, [&] { return !peer.IsConnected(); }, 60))
       << "the dead network was never noticed";
   EXPECT_EQ(statuses.back(), PeerStatus::TimeoutDisconnect);
+}
+
+// A connected, encrypted peer of `server`, with the statuses it reported.
+struct ConnectedPeer {
+  explicit ConnectedPeer(EchoServer& server) : server(server) {
+    peer.SetListener({{}, {}, [this](PeerStatus s) {
+                        statuses.push_back(s);
+                        if (s == PeerStatus::Connect) peer.EstablishEncryption();
+                      }});
+    peer.Connect("127.0.0.1:" + std::to_string(server.port));
+  }
+  void Step() {
+    peer.Service();
+    server.listener.Service();
+  }
+  EchoServer& server;
+  RealtimePeer peer;
+  std::vector<PeerStatus> statuses;
+};
+
+constexpr double kUnansweredLimitSeconds = 15;
+
+TEST(DatagramFaultsTest,
+     AServerThatForgetsTheConnectionSilentlyIsNoticedOnceItLeavesAMessageUnansweredForFifteenSeconds) {
+  EchoServer server;
+  ConnectedPeer client(server);
+  ASSERT_TRUE(PumpUntil([&] { client.Step(); }, [&] { return client.peer.IsEncrypted(); }, 10));
+  server.listener.ForgetAll();
+  EXPECT_EQ(server.listener.ConnectionCount(), 0u);
+  auto forgotten = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil([&] { client.Step(); }, [&] { return !client.peer.IsConnected(); }, 60))
+      << "the forgotten connection was never noticed";
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - forgotten).count();
+  EXPECT_EQ(client.statuses.back(), PeerStatus::TimeoutDisconnect);
+  EXPECT_LT(seconds, kUnansweredLimitSeconds + 5) << "noticed only after " << seconds << " s";
+}
+
+TEST(DatagramFaultsTest, AClientThatMissedItsFramesForLongerThanThatKeepsItsConnection) {
+  EchoServer server;
+  ConnectedPeer client(server);
+  ASSERT_TRUE(PumpUntil([&] { client.Step(); }, [&] { return client.peer.IsEncrypted(); }, 10));
+  // The server goes on; the client does nothing at all, as a game loading a battle on a busy machine.
+  PumpUntil([&] { server.listener.Service(); }, [] { return false; }, kUnansweredLimitSeconds + 2);
+  ParameterTable p;
+  p.Set(0, int32_t{7});
+  ASSERT_TRUE(client.peer.SendOperation(200, p));
+  ASSERT_TRUE(PumpUntil([&] { client.Step(); }, [&] { return server.received.size() == 1; }, 10))
+      << "the operation after the pause never arrived";
+  PumpUntil([&] { client.Step(); }, [] { return false; }, 1);
+  EXPECT_TRUE(client.peer.IsConnected());
+  EXPECT_EQ(std::count(client.statuses.begin(), client.statuses.end(), PeerStatus::TimeoutDisconnect), 0);
 }
 
 }  // namespace

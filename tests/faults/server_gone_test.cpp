@@ -1,6 +1,7 @@
-// The local server killed under a returning player: at start-up, in the town and in mid-battle. Each time the
-// player sees the stated alert and has a button that goes on, and the game carries on once the server is back
-// on the same ports.
+// The local server killed under a returning player: at start-up, in the town and in mid-battle; and a room server
+// that forgets the game's connection in mid-battle, as it does when a busy machine kept the game from answering.
+// Each time the player sees the stated alert and has a button that goes on, and the game carries on once the
+// server is back on the same ports.
 #include <gtest/gtest.h>
 
 #include "common/player/player.h"
@@ -69,6 +70,24 @@ TEST_F(ServerGoneTest, AServerGoneInMidBattleSaysSoAndReconnectBringsTheHeroBack
             "connection is stable and try again.");
   Shot("faults_battle_server_gone");
   RestartServer();
+  app->Tap("Reconnect");
+  ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "reconnect did not bring the hero back to the town";
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
+}
+
+TEST_F(ServerGoneTest, ARoomServerThatForgetsTheGameInMidBattleIsNoticedAndReconnectBringsTheHeroBackToTheTown) {
+  ExpectError("Can't play animated effect");
+  ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the town was not reached";
+  GameController::Instance()->StartGame("meadow_path", Common::CharacterFaction::Attacker);
+  ASSERT_TRUE(Until([&] { return InPlace("meadow_path"); })) << "the battle was not joined";
+  app->Step(60);
+  // The room goes on without the game, which is told nothing and whose messages go unanswered from now on.
+  ASSERT_EQ(server->Command("room-drop"), "ok");
+  ASSERT_TRUE(Wait([&] { return AlertTitled("Unable to Connect"); }, 40000))
+      << "the game never noticed that its battle room had dropped it";
+  EXPECT_EQ(Text(Alert()->message),
+            "Error communicating with the game server: Your connection has timed out. Make sure your network "
+            "connection is stable and try again.");
   app->Tap("Reconnect");
   ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "reconnect did not bring the hero back to the town";
   EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "base/error.h"
 #include "platform/net/enet_support.h"
@@ -123,6 +124,14 @@ void RealtimeListener::Disconnect(ConnectionId connection, DisconnectReason reas
   auto found = impl->connections.find(connection);
   if (found == impl->connections.end()) return;
   enet_peer_disconnect_later(found->second.Peer, static_cast<uint32_t>(reason));
+}
+
+void RealtimeListener::ForgetAll() {
+  auto forgotten = std::exchange(impl->connections, {});
+  for (auto& [id, connection] : forgotten) {
+    enet_peer_reset(connection.Peer);
+    if (impl->handlers.Disconnected) impl->handlers.Disconnected(id);
+  }
 }
 
 bool RealtimeListener::IsEncrypted(ConnectionId connection) const {

@@ -38,6 +38,9 @@ class RealtimeListener {
   bool SendResponse(ConnectionId connection, const OperationResponse& response);
   bool SendEvent(ConnectionId connection, const EventData& event, bool reliable = true);
   void Disconnect(ConnectionId connection, DisconnectReason reason);
+  // Forgets every connection at once, as the transport forgets one that timed out: the peers are told nothing,
+  // and what they send from now on is ignored. The Disconnected handler runs for each.
+  void ForgetAll();
   bool IsEncrypted(ConnectionId connection) const;
   size_t ConnectionCount() const;
 

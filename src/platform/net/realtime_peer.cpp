@@ -15,6 +15,12 @@ namespace Orrindel::Platform {
 
 namespace {
 
+// How long a message to the connected server may go unacknowledged, with nothing at all acknowledged since it
+// was sent, before the connection counts as timed out, in milliseconds. The transport's own timeout is checked
+// only at its retries, whose delays double each time: on a busy machine that took well over a minute, long after
+// a server that had dropped the connection had ended its room.
+constexpr uint32_t kUnansweredLimitMs = 15000;
+
 // A name lookup on a helper thread; the peer polls it and may walk away from it.
 struct Lookup {
   std::mutex mutex;
@@ -39,6 +45,13 @@ struct RealtimePeer::Impl {
   bool crc = false;
   bool stats = true;
   PeerStatistics totals;
+  // Whether something sent to the connected server has gone unanswered for longer than the limit: the
+  // transport marks the oldest message that it had to send again, and clears the mark with every
+  // acknowledgement that arrives.
+  bool Unanswered() const {
+    if (!peer || !connected || disconnectRequested || peer->earliestTimeout == 0) return false;
+    return enet_time_get() - peer->earliestTimeout > kUnansweredLimitMs;  // unsigned: right across a wrap
+  }
 
   void Drop() {
     ++generation;
@@ -239,6 +252,15 @@ void RealtimePeer::Service() {
         break;
       }
     }
+  }
+  // Checked after everything waiting was taken in, so that a game that missed frames for a while does not take
+  // the answers still queued for it for silence.
+  if (impl->Unanswered()) {
+    Log::Warning("The room server has answered nothing for {} s; the connection counts as timed out",
+                 kUnansweredLimitMs / 1000);
+    impl->Drop();
+    impl->Status(PeerStatus::TimeoutDisconnect);
+    return;
   }
   if (impl->host) enet_host_flush(impl->host);
 }
