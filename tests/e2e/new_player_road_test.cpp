@@ -1,24 +1,34 @@
 // A new player's first minutes, by taps, against the local server: the intro story, the hero's name, the
 // tutorial battle and its closing dialog, the town, and a battle entered from the town fought to its end, its
-// summary closed and the town reached again with nothing of the battle left behind.
+// summary closed and the town reached again with nothing of the battle left behind. Then the first fight of the
+// campaign, the arena duel against its scripted rival, fought by taps with the new hero's skill.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include "client/arena/pvp_world_map_ui.h"
+#include "client/battle/battle_ui.h"
 #include "client/battle/effects/death_effect.h"
+#include "client/battle/skill_button.h"
 #include "client/battle/summary/summary_popup.h"
+#include "client/battle/world_services.h"
 #include "client/collection/customization/character_customization_ui.h"
+#include "client/framework/config/device_utils.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/bootstrap.h"
 #include "client/session/game_controller.h"
+#include "client/town/quests/campaign_quest_popup.h"
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/story/story_sequence_ui.h"
 #include "common/player/player.h"
+#include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
 #include "platform/app/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text/text_field.h"
+#include "rest_account.h"
 #include "road_fixture.h"
 
 namespace Orrindel::Client::Testing {
@@ -100,6 +110,88 @@ TEST_F(RoadTest, ANewPlayerGoesFromTheStoryThroughTheTutorialToTheTownAndWinsABa
 
   EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_LE(alertsSeen.size(), 1u) << ::testing::PrintToString(alertsSeen);
+}
+
+// A player who has just finished the tutorial, as the server made the account.
+class FirstDuelTest : public RoadFixture {
+ protected:
+  void BeforeLaunch() override {
+    RestAccount me(server->Url(), "first-duel-device");
+    me.SignIn("Brannoc");
+    me.SkipTutorial();
+    DeviceUtils::SetCachedDeviceId("first-duel-device");
+  }
+};
+
+TEST_F(FirstDuelTest, ANewHeroFightsOnItsOwnAndUsesItsSkillButtonInTheFirstCampaignDuel) {
+  ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached";
+  app->Step(30);
+
+  // The arena's button leads to the campaign's first fight, confirmed in its popup; its dialogs are tapped away.
+  app->Tap("Arena");
+  PVPWorldMapUI* map = nullptr;
+  ASSERT_TRUE(Until([&] {
+    map = Open<PVPWorldMapUI>();
+    return map && map->InitializingState() == 2 && !map->IsScrolling();
+  })) << "the arena map did not open and settle";
+  // A tap while the map's own requests hold input back is lost, as a player's would be: tapped again.
+  int enterTaps = 0;
+  ASSERT_TRUE(Until([&] {
+    if (Open<CampaignQuestPopup>()) return true;
+    if (++enterTaps % 30 == 1) app->Tap(map->enterBattleButton->GetNode());
+    return false;
+  })) << "the campaign fight was not offered";
+  app->Step(20);
+  Shot("first_duel_offer");
+  ASSERT_TRUE(TapUntil(
+      "FIGHT!", [] { return Open<CampaignQuestPopup>() == nullptr; }, 100))
+      << "the fight was not confirmed";
+  ASSERT_TRUE(TapUntil(
+      "TapArea", [this] { return PlaceReached().starts_with("arena_"); }, 2000))
+      << "the campaign duel was not joined";
+  auto local = WorldServices::Current().LocalCharacter;
+  ASSERT_NE(local, nullptr);
+
+  // A new hero has a skill on its bar, and the HUD a button for it.
+  BattleUI* hud = nullptr;
+  ASSERT_TRUE(Until([&] { return (hud = Open<BattleUI>()) && !hud->SkillButtons().empty(); }))
+      << "the new hero's HUD has no skill button";
+
+  // Untouched, the hero meets its rival: it is not left standing while the rival strikes it.
+  std::shared_ptr<Common::Character> rival;
+  ASSERT_TRUE(Until([&] {
+    rival = Room()->Characters.GetCharacter(
+        [&](const Common::Character& c) { return c.IsPlayer() && c.FactionId != local->FactionId; }, false);
+    return rival != nullptr;
+  })) << "no rival stands in the arena";
+  ASSERT_TRUE(Until(
+      [&] {
+        auto target = local->Target();
+        return (target && target->FactionId != local->FactionId) || Room()->IsBattleOver();
+      },
+      3000))
+      << "the hero never took on its rival by itself";
+
+  // Fought by taps: on the rival when the hero has no target, and on the skill button whenever it is ready.
+  int skillTaps = 0;
+  ASSERT_TRUE(FightToTheEnd(60000, [&](int) {
+    for (const auto& button : hud->SkillButtons())
+      if (button && button->button && button->button->Interactable() && button->GetNode().ActiveInHierarchy()) {
+        app->Tap(button->GetNode());
+        ++skillTaps;
+        break;
+      }
+  })) << "the duel did not end";
+  EXPECT_GT(skillTaps, 0) << "the skill button was never ready";
+
+  SummaryPopup* summary = nullptr;
+  ASSERT_TRUE(Until([&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }, 6000))
+      << "the summary did not open, or never offered its close";
+  app->Step(30);
+  // The rival is a new warrior too, so either side may win; what the player must have is a fight it can win.
+  RecordProperty("won", Greyed() ? "no" : "yes");
+  Shot(Greyed() ? "battle_defeat_first_duel" : "battle_victory_first_duel");
+  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace
