@@ -115,37 +115,58 @@ class Character : public DungeonEntity {
   // A copy of another character under a new id.
   static CharacterPtr Create(int id, const Character& source);
 
+  // The kinds of the character's events, named by what they report.
+  using ActionEvent =
+      Event<CharacterPtr, CharacterPtr, std::shared_ptr<AttackInfo>, std::shared_ptr<ProjectileDefinition>>;
+  using SkillCastEvent = Event<CharacterPtr, std::shared_ptr<SkillDefinition>>;
+  using SkillActionEvent = Event<CharacterPtr, std::shared_ptr<SkillActionDefinition>, const CharacterList&, Vector>;
+  using ImpactAnimationEvent =
+      Event<std::shared_ptr<DungeonEntity>, CharacterPtr, std::shared_ptr<AnimationDefinition>>;
+  using SkillImpactEvent =
+      Event<SkillResistanceOutcome, std::shared_ptr<DungeonEntity>, CharacterPtr, std::shared_ptr<AnimationDefinition>>;
+  using EmoteEvent = Event<CharacterPtr, std::shared_ptr<EmoteDefinition>>;
+  using AnimationEvent = Event<CharacterPtr, std::shared_ptr<AnimationDefinition>>;
+  using DamageEvent = Event<CharacterPtr, DamageInfo&>;
+  using TargetImpactDelegate = Event<CharacterPtr, DamageInfo&>;  // raised on the attacker, with its target
+  using HealEvent = Event<CharacterPtr, int>;
+  using CharacterEvent = Event<CharacterPtr>;
+  using InteractionEvent = Event<CharacterPtr, std::shared_ptr<InteractionDefinition>>;
+  using MessageEvent = Event<CharacterPtr, const std::optional<std::string>&>;
+  using EffectEvent = Event<CharacterPtr, std::shared_ptr<EffectBase>>;
+  using StatusConditionEvent = Event<CharacterPtr, StatusCondition>;
+  using EquipEvent = Event<CharacterPtr, std::shared_ptr<Item>, bool>;
+  using UpdateItemVisibilityEvent = Event<CharacterPtr, std::shared_ptr<Item>>;
+
   // Events: raised synchronously, in the state that the raising operation has reached.
-  Event<CharacterPtr, CharacterPtr, std::shared_ptr<AttackInfo>, std::shared_ptr<ProjectileDefinition>> OnAttack;
-  Event<CharacterPtr, std::shared_ptr<SkillDefinition>> OnSkillCast;
-  Event<CharacterPtr, std::shared_ptr<SkillActionDefinition>, const CharacterList&, Vector> OnSkillAction;
-  Event<std::shared_ptr<DungeonEntity>, CharacterPtr, std::shared_ptr<AnimationDefinition>> OnAttackImpactAnimation;
-  Event<SkillResistanceOutcome, std::shared_ptr<DungeonEntity>, CharacterPtr, std::shared_ptr<AnimationDefinition>>
-      OnSkillImpact;
-  Event<CharacterPtr, std::shared_ptr<EmoteDefinition>> OnEmote;
-  Event<CharacterPtr, std::shared_ptr<AnimationDefinition>> OnAnimation;
-  Event<CharacterPtr, DamageInfo&> OnDamage;
-  Event<CharacterPtr, DamageInfo&> OnInflictDamage;
-  Event<CharacterPtr, int> OnHeal;
-  Event<CharacterPtr> OnActivate;
-  Event<CharacterPtr> OnFaint;
-  Event<CharacterPtr> OnRespawn;
-  Event<CharacterPtr> OnRevive;
-  Event<CharacterPtr> OnDeath;
-  Event<CharacterPtr> OnHealthDepleted;
-  Event<CharacterPtr> OnTargetDeath;  // with the lost target
-  Event<CharacterPtr> OnCustomizationChanged;
-  Event<CharacterPtr> OnNameChanged;
-  Event<CharacterPtr, std::shared_ptr<InteractionDefinition>> OnInteractionStart;
-  Event<CharacterPtr, std::shared_ptr<InteractionDefinition>> OnInteractionStop;
-  Event<CharacterPtr, std::shared_ptr<InteractionDefinition>> OnInteractionFinish;
-  Event<CharacterPtr, const std::optional<std::string>&> OnShowMessage;
-  Event<CharacterPtr, std::shared_ptr<EffectBase>> OnEffectAdded;
-  Event<CharacterPtr, std::shared_ptr<EffectBase>> OnEffectRemoved;
-  Event<CharacterPtr, StatusCondition> OnStatusConditionAdded;
-  Event<CharacterPtr, StatusCondition> OnStatusConditionRemoved;
-  Event<CharacterPtr, std::shared_ptr<Item>, bool> OnEquip;
-  Event<CharacterPtr, std::shared_ptr<Item>> OnUpdateItemVisibility;
+  ActionEvent OnAttack;
+  SkillCastEvent OnSkillCast;
+  SkillActionEvent OnSkillAction;
+  ImpactAnimationEvent OnAttackImpactAnimation;
+  SkillImpactEvent OnSkillImpact;
+  EmoteEvent OnEmote;
+  AnimationEvent OnAnimation;
+  DamageEvent OnDamage;
+  TargetImpactDelegate OnInflictDamage;
+  HealEvent OnHeal;
+  CharacterEvent OnActivate;
+  CharacterEvent OnFaint;
+  CharacterEvent OnRespawn;
+  CharacterEvent OnRevive;
+  CharacterEvent OnDeath;
+  CharacterEvent OnHealthDepleted;
+  CharacterEvent OnTargetDeath;  // with the lost target
+  CharacterEvent OnCustomizationChanged;
+  CharacterEvent OnNameChanged;
+  InteractionEvent OnInteractionStart;
+  InteractionEvent OnInteractionStop;
+  InteractionEvent OnInteractionFinish;
+  MessageEvent OnShowMessage;
+  EffectEvent OnEffectAdded;
+  EffectEvent OnEffectRemoved;
+  StatusConditionEvent OnStatusConditionAdded;
+  StatusConditionEvent OnStatusConditionRemoved;
+  EquipEvent OnEquip;
+  UpdateItemVisibilityEvent OnUpdateItemVisibility;
 
   // The point the character walks to; equal to Position while it stands.
   Vector Destination;

@@ -1,5 +1,7 @@
 #include "common/simulation/dungeon.h"
 
+#include <fmt/format.h>
+
 #include "common/data/dungeon_definition.h"
 #include "common/data/tuning.h"
 #include "common/simulation/character.h"
@@ -18,7 +20,7 @@ Dungeon::DungeonInstance::DungeonInstance(std::string_view text) {
 }
 
 std::string Dungeon::DungeonInstance::ToInstanceId() const {
-  return DefinitionId + InstanceDelimiter + InstanceId.value_or("");
+  return fmt::format(IdFormat, DefinitionId, InstanceDelimiter, InstanceId.value_or(""));
 }
 
 std::string Dungeon::DungeonInstance::ToString() const { return InstanceId ? ToInstanceId() : DefinitionId; }

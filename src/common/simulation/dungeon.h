@@ -46,6 +46,7 @@ class Dungeon : public Object, public IUpdateable, public std::enable_shared_fro
   // text form is the two joined by a backtick.
   struct DungeonInstance {
     static constexpr char InstanceDelimiter = '`';
+    static constexpr std::string_view IdFormat = "{0}{1}{2}";  // definition, delimiter, instance
 
     std::string DefinitionId;
     std::optional<std::string> InstanceId;
@@ -78,28 +79,45 @@ class Dungeon : public Object, public IUpdateable, public std::enable_shared_fro
   Dungeon(const Dungeon&) = delete;
   Dungeon& operator=(const Dungeon&) = delete;
 
+  // The kinds of the dungeon's events, named by what they report.
+  using AdditionDelegate = Event<CharacterPtr, AdditionReason>;
+  using RemovalDelegate = Event<CharacterPtr, RemovalReason>;
+  using SkillAreaEvent = Event<std::shared_ptr<SkillArea>>;
+  using ActionDelegate = Event<std::shared_ptr<SynchronizedAction>>;
+  using RegionUpdated = Event<BoundingBox, BoundingBox>;
+  using DungeonEndDelegate = Event<Dungeon&, int>;  // the winning faction
+  using SkillWarningEvent = Event<std::shared_ptr<DungeonEntity>, Vector, int, double, double>;
+  using DungeonPropertiesDelegate = Event<Dungeon&, int, int64_t>;  // wave count, end time
+  using DungeonJoinDelegate = Event<Dungeon&, const std::optional<std::vector<std::shared_ptr<CharacterDefinition>>>&>;
+  using WaveStartDelegate = Event<Dungeon&, int>;
+  using WaveClearDelegate = Event<Dungeon&, int, CharacterFaction>;
+  using DungeonPreBattleActionDelegate = Event<Dungeon&, const std::optional<std::string>&>;
+  using StartTeamRespawnDelegate = Event<Dungeon&, CharacterFaction, DateTime>;
+  using BattleReadyDelegate = Event<Dungeon&>;
+  using PlayerReadyDelegate = Event<CharacterPtr>;
+
   // Events, raised synchronously inside the operation that causes them.
-  Event<CharacterPtr, AdditionReason> OnCharacterAdded;
-  Event<CharacterPtr, RemovalReason> OnCharacterRemoved;
+  AdditionDelegate OnCharacterAdded;
+  RemovalDelegate OnCharacterRemoved;
   Event<CharacterPtr> OnCharacterFainted;
   Event<CharacterPtr, std::shared_ptr<EmoteDefinition>> OnCharacterEmote;
   Event<CharacterPtr> OnCharacterHealthDepleted;
-  Event<std::shared_ptr<SkillArea>> OnSkillAreaAdded;
-  Event<std::shared_ptr<SkillArea>> OnSkillAreaRemoved;
+  SkillAreaEvent OnSkillAreaAdded;
+  SkillAreaEvent OnSkillAreaRemoved;
   // After each executed action: the network bridge queues it for sending.
-  Event<std::shared_ptr<SynchronizedAction>> OnActionBroadcast;
-  Event<BoundingBox, BoundingBox> OnRegionUpdated;  // never raised here
-  Event<Dungeon&, int> OnDungeonEnded;
-  Event<std::shared_ptr<DungeonEntity>, Vector, int, double, double> OnSkillWarning;
-  Event<Dungeon&, int, int64_t> OnSetProperties;
+  ActionDelegate OnActionBroadcast;
+  RegionUpdated OnRegionUpdated;  // never raised here
+  DungeonEndDelegate OnDungeonEnded;
+  SkillWarningEvent OnSkillWarning;
+  DungeonPropertiesDelegate OnSetProperties;
   // The monsters the battle will use; absent differs from an empty list.
-  Event<Dungeon&, const std::optional<std::vector<std::shared_ptr<CharacterDefinition>>>&> OnJoin;
-  Event<Dungeon&, int> OnWaveStarted;
-  Event<Dungeon&, int, CharacterFaction> OnWaveCleared;
-  Event<Dungeon&, const std::optional<std::string>&> OnPreBattleAction;
-  Event<Dungeon&, CharacterFaction, DateTime> OnTeamRespawnStarted;
-  Event<Dungeon&> OnBattleReady;
-  Event<CharacterPtr> OnPlayerReady;
+  DungeonJoinDelegate OnJoin;
+  WaveStartDelegate OnWaveStarted;
+  WaveClearDelegate OnWaveCleared;
+  DungeonPreBattleActionDelegate OnPreBattleAction;
+  StartTeamRespawnDelegate OnTeamRespawnStarted;
+  BattleReadyDelegate OnBattleReady;
+  PlayerReadyDelegate OnPlayerReady;
 
   // The local player's actor number in the realtime room; 0 until the room client sets it.
   int ActorId = 0;
