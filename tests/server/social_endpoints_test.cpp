@@ -18,6 +18,8 @@ TEST_F(SocialEndpointsTest, ALettersRewardsAreClaimedOnceAndItsResourcesComeBack
   ASSERT_EQ(inbox.Data()["Messages"].Size(), 1u);  // the welcome letter
   const Json& letter = inbox.Data()["Messages"][0];
   EXPECT_EQ(letter["SeenAt"].AsString(), DateTime().ToIso8601());
+  EXPECT_EQ(letter["Source"].AsInt(), 0);  // from the game
+  EXPECT_EQ(letter["Rewards"]["Resources"].Size(), 2u);
   std::string claim = R"({"messageId":")" + letter["Id"].AsString() + R"("})";
 
   EXPECT_EQ(Post("players/social/message/seen", "dev-a", claim).Status, 200);

@@ -71,12 +71,17 @@ Json GetPlayerMessages(ApiRequest& request) {
   query.Bind(player.Id).Bind(kMaxLetters);
   Json messages = Json::MakeArray();
   while (query.Step()) {
+    // Letters are stored with their resources only; the reply wraps them in the rewards record.
+    Json resources = Json::Parse(query.Text(3));
+    Json rewards = resources.IsArray() && !resources.AsArray().empty()
+                       ? Json(Json::Object{{"ItemDefinitions", Json::MakeArray()}, {"Resources", std::move(resources)}})
+                       : Json();
     messages.Push(Json(Json::Object{{"Id", query.Text(0)},
-                                    {"Source", "system"},
+                                    {"Source", 0},
                                     {"SourceId", 0},
                                     {"Title", query.Text(1)},
                                     {"Body", query.Text(2)},
-                                    {"Rewards", Json::Parse(query.Text(3))},
+                                    {"Rewards", std::move(rewards)},
                                     {"CreatedAt", Time(query, 4)},
                                     {"SeenAt", Time(query, 5)},
                                     {"ClaimedAt", Time(query, 6)}}));

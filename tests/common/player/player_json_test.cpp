@@ -28,7 +28,8 @@ constexpr std::string_view kReply = R"({
                                 "Members": [{"Id": 42}]},
                       "Status": 50},
   "BattleStats": {"Attack": {"Wins": 3, "Losses": 1}, "Defense": {"Wins": 0, "Losses": 2}},
-  "Messages": [{"Id": "m1", "Title": "Hello", "SourceId": 4000000000, "Rewards": [{"Id": "gem", "Quantity": 5}]}],
+  "Messages": [{"Id": "m1", "Title": "Hello", "Source": 1, "SourceId": 4000000000,
+                "Rewards": {"Resources": [{"Id": "gem", "Quantity": 5}]}}],
   "NewStateTracking": {"Skills": "2026-12-01T00:00:00Z", "InventoryHead": "2026-11-01T00:00:00Z"},
   "Resources": {"gold": {"Id": 1, "definitionId": "gold", "Quantity": 1500}, "gem": {"Id": 2, "definitionId": "gem", "Quantity": 0}},
   "roundsWon": 1, "wasBot": false, "trainerDefId": "trainer_mage",
@@ -66,7 +67,11 @@ TEST(PlayerJson, FillsEveryMemberFromAServerReply) {
   EXPECT_EQ(player->Guild()->Trophies(), 900);
   EXPECT_EQ(player->Guild()->Leader()->Name(), "Lea");
   EXPECT_EQ(player->BattleStats->Defense.Losses, 2);
+  EXPECT_EQ(player->Messages->at(0)->Source, MessageSource::Player);
   EXPECT_EQ(player->Messages->at(0)->SourceId, 4000000000u);
+  ASSERT_TRUE(player->Messages->at(0)->HasRewards());
+  EXPECT_EQ(player->Messages->at(0)->Rewards->Resources->at(0).Quantity, 5);
+  EXPECT_FALSE(player->Messages->at(0)->ClaimedRewards());
   EXPECT_EQ(player->NewStateTracking()->Get(NewStateTrackingType::Skills).ToIso8601(), "2026-12-01T00:00:00Z");
   EXPECT_EQ(player->NewStateTracking()->Get(NewStateTrackingType::Quests), NewStateTracking::Epoch);
   EXPECT_TRUE(player->IsFeatureUnlocked("class_mage"));

@@ -40,11 +40,11 @@ void MessagePopup::Init(std::shared_ptr<Common::PlayerMessage> shown) {
   if (!message) return;
   if (titleLabel) titleLabel->SetText(message->Title);
   if (bodyLabel) bodyLabel->SetText(message->Body);
-  if (PlayerMessages::HasRewards(*message)) {
-    if (rewardPrefab && rewardsContainer)
-      for (const Common::ResourceAmount& resource : *message->Rewards)
+  if (message->HasRewards()) {
+    if (rewardPrefab && rewardsContainer && message->Rewards->Resources)
+      for (const Common::ResourceAmount& resource : *message->Rewards->Resources)
         FillRewardRow(SceneObjectUtils::SpawnPrefab(*rewardPrefab, rewardsContainer.Get()), resource);
-    bool claimed = PlayerMessages::ClaimedRewards(*message);
+    bool claimed = message->ClaimedRewards();
     if (claimButton) claimButton->SetInteractable(!claimed);
     if (claimButtonLabel) claimButtonLabel->SetText(claimed ? ClaimedText : ClaimText);
     if (rewardsContainerGO) rewardsContainerGO->SetActive(true);
@@ -58,7 +58,7 @@ void MessagePopup::Init(std::shared_ptr<Common::PlayerMessage> shown) {
 }
 
 void MessagePopup::ClaimRewards() {
-  if (!message || PlayerMessages::ClaimedRewards(*message)) return;
+  if (!message || message->ClaimedRewards()) return;
   if (claimButton) claimButton->SetInteractable(false);
   ServerRequestManager* server = ServiceLinks::Requests();
   if (!server) return;

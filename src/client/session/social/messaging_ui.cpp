@@ -14,8 +14,8 @@ namespace Orrindel::Client {
 void MessageEntry::Init(std::shared_ptr<Common::PlayerMessage> shown) {
   message = std::move(shown);
   if (!message) return;
-  if (rewardsIconGO) rewardsIconGO->SetActive(PlayerMessages::HasRewards(*message));
-  if (claimedLabelGO) claimedLabelGO->SetActive(PlayerMessages::ClaimedRewards(*message));
+  if (rewardsIconGO) rewardsIconGO->SetActive(message->HasRewards());
+  if (claimedLabelGO) claimedLabelGO->SetActive(message->ClaimedRewards());
   if (newLabelGO) newLabelGO->SetActive(message->IsNew());
   if (titleLabel) titleLabel->SetText(message->Title);
   if (receivedAtLabel) receivedAtLabel->SetText(TimeUtils::ToRelativeDateString(message->CreatedAt));

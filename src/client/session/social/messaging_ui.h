@@ -16,15 +16,6 @@
 
 namespace Orrindel::Client {
 
-// What a message's record says about its rewards.
-struct PlayerMessages {
-  static bool HasRewards(const Common::PlayerMessage& message) { return message.Rewards.has_value(); }
-  // A message without rewards counts as claimed.
-  static bool ClaimedRewards(const Common::PlayerMessage& message) {
-    return !HasRewards(message) || message.ClaimedAt.IsSet();
-  }
-};
-
 class MessageEntry : public Platform::Component {
  public:
   Platform::Handle<Platform::Node> rewardsIconGO, claimedLabelGO, newLabelGO;

@@ -14,7 +14,7 @@ constexpr const char* kNever = "0001-01-01T00:00:00Z";
 
 std::string Letter(const std::string& id, const std::string& title, const std::string& rewards, bool seen,
                    bool claimed) {
-  return R"({"Id":")" + id + R"(","Source":"system","SourceId":0,"Title":")" + title +
+  return R"({"Id":")" + id + R"(","Source":0,"SourceId":0,"Title":")" + title +
          R"(","Body":"Well met, hero! The quartermaster kept these for you while you were away.","Rewards":)" +
          rewards + R"(,"CreatedAt":"2026-12-27T10:00:00Z","SeenAt":")" + (seen ? "2026-12-28T10:00:00Z" : kNever) +
          R"(","ClaimedAt":")" + (claimed ? "2026-12-28T10:05:00Z" : kNever) + R"("})";
@@ -39,10 +39,10 @@ class InboxTest : public ServicesFixture {
   }
   MessagingUI& OpenInbox() {
     Reply(R"({"Messages":[)" +
-          Letter("m1", "Welcome to Orrindel!", R"([{"Id":"gold","Quantity":250},{"Id":"gem","Quantity":20}])", false,
-                 false) +
+          Letter("m1", "Welcome to Orrindel!",
+                 R"({"Resources":[{"Id":"gold","Quantity":250},{"Id":"gem","Quantity":20}]})", false, false) +
           "," + Letter("m2", "Guild news", "null", true, false) + "," +
-          Letter("m3", "Arena prize", R"([{"Id":"gold","Quantity":90}])", true, true) + "]}");
+          Letter("m3", "Arena prize", R"({"Resources":[{"Id":"gold","Quantity":90}]})", true, true) + "]}");
     auto& screen = ui->SpawnUIScreen<MessagingUI>(MessagingUI::Template);
     app.Step();
     EXPECT_TRUE(Run([&] { return Entries(screen).size() == 3; }));
