@@ -530,11 +530,14 @@ allies.append({"Id": "ally_frog", "Type": "Summon", "Name": "Slime", "Rig": "sli
 for a in allies:
     if a.get("Projectile") is None:
         a.pop("Projectile", None)
-# The townsfolk who are not trainers: the quest giver (also the face of the tutorial's messages) and the smith.
+# The townsfolk who are not trainers: the quest giver (also the face of the tutorial's messages), the smith and
+# the guild's quartermaster, who keeps the news.
 for ally_id, name, skins in [("quest_giver", "Elder Maren", ["skin_tone_3", "hair_long_white", "hat_wizard", "chest_rare"]),
                              ("quest_giver_ui", "Elder Maren", ["skin_tone_3", "hair_long_white", "hat_wizard", "chest_rare"]),
                              ("blacksmith", "Torvald", ["skin_tone_4", "hair_short_brown", "beard_full_brown",
-                                                        "weapon_hammer_common", "outfit_apron"])]:
+                                                        "weapon_hammer_common", "outfit_apron"]),
+                             ("quartermaster", "Quartermaster Bryn", ["skin_tone_2", "hair_ponytail_red", "hat_feather",
+                                                                      "chest_uncommon", "feet_uncommon"])]:
     allies.append({"Id": ally_id, "Type": "NPC", "Name": name, "Rig": "hero", "Skins": skins, "Footprint": 0.5,
                    "AttackRange": "Melee", "Animations": "anims_sword", "Icon": "hud_profile", "IconSmall": "hud_profile",
                    "StatRanges": stats(100, 1, 100, 0, 0, 0, "flat")})

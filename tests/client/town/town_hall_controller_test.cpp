@@ -10,10 +10,13 @@
 #include "client/arena/battle_manager.h"
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/overlays/character_overlay_ui.h"
+#include "client/framework/config/settings_manager.h"
 #include "client/guild/chat_popout.h"
 #include "client/guild/guild_dungeon_notification.h"
 #include "client/guild/guild_links.h"
 #include "client/guild/guild_manager.h"
+#include "client/session/social/news_marker.h"
+#include "client/town/hub/guild_quartermaster_npc.h"
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/hub/quest_giver_npc.h"
 #include "client/town/hub/town_hall_building.h"
@@ -55,6 +58,8 @@ class TownHallControllerTest : public BattleFixture {
     TownSession::Install(nullptr);
     GuildLinks::LocalPlayer = {};
     GuildLinks::ForceHideResources = {};
+    SettingsManager::ServerSettings = nullptr;
+    UIManager::IsTutorialActive = {};
     BattleFixture::TearDown();
   }
   std::unique_ptr<TownHallController> Enter() {
@@ -84,7 +89,8 @@ TEST_F(TownHallControllerTest, OnceLoadedTheTownHasItsHudTownsfolkAndBuildingMar
   EXPECT_EQ(OverworldUI::Current(), Hud(*town));
   std::vector<std::string> names;
   for (TownNPC* npc : town->NPCs()) names.push_back(npc->GetNode().Name());
-  EXPECT_THAT(names, ElementsAre("QuestGiver", "Blacksmith", "TrainerWarrior", "TrainerRanger", "TrainerMage"));
+  EXPECT_THAT(names, ElementsAre("QuestGiver", "Quartermaster", "Blacksmith", "TrainerWarrior", "TrainerRanger",
+                                 "TrainerMage"));
   // Only what the player has unlocked stands in the town.
   EXPECT_TRUE(Npc(*town, "TrainerWarrior")->GetNode().ActiveSelf());
   EXPECT_FALSE(Npc(*town, "TrainerRanger")->GetNode().ActiveSelf());
@@ -192,6 +198,25 @@ TEST_F(TownHallControllerTest, ATrainerWhoseClassUnlocksInTownAppearsAndWavesOth
   EXPECT_EQ(quests->Emote(), nullptr) << "no quests: the quest giver does not emote";
 }
 
+TEST_F(TownHallControllerTest, TheQuartermasterWavesWhileTheNewsAreUnreadAndOpeningThemQuietsHim) {
+  SettingsManager::ServerSettings = std::make_shared<Settings>();
+  SettingsManager::ServerSettings->NewsLastUpdatedAt = DateTime::FromParts(2026, 12, 28, 18, 0, 0);
+  auto town = Enter();
+  auto* quartermaster = dynamic_cast<GuildQuartermasterNPC*>(Npc(*town, "Quartermaster"));
+  ASSERT_NE(quartermaster, nullptr);
+  ASSERT_NE(quartermaster->Emote(), nullptr);
+  EXPECT_EQ(quartermaster->Emote()->Id, NewsMarker::MarkerEmote);
+
+  UIManager::IsTutorialActive = [] { return true; };
+  quartermaster->HandleClick();
+  EXPECT_NE(quartermaster->Emote(), nullptr) << "the tutorial holds the tap: nothing opens, nothing is read";
+  EXPECT_TRUE(NewsMarker::HasUnreadNews());
+
+  Send(GuildQuartermasterNPC::NewsViewedEvent);  // the bulletin board opened the news
+  EXPECT_EQ(quartermaster->Emote(), nullptr);
+  EXPECT_FALSE(NewsMarker::HasUnreadNews()) << "stored: the next town starts quiet";
+}
+
 TEST_F(TownHallControllerTest, ANpcWithoutItsDefinitionIsLeftOutAndADuplicateBuildingStopsTheSetUpButNotTheArrival) {
   Promise<void> warm;
   WorldServices::Current().WarmTextures = [&](const std::vector<std::string>&) { return warm; };
@@ -208,7 +233,7 @@ TEST_F(TownHallControllerTest, ANpcWithoutItsDefinitionIsLeftOutAndADuplicateBui
   Step();
   ASSERT_TRUE(town->IsSetUp());
   EXPECT_EQ(Npc(*town, "Stranger"), nullptr);
-  EXPECT_EQ(town->NPCs().size(), 5u);
+  EXPECT_EQ(town->NPCs().size(), 6u);
   Arrive();
   EXPECT_THAT(session->Requests, ElementsAre("join"));
 }

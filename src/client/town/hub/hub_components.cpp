@@ -1,5 +1,6 @@
 #include "client/town/hub/hub_components.h"
 
+#include "client/town/hub/guild_quartermaster_npc.h"
 #include "client/town/hub/interactable_object.h"
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/hub/parallax_layer.h"
@@ -36,6 +37,7 @@ void RegisterTownHubComponents() {
   ComponentTypes::Add<TrainerNPC>("TrainerNPC");
   ComponentTypes::Add<QuestGiverNPC>("QuestGiverNPC");
   ComponentTypes::Add<BlacksmithNPC>("BlacksmithNPC");
+  ComponentTypes::Add<GuildQuartermasterNPC>("GuildQuartermasterNPC");
   ComponentTypes::Add<InteractableObject>("InteractableObject");
 }
 

@@ -1,8 +1,8 @@
 // One of the townsfolk standing in the town's environment: a view of a display character that takes no part
 // in the room's simulation, repeats an emote to catch the player's eye and opens something when tapped. The
 // environment's template places them; the town hub controller initialises them once the environment has
-// loaded and shows or hides each by its availability. The kinds (trainers, the quest giver, the blacksmith)
-// derive from it.
+// loaded and shows or hides each by its availability. The kinds (trainers, the quest giver, the blacksmith, the
+// quartermaster) derive from it.
 #pragma once
 
 #include <memory>
