@@ -84,6 +84,13 @@ class GameController : public Singleton<GameController> {
   Promise<bool> ShowPendingMaintenanceAlertIfActive(const CheckForMaintenanceResponse& response);
   void Restart();
   void TryLeaveDungeon();
+  // A lighter resume than Restart, kept for a platform that wants one (nothing here calls it): both
+  // handshakes again, the tuning only when it changed, then ReInit; a room that is no longer connected
+  // sends the player back to the town.
+  Promise<void> ResetSessionState();
+  // Installs a new handshake's state: the tuning when one was fetched, the player, the quests, the server's
+  // settings and the systems cache; then says so with HandshakeCompletedEvent.
+  void ReInit(const HandshakeResponse& handshake, std::shared_ptr<Common::Tuning> tuning);
 
   // Seconds of real time since start-up; tests may replace the clock.
   static std::function<double()> RealTimeSinceStartup;

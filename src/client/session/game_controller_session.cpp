@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/config/device_utils.h"
+#include "client/framework/config/settings_manager.h"
 #include "client/guild/guild_manager.h"
 #include "client/net/web_sockets_manager.h"
 #include "client/session/game_controller.h"
@@ -9,6 +10,7 @@
 #include "client/session/systems_manager.h"
 #include "common/data/general_tuning.h"
 #include "common/data/tuning.h"
+#include "common/foundation/global_event_manager.h"
 #include "platform/device/device_info.h"
 
 namespace Orrindel::Client {
@@ -36,6 +38,44 @@ Promise<void> GameController::Init(HandshakeResponse handshake) {
     SetPlayer(handshake.Player);
     self->StartServices(handshake);
   });
+}
+
+Promise<void> GameController::ResetSessionState() {
+  if (SessionLinks::InitializeSocialSdk) SessionLinks::InitializeSocialSdk();
+  auto self = Platform::HandleOf(this);
+  return ApplicationHandshake()
+      .Then([self] { return self->GameHandshake(); })
+      .Then([self](const HandshakeResponse& handshake) {
+        const std::shared_ptr<Settings>& stored = SettingsManager::ServerSettings;
+        std::optional<int> version;
+        if (handshake.Settings) version = FromJson<Settings>(*handshake.Settings).TuningVersionId;
+        if (stored && version == stored->TuningVersionId) {
+          self->ReInit(handshake, nullptr);
+          return Promise<void>::Resolved();
+        }
+        Promise<std::shared_ptr<Common::Tuning>> tuning;
+        Server().GetTuning([tuning](const std::shared_ptr<Common::Tuning>& fetched) { tuning.Resolve(fetched); });
+        return tuning.Then([self, handshake](const std::shared_ptr<Common::Tuning>& fetched) {
+          if (!fetched) throw NullReferenceError("The server sent no tuning document.");
+          self->ReInit(handshake, fetched);
+        });
+      })
+      .Then([self] {
+        if (self->vovoruVovizav) self->vovoruVovizav->Update(0);
+        if (self->vovoruVovizav && self->vovoruVovizav->IsConnectedAndReady()) return;
+        self->LoadTownHall();
+        if (SessionLinks::RestartAnalyticsSession) SessionLinks::RestartAnalyticsSession();
+      });
+}
+
+void GameController::ReInit(const HandshakeResponse& handshake, std::shared_ptr<Common::Tuning> tuning) {
+  if (tuning) Common::Tuning::SetCurrentTuning(std::move(tuning));
+  SetPlayer(handshake.Player);
+  if (SessionLinks::InitQuestTracker) SessionLinks::InitQuestTracker(handshake.QuestData);
+  if (handshake.Settings)
+    SettingsManager::ServerSettings = std::make_shared<Settings>(FromJson<Settings>(*handshake.Settings));
+  SystemsManager::Instance()->Init(handshake.VendorDeals, handshake.Vendors);
+  Common::GlobalEventManager::Instance().SendEvent(HandshakeCompletedEvent, this);
 }
 
 void GameController::StartServices(const HandshakeResponse& handshake) {

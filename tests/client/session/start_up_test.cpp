@@ -8,6 +8,7 @@
 #include "client/content/content_manager.h"
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/config/device_utils.h"
+#include "client/framework/config/settings_manager.h"
 #include "client/session/bootstrap.h"
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
@@ -108,6 +109,45 @@ TEST_F(StartUpTest, TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
   Common::GlobalEventManager::Instance().SendEvent(VarnSplashScreen::FinishedEvent, nullptr);
   app->Step(2);
   EXPECT_FALSE(bootstrap->SplashShown()) << "the intro's end covered the town with the splash";
+}
+
+// The lighter resume: both handshakes again, the tuning only when its version changed, and the town kept
+// while its room stays connected.
+TEST_F(StartUpTest, ResettingTheSessionRenewsThePlayerAndFetchesTheTuningOnlyForANewVersion) {
+  Platform::StoredSettings::SetCurrent(root / "settings.json");
+  server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
+  DeviceUtils::SetCachedDeviceId("reset-test-device");
+  SignInOnce("reset-test-device");
+  Start(true);
+  GameController* controller = GameController::Instance();
+  ASSERT_TRUE(Until([&] {
+    auto* room = controller->GetVovoruVovizav();
+    return room && room->ActorNumber() > 0;
+  }));
+  int completed = 0;
+  auto listener = Common::EventManager::HandleEventDelegate::Of(
+      &completed, [&](std::string_view, Object*, const std::any&) { ++completed; });
+  Common::GlobalEventManager::Instance().AddListener(GameController::HandshakeCompletedEvent, listener);
+
+  auto tuning = Common::Tuning::CurrentTuning();
+  auto player = GameController::GetPlayer();
+  auto* room = controller->GetVovoruVovizav();
+  Promise<void> reset = controller->ResetSessionState();
+  ASSERT_TRUE(Until([&] { return !reset.IsPending(); }));
+  EXPECT_TRUE(reset.IsResolved());
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(Common::Tuning::CurrentTuning(), tuning) << "the same version: no new tuning";
+  ASSERT_NE(GameController::GetPlayer(), nullptr);
+  EXPECT_NE(GameController::GetPlayer(), player) << "the player comes from the new handshake";
+  EXPECT_EQ(controller->GetVovoruVovizav(), room) << "a connected town stays as it is";
+
+  SettingsManager::ServerSettings->TuningVersionId += 1;  // as if the server had moved on since
+  Promise<void> again = controller->ResetSessionState();
+  ASSERT_TRUE(Until([&] { return !again.IsPending(); }));
+  EXPECT_TRUE(again.IsResolved());
+  EXPECT_EQ(completed, 2);
+  EXPECT_NE(Common::Tuning::CurrentTuning(), tuning) << "another version: the tuning is fetched again";
+  Common::GlobalEventManager::Instance().RemoveListener(GameController::HandshakeCompletedEvent, listener);
 }
 
 }  // namespace Orrindel::Client::Testing
