@@ -351,9 +351,12 @@ def potency(lo, hi, curve="skill_level"):
 
 
 actions = [
+    # Cleave strikes its target first: a skill whose first step is an area around the target has no target of its
+    # own to be cast at, so it would never be ready.
+    action("act_cleave_strike", TargetType="Enemy", RangeType="Melee", Type="Damage", PrimaryStat="Damage",
+           Potency=potency(1.2, 2.4), Threat=2, CasterAnimation="attack_sword", ImpactAnimation="impact"),
     action("act_cleave", TargetType="Enemy, AOE", RangeType="Melee", AOECenter="Target", AOERange=1.5,
-           Type="Damage", PrimaryStat="Damage", Potency=potency(1.2, 2.4), Threat=2, CasterAnimation="attack_sword",
-           ImpactAnimation="impact"),
+           Type="Damage", PrimaryStat="Damage", Potency=potency(1.2, 2.4), Threat=2, ImpactAnimation="impact"),
     action("act_shield_bash", TargetType="Enemy", RangeType="Melee", Type="Damage", PrimaryStat="Damage",
            Potency=potency(0.6, 1.2), Duration=potency(1.5, 2.5), statusEffects=["status_stun"],
            CasterAnimation="attack_sword", ImpactAnimation="impact"),
@@ -435,7 +438,8 @@ def skill(id, name, cls, rarity, acts, cooldown, description, icon=None, **kw):
     skills.append(row)
 
 
-skill("cleave", "Cleave", "warrior", "common", ["act_cleave"], 8, "Strike the target and those beside it.")
+skill("cleave", "Cleave", "warrior", "common", ["act_cleave_strike", {"id": "act_cleave", "Blocking": "Impact"}], 8,
+      "Strike the target and those beside it.")
 skill("shield_bash", "Shield Bash", "warrior", "uncommon", ["act_shield_bash"], 0,
       "Passive: when struck, may bash back and stun the attacker.", perks=["perk_shield_bash"])
 skill("war_cry", "War Cry", "warrior", "rare", ["act_war_cry", {"id": "act_taunt", "Blocking": "Impact"}], 18,
