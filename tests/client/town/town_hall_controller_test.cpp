@@ -22,6 +22,8 @@
 #include "client/town/hub/town_hall_building.h"
 #include "client/town/hub/trainer_npc.h"
 #include "client/town/town_components.h"
+#include "platform/device/stored_settings.h"
+#include "support/fresh_folder.h"
 #include "common/data/emote_definition.h"
 #include "common/data/item_definition.h"
 #include "common/foundation/global_event_manager.h"
@@ -199,6 +201,8 @@ TEST_F(TownHallControllerTest, ATrainerWhoseClassUnlocksInTownAppearsAndWavesOth
 }
 
 TEST_F(TownHallControllerTest, TheQuartermasterWavesWhileTheNewsAreUnreadAndOpeningThemQuietsHim) {
+  std::filesystem::path folder = Orrindel::Testing::FreshFolder("quartermaster");
+  Platform::StoredSettings::SetCurrent(folder / "settings.json");
   SettingsManager::ServerSettings = std::make_shared<Settings>();
   SettingsManager::ServerSettings->NewsLastUpdatedAt = DateTime::FromParts(2026, 12, 28, 18, 0, 0);
   auto town = Enter();
@@ -215,6 +219,7 @@ TEST_F(TownHallControllerTest, TheQuartermasterWavesWhileTheNewsAreUnreadAndOpen
   Send(GuildQuartermasterNPC::NewsViewedEvent);  // the bulletin board opened the news
   EXPECT_EQ(quartermaster->Emote(), nullptr);
   EXPECT_FALSE(NewsMarker::HasUnreadNews()) << "stored: the next town starts quiet";
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(TownHallControllerTest, ANpcWithoutItsDefinitionIsLeftOutAndADuplicateBuildingStopsTheSetUpButNotTheArrival) {
