@@ -8,6 +8,8 @@
 #include "common/data/resource_definition.h"
 #include "common/player/player_resource.h"
 #include "guild_fixture.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/text/text_field.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -147,6 +149,56 @@ TEST_F(GuildMembershipTest, TheFormNeedsANameAndFoundsWithResourcesOrWithGems) {
   EXPECT_EQ(created.heard.size(), 1u);
   EXPECT_EQ(joins, 1) << "the chat follows the new guild at once";
   EXPECT_FALSE(handle) << "the screen closes";
+}
+
+TEST_F(GuildMembershipTest, ALongMarkedUpOrNonLatinDescriptionShowsAsTypedInsideItsField) {
+  Open();
+  app.Tap("CreateTab");
+  app.Step(3);
+  Platform::TextField& field = *Form().descriptionInputField;
+  Platform::Label& shown = *field.TextLabel;
+  const std::string texts[] = {
+      std::string(200, 'W'),
+      "<size=90><color=red>Loud</color></size> <sprite name=\"gem\"> <b>bold</b> </noparse> &lt; <i>unclosed",
+      "\xD0\x9D\xD0\xBE\xD1\x87\xD0\xBD\xD1\x8B\xD0\xB5 \xD1\x81\xD0\xBE\xD0\xB2\xD1\x8B "
+      "\xE5\xA4\x9C\xE3\x81\xAE\xE3\x83\x95\xE3\x82\xAF\xE3\x83\xAD\xE3\x82\xA6\xE5\x9B\xA3 "
+      "\xD9\x84\xD9\x86\xD9\x84\xD8\xAA\xD9\x82\xD9\x8A",
+      "We meet at dusk by the old oak on the hill, hunt the night's monsters until the bell tolls and share "
+      "every chest we win. Newcomers welcome; bring a torch, a friend and a very good story for the fire.",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    field.SetText(text);
+    for (bool focused : {false, true}) {
+      if (focused) field.Focus();
+      app.Step(2);
+      EXPECT_EQ(shown.ShownText(), focused ? text + "|" : text) << "shown literally";
+      const Platform::TextLayout& layout = shown.Layout();
+      EXPECT_FALSE(layout.Overflows) << "the text runs out of its field";
+      Platform::Rect box = shown.GetRect()->LocalRect();
+      for (const auto& quad : layout.Quads)
+        ASSERT_TRUE(quad.X >= -1 && quad.X + quad.Width <= box.Width + 1 && quad.Y >= -1 &&
+                    quad.Y + quad.Height <= box.Height + 1)
+            << "a glyph at " << quad.X << "," << quad.Y << " lies outside the field";
+    }
+    field.EndEdit();
+  }
+
+  // Line after line typed: the field takes what it can show and no more.
+  field.SetText("");
+  field.Focus();
+  std::string typed;
+  for (int line = 1; line <= 30; ++line) typed += "Rule " + std::to_string(line) + ": no dragons\n";
+  app.Type(typed.substr(0, 200));
+  app.Step(2);
+  EXPECT_FALSE(shown.Layout().Overflows) << "the typed lines run out of the field";
+  EXPECT_FALSE(field.Text().empty());
+  EXPECT_LT(field.Text().size(), 200u) << "every line was taken";
+  EXPECT_TRUE(typed.starts_with(field.Text())) << "what was taken is the start of what was typed";
+  field.EndEdit();
+  field.SetText(texts[3]);
+  app.Step(3);
+  app.SaveScreenshot("guild_create_long_description");
 }
 
 }  // namespace

@@ -121,9 +121,27 @@ void TextField::TakeInput(const Input& input) {
   }
   bool ended = false;
   auto self = HandleOf(this);
+  std::string accepted = edit.Text();
+  size_t acceptedCaret = edit.Caret();
   FeedTyping(input, edit, [&](TextEditing::Result result) {
     if (!self || ended) return;
-    if (result == TextEditing::Result::Edited) Changed();
+    if (result == TextEditing::Result::Edited) {
+      // A field shows all of its text: what would make it run out of the field, even at the label's smallest
+      // size, is not taken. Deleting always is, also from a text set longer from code.
+      Show();
+      Label* label = TextLabel.Get();
+      if (label && edit.Text().size() > accepted.size() && label->Layout().Overflows) {
+        // Of a frame's typing (or a paste) the part that fits is kept, a character at a time from its end.
+        while (edit.Caret() > acceptedCaret && edit.Text().size() > accepted.size() && label->Layout().Overflows) {
+          edit.Press(EditKey::Backspace);
+          Show();
+        }
+        if (edit.Text() == accepted) return;
+      }
+      accepted = edit.Text();
+      acceptedCaret = edit.Caret();
+      Changed();
+    }
     if (result == TextEditing::Result::Submitted || result == TextEditing::Result::Cancelled) ended = true;
   });
   if (self && ended) EndEdit();

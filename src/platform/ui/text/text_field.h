@@ -1,6 +1,7 @@
 // A one-line (or multi-line) text entry: a tap gives it the focus, typing edits its text at a caret shown in its
 // label, Enter submits (ends the edit) and a tap elsewhere or Escape ends it too. Its label shows the text
-// escaped, so whatever the player types is never read as markup; an empty field shows its placeholder.
+// escaped, so whatever the player types is never read as markup; an empty field shows its placeholder. Typing
+// that the label could not show whole, even shrunk to its smallest size, is not taken.
 #pragma once
 
 #include <string>
