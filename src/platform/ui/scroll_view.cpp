@@ -5,6 +5,8 @@
 
 #include "platform/scene/clock.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Platform {
@@ -16,6 +18,19 @@ double Rubber(double overshoot, double size) {
 }
 
 }  // namespace
+
+void ScrollView::OnCreated() {
+  // Presses between rows, in the padding or past the last row find no graphic of the content; this one, first
+  // among the children and so beneath the content, hands them to the view.
+  Node& backdrop = GetScene().CreateNode("DragArea", &GetNode());
+  backdrop.SetLayer(GetNode().Layer());
+  backdrop.SetFirstSibling();
+  auto& rect = backdrop.AddComponent<UiRect>();
+  rect.AnchorMin = {0, 0};
+  rect.AnchorMax = {1, 1};
+  rect.Size = {0, 0};
+  backdrop.AddComponent<Image>().Colour = Color{0, 0, 0, 0};
+}
 
 double ScrollView::CanvasScale() {
   const Mat4& m = GetNode().WorldMatrix();

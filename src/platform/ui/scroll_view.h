@@ -1,7 +1,8 @@
 // A scroll view: its rectangle is the window and Content (a direct child, usually under a Mask) moves under it
 // by drags and the mouse wheel, on the axes that are allowed. Let go, the content keeps its speed and slows
 // down (inertia); dragged past an edge it stretches with resistance and springs back (elastic), or stops at
-// the edge (clamped). NormalizedPosition is 0..1 on each axis: x 0 at the left, y 1 at the top.
+// the edge (clamped). NormalizedPosition is 0..1 on each axis: x 0 at the left, y 1 at the top. The whole window
+// takes drags, also where no content lies under the finger: an unseen backdrop behind the content catches them.
 #pragma once
 
 #include <array>
@@ -58,6 +59,7 @@ class ScrollView : public Component, public DragTarget, public WheelTarget, publ
   void OnWheel(Vec2 delta, const Pointer& pointer) override;
 
  protected:
+  void OnCreated() override;
   void OnLateFrame() override;
 
  private:
