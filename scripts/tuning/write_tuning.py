@@ -808,7 +808,9 @@ for a in range(4):
             ("common", "common", 30, 0, 15, 4, "Common Chest"), ("rare", "rare", 100, 8, 80, 9, "Rare Chest")]:
         cid = f"chest_{kind}_{a}"
         m = a + 1
-        chests.append({"Id": cid, "Name": f"{ARENA_NAMES[a]} {kind.capitalize()} Chest",
+        # The arena's own chest is named once: "Meadow Arena Chest", not "Meadow Arena Arena Chest".
+        kind_name = "" if kind == "arena" else f" {kind.capitalize()}"
+        chests.append({"Id": cid, "Name": f"{ARENA_NAMES[a]}{kind_name} Chest",
                        "Description": f"Holds {cards * m} cards from the {ARENA_NAMES[a]}.",
                        "gold": {"Chance": 1, "Min": gold * m, "Max": gold * m * 2},
                        "gems": {"Chance": 0.25 if gems else 0, "Min": gems * m, "Max": gems * m * 2},
