@@ -13,7 +13,9 @@ namespace Orrindel::Log {
 namespace {
 
 struct State {
-  std::mutex mutex;
+  // Held while a line is written and its watchers are called, so that a watcher that is removed is never called
+  // again once its Watch is gone. Recursive because a watcher may itself write a line.
+  std::recursive_mutex mutex;
   std::shared_ptr<spdlog::logger> logger;
   std::vector<std::pair<int, std::function<void(Level, std::string_view)>>> watchers;
   int nextWatchId = 1;
@@ -46,13 +48,11 @@ spdlog::level::level_enum ToSpdlog(Level level) {
 
 void Write(Level level, std::string_view line) {
   State& state = GetState();
-  std::vector<std::function<void(Level, std::string_view)>> watchers;
-  {
-    std::lock_guard lock(state.mutex);
-    state.logger->log(ToSpdlog(level), line);
-    for (auto& [id, watcher] : state.watchers) watchers.push_back(watcher);
-  }
-  for (auto& watcher : watchers) watcher(level, line);
+  std::lock_guard lock(state.mutex);
+  state.logger->log(ToSpdlog(level), line);
+  // A snapshot, as an event calls its listeners: a watcher may add or remove watchers.
+  auto watchers = state.watchers;
+  for (auto& [id, watcher] : watchers) watcher(level, line);
 }
 
 void SetVerboseEnabled(bool enabled) { GetState().verbose = enabled; }
