@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <random>
 #include <string>
 
@@ -10,27 +11,46 @@
 namespace Orrindel::Common {
 namespace {
 
-std::mt19937_64& Generator() {
-  static std::mt19937_64 generator(
-      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-  return generator;
+// The process's one random source. More than one thread draws from it (a test's process runs a local server's
+// rooms beside the game's frames), so each draw holds its lock.
+struct Source {
+  std::mutex mutex;
+  std::mt19937_64 generator{
+      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())};
+};
+
+Source& GetSource() {
+  static Source source;
+  return source;
+}
+
+template <class Draw>
+auto WithGenerator(Draw draw) {
+  Source& source = GetSource();
+  std::lock_guard lock(source.mutex);
+  return draw(source.generator);
 }
 
 // Uniform in [0, bound) for a bound of at least 1, without the bias of a plain modulo.
 uint64_t Below(uint64_t bound) {
-  std::uniform_int_distribution<uint64_t> distribution(0, bound - 1);
-  return distribution(Generator());
+  return WithGenerator(
+      [bound](std::mt19937_64& generator) { return std::uniform_int_distribution<uint64_t>(0, bound - 1)(generator); });
 }
 
 }  // namespace
 
-void RandomUtils::Seed(uint64_t seed) { Generator().seed(seed); }
+void RandomUtils::Seed(uint64_t seed) {
+  WithGenerator([seed](std::mt19937_64& generator) {
+    generator.seed(seed);
+    return 0;
+  });
+}
 
 int RandomUtils::GetInt() { return static_cast<int>(Below(2147483647u)); }
 
 double RandomUtils::GetDouble() {
   // 53 random bits scaled into [0, 1): never 1.
-  return static_cast<double>(Generator()() >> 11) * 0x1.0p-53;
+  return static_cast<double>(WithGenerator([](std::mt19937_64& generator) { return generator(); }) >> 11) * 0x1.0p-53;
 }
 
 bool RandomUtils::GetBool() { return GetInt() % 2 == 0; }
