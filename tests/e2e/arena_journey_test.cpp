@@ -172,7 +172,6 @@ TEST_F(ArenaJourneyTest, FromTheMapThroughACancelledSearchAndAStoredRivalsBattle
   Shot("arena_leaderboard");
   ASSERT_TRUE(CloseScreens()) << "the leaderboard did not close";
 
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

@@ -86,7 +86,6 @@ TEST_F(ArenaRoadTest, AnArenaBattleShowsItsSplashRoundsAndRespawnsAndEndsWithThe
   ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the summary";
   app->Step(30);
   EXPECT_EQ(LeftBehind(), std::vector<std::string>{});
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

@@ -104,7 +104,6 @@ TEST_F(ChestDeckTest, TheFreeChestABattleChestAndThePrizeChestAreOpenedFromTheDe
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
   app->Step(30);
   Shot("town_chest_deck_after");
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

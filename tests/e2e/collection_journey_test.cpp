@@ -139,7 +139,6 @@ TEST_F(CollectionJourneyTest, AnItemIsEquippedFromThePickerAndThenLevelledWithIt
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
   CloseAll();
   EXPECT_TRUE(Until([&] { return NothingOpen(); })) << "the screens did not all close";
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
@@ -191,7 +190,6 @@ TEST_F(CollectionJourneyTest, ASkillIsPutOnTheBarAndLevelledAndTheBarIsStoredWhe
   CloseAll();
   EXPECT_TRUE(Until([&] { return NothingOpen(); }));
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
@@ -237,7 +235,6 @@ TEST_F(CollectionJourneyTest, DISABLED_ATrainerInTheTownIsHiredFromItsCard) {
   })) << "the trainer was not hired";
   EXPECT_EQ(Open<TrainerSelectionOverlay>(), nullptr) << "the card closes on hiring";
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
@@ -264,7 +261,6 @@ TEST_F(CollectionJourneyTest, TheHeroIsRenamedAndRestyledAndTheServerKeepsBoth) 
   ASSERT_TRUE(Until([&] { return Record()["Name"].AsString() == "Quillamyson"; }));
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
   EXPECT_NE(GameController::GetPlayer()->CustomizationIds(), looksBefore) << "three random looks changed nothing";
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

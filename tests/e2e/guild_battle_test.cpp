@@ -174,8 +174,6 @@ TEST_F(GuildBattleTest, AMatesDungeonCallsForHelpAnAttackIsAnnouncedAndAMatesBat
   int frames = 0;
   UntilServiced([&] { return ++frames == 90; }, {battle.get()});
   Shot("guild_battle_joined");
-
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace

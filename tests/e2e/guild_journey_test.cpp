@@ -201,7 +201,6 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
 
   EXPECT_TRUE(alertsSeen.empty()) << "only the removal asks, and it was answered by a tap: "
                                   << ::testing::PrintToString(alertsSeen);
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ TEST_F(ReturningRoadTest, LosesABattleItCannotWinInGreyAndGoesBackToTheTown) {
   EXPECT_FALSE(Greyed()) << "the town is not grey";
   EXPECT_EQ(LeftBehind(), std::vector<std::string>{});
   EXPECT_EQ(NodesAddedSince(townNodes), std::vector<std::string>{}) << "the town has nodes it lacked before the battle";
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
@@ -94,7 +93,6 @@ TEST_F(ReturningRoadTest, LeavingABattleWhileItLoadsFightsOrShowsItsSummaryLeave
   backInTown("from the summary");
   EXPECT_FALSE(Greyed()) << "the town is not grey";
 
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

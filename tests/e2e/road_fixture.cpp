@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 #include <thread>
 
 #include "client/battle/battle_ui.h"
@@ -36,17 +35,8 @@
 
 namespace Orrindel::Client::Testing {
 
-namespace {
-std::mutex errorsLock;
-}
-
 void RoadFixture::SetUp() {
   root = Orrindel::Testing::FreshFolder("road");
-  watch = std::make_unique<Log::Watch>([this](Log::Level level, std::string_view line) {
-    if (level != Log::Level::Error) return;
-    std::lock_guard lock(errorsLock);
-    errors.emplace_back(line);
-  });
   Platform::StoredSettings::SetCurrent(root / "settings.json");
   StartServer();
   ConfigurationManager::Instance().SetHandshakeServerURL(server->Url());
@@ -80,7 +70,8 @@ int64_t RoadFixture::SignInBeforeLaunch(const std::string& deviceId, const std::
 void RoadFixture::TearDown() {
   app.reset();
   server.reset();
-  watch.reset();
+  // Also what the game and the server wrote while they shut down.
+  errorLines.Check();
   std::filesystem::remove_all(root);
 }
 
@@ -258,17 +249,6 @@ std::vector<std::string> RoadFixture::NodesAddedSince(const std::multiset<std::s
   std::multiset<std::string> now = NodePaths();
   std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
   return added;
-}
-
-std::vector<std::string> RoadFixture::UnexpectedErrors() const {
-  std::lock_guard lock(errorsLock);
-  std::vector<std::string> unexpected;
-  for (const auto& line : errors) {
-    bool known = false;
-    for (const auto& text : expectedErrors) known = known || line.find(text) != std::string::npos;
-    if (!known) unexpected.push_back(line);
-  }
-  return unexpected;
 }
 
 void RoadFixture::Shot(std::string_view name) { app->SaveScreenshot(name); }

@@ -1,7 +1,7 @@
 // The whole game in the test's process: the packed content, the first scene with start-up, and a local server
 // on a thread with a fresh database, so that every launch is a new device. Waits step frames until the game
-// reaches a state; taps go in as a player's. Every error line of the log is kept, and a test fails on any that
-// it did not expect.
+// reaches a state; taps go in as a player's. Every error line of the log, the game's and the server's, is kept,
+// and a test fails at its end on any that it did not declare expected.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/log.h"
 #include "platform/app/application.h"
 #include "platform/scene/scene.h"
+#include "support/error_lines.h"
 #include "support/server_fixture.h"
 #include "support/test_app.h"
 
@@ -79,9 +79,8 @@ class RoadFixture : public ::testing::Test {
   // of the town with another.
   std::multiset<std::string> NodePaths() const;
   std::vector<std::string> NodesAddedSince(const std::multiset<std::string>& before) const;
-  // Error lines that were not expected.
-  std::vector<std::string> UnexpectedErrors() const;
-  void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+  // Declares that error lines holding `text` may be written: a fault that the test causes on purpose.
+  void ExpectError(std::string text) { errorLines.Expect(std::move(text)); }
   void Shot(std::string_view name);
 
   std::unique_ptr<Orrindel::Testing::ServerFixture> server;
@@ -90,9 +89,7 @@ class RoadFixture : public ::testing::Test {
   std::vector<std::string> alertsSeen;  // titles, in order
 
  private:
-  std::vector<std::string> errors;
-  std::vector<std::string> expectedErrors;
-  std::unique_ptr<Log::Watch> watch;
+  Orrindel::Testing::ErrorLines errorLines;
 };
 
 }  // namespace Orrindel::Client::Testing

@@ -96,7 +96,6 @@ TEST_F(TownScreensTest, EveryHudButtonOpensItsScreenAndItsCloseButtonReturnsToTh
     EXPECT_FALSE(VendorsUI::IsUIActive) << "a closed shop still counts as open";
   }
   EXPECT_EQ(Disagreement(), "");
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

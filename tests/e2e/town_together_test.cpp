@@ -140,8 +140,6 @@ TEST_F(TownTogetherTest, TwoPlayersSeeEachOtherWalkAndTheGameShowsTheOthersEmote
     auto told = ToldWalk(local->Id);
     return told && told->first < mine.X - 1;
   })) << "the other device never saw the game's player walk";
-
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "client/session/analytics/analytics_manager.h"
 #include "client/session/analytics/analytics_module.h"
 #include "platform/device/stored_settings.h"
+#include "support/error_lines.h"
 #include "support/fresh_folder.h"
 
 namespace Orrindel::Client::Testing {
@@ -16,7 +17,10 @@ namespace {
 
 using Platform::StoredSettings;
 
-TEST(DamagedSettingsTest, UnreadableSettingsStartEmptyAndAreKeptAsideBeforeTheNextSaveReplacesThem) {
+class DamagedSettingsTest : public Orrindel::Testing::ErrorCheckedTest {};
+
+TEST_F(DamagedSettingsTest, UnreadableSettingsStartEmptyAndAreKeptAsideBeforeTheNextSaveReplacesThem) {
+  errorLines.Expect("cannot be read and are ignored");
   const std::string whole = R"({"text":{"deviceId":"abc-123"},"int":{"auto_play":1},"float":{"music_volume":0.5}})";
   struct Damage {
     const char* Name;
@@ -42,7 +46,7 @@ TEST(DamagedSettingsTest, UnreadableSettingsStartEmptyAndAreKeptAsideBeforeTheNe
   }
 }
 
-TEST(DamagedSettingsTest, AnEntryOfTheWrongKindIsDroppedAloneAndTheAccountIdStays) {
+TEST_F(DamagedSettingsTest, AnEntryOfTheWrongKindIsDroppedAloneAndTheAccountIdStays) {
   auto folder = Orrindel::Testing::FreshFolder("settings");
   auto file = folder / "settings.json";
   std::ofstream(file) << R"({"text":{"deviceId":"abc-123","name":7},"int":{"auto_play":"yes","low_power":1},)"
@@ -56,7 +60,14 @@ TEST(DamagedSettingsTest, AnEntryOfTheWrongKindIsDroppedAloneAndTheAccountIdStay
   EXPECT_FALSE(store.HasKey("sound_volume"));
 }
 
-class DamagedAnalyticsFileTest : public AnalyticsFixture {};
+class DamagedAnalyticsFileTest : public AnalyticsFixture {
+ protected:
+  void TearDown() override {
+    AnalyticsFixture::TearDown();
+    errorLines.Check();
+  }
+  Orrindel::Testing::ErrorLines errorLines;
+};
 
 TEST_F(DamagedAnalyticsFileTest, AFileDamagedDuringAPauseLeavesTheEventsThePauseWroteInMemory) {
   ScriptOk();

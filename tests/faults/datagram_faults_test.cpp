@@ -11,6 +11,7 @@
 #include "faults/lossy_relay.h"
 #include "platform/net/realtime_listener.h"
 #include "platform/net/realtime_peer.h"
+#include "support/error_lines.h"
 #include "support/server_fixture.h"
 
 namespace Orrindel::Testing {
@@ -35,7 +36,9 @@ struct EchoServer {
   bool allEncrypted = true;
 };
 
-TEST(DatagramFaultsTest, ReliableOperationsArriveOnceAndInOrderOverALossyReorderingNetwork) {
+class DatagramFaultsTest : public ErrorCheckedTest {};
+
+TEST_F(DatagramFaultsTest, ReliableOperationsArriveOnceAndInOrderOverALossyReorderingNetwork) {
   EchoServer server;
   LossyRelay relay(server.port, {.LossPercent = 15, .HoldPercent = 20, .RepeatPercent = 10}, 17);
   RealtimePeer peer;
@@ -76,7 +79,7 @@ TEST(DatagramFaultsTest, ReliableOperationsArriveOnceAndInOrderOverALossyReorder
   EXPECT_GT(peer.Statistics().ResentReliableCommands, 0u);
 }
 
-TEST(DatagramFaultsTest, ANetworkThatLosesEverythingEndsTheConnectionInATimeout) {
+TEST_F(DatagramFaultsTest, ANetworkThatLosesEverythingEndsTheConnectionInATimeout) {
   EchoServer server;
   RealtimePeer peer;
   std::vector<PeerStatus> statuses;

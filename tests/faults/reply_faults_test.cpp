@@ -4,6 +4,7 @@
 
 #include "client/net/request_recorder.h"
 #include "client/net/server_request_manager.h"
+#include "support/error_lines.h"
 #include "support/scripted_http_server.h"
 
 namespace Orrindel::Testing {
@@ -14,7 +15,7 @@ struct Greeting {
   static constexpr auto Fields() { return std::tuple{Field{"Name", &Greeting::Name}}; }
 };
 
-class ReplyFaultsTest : public ::testing::Test {
+class ReplyFaultsTest : public ErrorCheckedTest {
  protected:
   ReplyFaultsTest() { services->Url = server.Url(); }
   void Get(Client::RequestOptions options = Client::RequestOptions::None) {
@@ -38,6 +39,8 @@ ScriptedReply Raw(std::string bytes) {
 }
 
 TEST_F(ReplyFaultsTest, EachBrokenReplyEndsInItsAlertWithInputBackAndNoCallback) {
+  errorLines.Expect("Low-level system error when communicating with REST API");
+  errorLines.Expect("Error reading REST API response data");
   const std::string cut = "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"data\":{\"name\":\"Ay";
   struct Case {
     const char* Name;
