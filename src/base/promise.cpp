@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "base/error_text.h"
 #include "base/log.h"
 
 namespace Orrindel {
@@ -16,16 +17,6 @@ std::mutex& HandlerMutex() {
 PromiseRegistry::Handler& CurrentHandler() {
   static PromiseRegistry::Handler handler;
   return handler;
-}
-
-std::string Describe(std::exception_ptr error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-  }
-  return "unknown exception";
 }
 
 }  // namespace
@@ -44,7 +35,7 @@ void PromiseRegistry::ReportUnhandled(uint64_t id, const std::string& name, std:
   if (handler)
     handler(id, name, error);
   else
-    Log::Error("Unhandled promise exception ({0}: {1}): {2}", id, name, Describe(error));
+    Log::Error("Unhandled promise exception ({0}: {1}): {2}", id, name, ErrorText(error));
 }
 
 void PromiseRegistry::SetHandler(Handler handler) {

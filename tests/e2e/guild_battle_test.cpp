@@ -13,7 +13,6 @@
 #include "common/simulation/dungeon.h"
 #include "platform/app/application.h"
 #include "platform/scene/scene.h"
-#include "platform/text/markup.h"
 #include "platform/ui/text/label.h"
 #include "rest_account.h"
 #include "road_fixture.h"
@@ -38,19 +37,11 @@ std::vector<T*> AllShown() {
   return shown;
 }
 
-std::string Shown(const Platform::Handle<Platform::Label>& label) {
-  return label ? Platform::Markup::Parse(label->Text).PlainText() : std::string("<no label>");
-}
-
 class GuildBattleTest : public RoadFixture {
  protected:
   void BeforeLaunch() override {
-    RestAccount me(server->Url(), kDevice);
-    me.SignIn("Ayla");
-    me.SkipTutorial();
+    RestAccount me = RestAccount::Hero(*server, kDevice, "Ayla", 3, 1000);
     playerId = me.Id;
-    ASSERT_EQ(server->Command(fmt::format("set-level {} 3", playerId)), "ok");
-    ASSERT_EQ(server->Command(fmt::format("grant {} gold 1000", playerId)).rfind("ok", 0), 0u);
     Json founded = me.Post("guilds/create", Json(Json::Object{{"name", Json("Lanterns")},
                                                               {"description", Json("")},
                                                               {"privacy", Json("Public")},
@@ -67,11 +58,7 @@ class GuildBattleTest : public RoadFixture {
   }
 
   std::unique_ptr<RestAccount> SignedInHero(const std::string& device, const std::string& name) {
-    auto account = std::make_unique<RestAccount>(server->Url(), device);
-    account->SignIn(name);
-    account->SkipTutorial();
-    EXPECT_EQ(server->Command(fmt::format("set-level {} 2", account->Id)), "ok");
-    return account;
+    return std::make_unique<RestAccount>(RestAccount::Hero(*server, device, name, 2));
   }
 
   std::string Master() const { return "127.0.0.1:" + std::to_string(server->Context().MasterPort); }

@@ -17,25 +17,13 @@
 #include "client/session/game_controller.h"
 #include "common/player/guild.h"
 #include "common/player/player.h"
-#include "platform/app/application.h"
 #include "platform/scene/scene.h"
-#include "platform/text/markup.h"
 #include "platform/ui/text/label.h"
 #include "rest_account.h"
 #include "road_fixture.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
-
-template <class T>
-T* Open() {
-  auto* app = Platform::Application::Current();
-  return app ? app->GetScene().FindFirst<T>() : nullptr;
-}
-
-std::string Shown(const Platform::Handle<Platform::Label>& label) {
-  return label ? Platform::Markup::Parse(label->Text).PlainText() : std::string("<no label>");
-}
 
 constexpr const char* kFounderDevice = "guild-founder-device";
 const std::string kGuildName = "Совы <i>Ночи</i>";
@@ -47,12 +35,7 @@ const std::string kLongDescription =
 class GuildJourneyTest : public RoadFixture {
  protected:
   void BeforeLaunch() override {
-    RestAccount founder(server->Url(), kFounderDevice);
-    founder.SignIn("Ayla");
-    founder.SkipTutorial();
-    founderId = founder.Id;
-    ASSERT_EQ(server->Command(fmt::format("set-level {} 3", founderId)), "ok");
-    ASSERT_EQ(server->Command(fmt::format("grant {} gold 1000", founderId)).rfind("ok", 0), 0u);
+    founderId = RestAccount::Hero(*server, kFounderDevice, "Ayla", 3, 1000).Id;
     mate = std::make_unique<RestAccount>(server->Url(), "guild-mate-device");
     mate->SignIn(kMateName);
     DeviceUtils::SetCachedDeviceId(kFounderDevice);

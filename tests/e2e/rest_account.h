@@ -3,6 +3,7 @@
 // game runs (asking to join a guild, writing in its chat).
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +34,22 @@ class RestAccount {
          Json(Json::Object{
              {"state", Json(Json::Array{Json("tutorial_tip_join_guild"), Json("tutorial_tip_push_notifications"),
                                         Json("tip_enter_academy"), Json("tutorial_tip_arena")})}}));
+  }
+
+  // A player who is past the tutorial, signed in and named, at `level` and with `gold` more gold, as the other
+  // players and the returning heroes of the journeys are set up.
+  static RestAccount Hero(Orrindel::Testing::ServerFixture& server, const std::string& deviceId,
+                          const std::string& name, int level = 1, int gold = 0) {
+    RestAccount account(server.Url(), deviceId);
+    account.SignIn(name);
+    account.SkipTutorial();
+    if (level > 1) {
+      EXPECT_EQ(server.Command(fmt::format("set-level {} {}", account.Id, level)), "ok") << name;
+    }
+    if (gold > 0) {
+      EXPECT_EQ(server.Command(fmt::format("grant {} gold {}", account.Id, gold)).rfind("ok", 0), 0u) << name;
+    }
+    return account;
   }
 
   // A request signed with the device's id; the reply's data. A failure fails the test.

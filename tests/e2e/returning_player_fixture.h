@@ -49,11 +49,6 @@ class ReturningPlayerFixture : public RoadFixture {
   // every part of it is covered.
   bool TapReachable(const Platform::Node& control);
 
-  template <class T>
-  static T* Open() {
-    auto* app = Platform::Application::Current();
-    return app ? app->GetScene().FindFirst<T>() : nullptr;
-  }
   // Taps the control and waits until a screen of type T is open; false when none came.
   template <class T>
   bool TapOpens(std::string_view control) {

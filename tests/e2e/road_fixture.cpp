@@ -75,6 +75,10 @@ void RoadFixture::TearDown() {
   std::filesystem::remove_all(root);
 }
 
+std::string RoadFixture::Shown(const Platform::Handle<Platform::Label>& label) {
+  return label ? label->ShownText() : std::string("<no label>");
+}
+
 bool RoadFixture::Until(const std::function<bool()>& condition, int frames) {
   return app->WaitUntil(
       [&] {

@@ -15,6 +15,7 @@
 
 #include "platform/app/application.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/text/label.h"
 #include "support/error_lines.h"
 #include "support/server_fixture.h"
 #include "support/test_app.h"
@@ -52,6 +53,8 @@ class RoadFixture : public ::testing::Test {
     auto* app = Platform::Application::Current();
     return app ? app->GetScene().FindFirst<T>() : nullptr;
   }
+  // The text a label shows, its markup read; "<no label>" when it is gone.
+  static std::string Shown(const Platform::Handle<Platform::Label>& label);
   // Frames, paced for the server's thread and the game's worker threads, until `condition` holds.
   bool Until(const std::function<bool()>& condition, int frames = 3000);
   // The dungeon definition of the place the game is in, once its local character stands there; else "".

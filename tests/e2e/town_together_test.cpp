@@ -31,12 +31,8 @@ constexpr const char* kOtherItem = "armor_chest_epic";
 class TownTogetherTest : public RoadFixture {
  protected:
   void BeforeLaunch() override {
-    RestAccount me(server->Url(), kDevice);
-    me.SignIn("Ayla");
-    me.SkipTutorial();
-    other = std::make_unique<RestAccount>(server->Url(), kOtherDevice);
-    other->SignIn("Wren");
-    other->SkipTutorial();
+    RestAccount::Hero(*server, kDevice, "Ayla");
+    other = std::make_unique<RestAccount>(RestAccount::Hero(*server, kOtherDevice, "Wren"));
     DeviceUtils::SetCachedDeviceId(kDevice);
   }
 

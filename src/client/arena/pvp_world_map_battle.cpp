@@ -2,6 +2,7 @@
 // it, and the development solo battle.
 #include <random>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/arena/arena_links.h"
 #include "client/arena/pvp_world_map_ui.h"
@@ -29,15 +30,7 @@ std::function<int()> RandomSearchSeconds() {
   };
 }
 
-void LogRejection(std::exception_ptr error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Log::Error("The maintenance check failed: {}", e.what());
-  } catch (...) {
-    Log::Error("The maintenance check failed");
-  }
-}
+void LogRejection(std::exception_ptr error) { Log::Error("The maintenance check failed: {}", ErrorText(error)); }
 
 // Runs `start` unless the server is preparing for maintenance (the player then saw the alert).
 void UnlessMaintenance(std::function<void()> start) {

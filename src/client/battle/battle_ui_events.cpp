@@ -2,9 +2,9 @@
 // respawns and the opponent once the battle is ready.
 #include <fmt/format.h>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/battle/battle_ui.h"
-#include "client/battle/error_text.h"
 #include "client/battle/player_ai.h"
 #include "client/battle/world_services.h"
 #include "client/framework/utils/text_utils.h"

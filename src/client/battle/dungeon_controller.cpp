@@ -3,11 +3,11 @@
 
 #include <unordered_set>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/battle/battle_ui.h"
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/effects/skill_area_markers.h"
-#include "client/battle/error_text.h"
 #include "client/battle/player_ai.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/utils/scene_object_utils.h"

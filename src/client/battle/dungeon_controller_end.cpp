@@ -1,9 +1,9 @@
 // The end of a battle: the victory event, the grey-out of a loss, the server's result, a campaign quest that
 // the win completes, the summary and the return to the town.
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/battle/battle_ui.h"
 #include "client/battle/dungeon_controller.h"
-#include "client/battle/error_text.h"
 #include "client/battle/player_ai.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/encounter_definition.h"

@@ -26,16 +26,6 @@ std::shared_ptr<const Platform::Sprite> CollectionLinks::Sprite(const std::optio
   return sprite;
 }
 
-std::string CollectionLinks::ErrorText(std::exception_ptr error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-  }
-  return "unknown error";
-}
-
 bool CollectionLinks::TryPurchase(int goldCost, int gemCost, bool showConfirmation, std::function<void()> then) {
   if (TryPurchaseHook) return TryPurchaseHook(goldCost, gemCost, showConfirmation, std::move(then));
   auto player = Player();

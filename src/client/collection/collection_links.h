@@ -78,8 +78,6 @@ struct CollectionLinks {
   static void ShowGemVendor(const std::string& message);
   // Tells the tutorial about a step of the player's, when one runs.
   static void SendTutorialEvent(std::string_view eventName, Object* sender, const std::any& data = {});
-  // The message of a failed promise's error, for the log.
-  static std::string ErrorText(std::exception_ptr error);
   // The reporting load: logs an error when the asset cannot be had.
   static std::shared_ptr<const Platform::Sprite> Sprite(const std::optional<std::string>& name);
 };

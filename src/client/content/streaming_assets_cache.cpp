@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/error_text.h"
 #include "base/json.h"
 #include "client/framework/config/platform_utils.h"
 #include "client/session/game_controller.h"
@@ -15,16 +16,6 @@ namespace Orrindel::Client {
 namespace {
 
 Platform::BundleCache& Cache() { return Platform::Application::Current()->GetAssets().Bundles(); }
-
-std::string Describe(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
 
 }  // namespace
 
@@ -106,8 +97,9 @@ Promise<std::shared_ptr<Platform::Bundle>> StreamingAssetsCache::GetBundle(const
               result.Resolve(bundle);
             })
             .Catch([result, url](std::exception_ptr error) {
-              result.Reject(std::make_exception_ptr(VarnException(fmt::format(
-                  "Could not load local AssetBundle. error: {}, responseCode: {}, url: {}", Describe(error), 0, url))));
+              result.Reject(std::make_exception_ptr(
+                  VarnException(fmt::format("Could not load local AssetBundle. error: {}, responseCode: {}, url: {}",
+                                            ErrorText(error), 0, url))));
             });
         return result;
       });

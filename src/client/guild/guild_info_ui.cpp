@@ -1,5 +1,6 @@
 #include "client/guild/guild_info_ui.h"
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/utils/scene_object_utils.h"
@@ -144,13 +145,7 @@ void GuildInfoUI::OfferPushNotifications(Common::GuildPrivacy previousPrivacy, c
             if (GuildLinks::PromptForPushPermission) GuildLinks::PromptForPushPermission();
           });
       })
-      .Catch([](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Error("The push notification offer failed: {}", e.what());
-        }
-      });
+      .Catch([](std::exception_ptr error) { Log::Error("The push notification offer failed: {}", ErrorText(error)); });
 }
 
 }  // namespace Orrindel::Client

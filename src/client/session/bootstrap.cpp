@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/content/content_manager.h"
 #include "client/framework/config/device_utils.h"
@@ -17,20 +18,6 @@
 #include "platform/text/markup.h"
 
 namespace Orrindel::Client {
-
-namespace {
-
-std::string Describe(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-}  // namespace
 
 void Bootstrap::OnCreated() {
   if (instance) {
@@ -68,7 +55,7 @@ void Bootstrap::OnFirstFrame() {
   if (instance.Get() != this) return;  // a second Bootstrap does nothing
   // Screen orientation is the window's own on this platform, so the iPhone X landscape rule has no effect.
   SetUnhandledPromiseHandler([](uint64_t id, const std::string& name, std::exception_ptr error) {
-    Log::Error("Unhandled promise exception ({}: {}): {}", id, name, Describe(error));
+    Log::Error("Unhandled promise exception ({}: {}): {}", id, name, ErrorText(error));
   });
   GetScene().GetClock().SetTargetFrameRate(DeviceUtils::LowPowerMode() ? 30 : 60);
   if (Platform::Application* app = Platform::Application::Current()) app->SetScreenSleep(false);

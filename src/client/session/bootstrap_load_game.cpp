@@ -1,4 +1,5 @@
 // The load chain: handshakes, content and services side by side, the new player's introduction, the first place.
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/content/content_manager.h"
 #include "client/framework/config/configuration_manager.h"
@@ -13,25 +14,11 @@ namespace Orrindel::Client {
 
 using Common::CharacterFaction;
 
-namespace {
-
-std::string Describe(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-}  // namespace
-
 void Bootstrap::LoadGameWrapper() {
   auto self = Platform::HandleOf(this);
   LoadGame()
       .Catch([self](std::exception_ptr error) {
-        Log::Error("Loading the game failed: {}", Describe(error));
+        Log::Error("Loading the game failed: {}", ErrorText(error));
         if (UIManager* ui = UIManager::Instance())
           ui->ShowAlert(
               "Unable to load game",

@@ -3,6 +3,7 @@
 
 #include <time.h>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/framework/config/device_utils.h"
 #include "client/net/web_sockets_manager.h"
@@ -154,13 +155,7 @@ void GameController::Restart() {
       .Then([] {
         if (WebSocketsManager* sockets = WebSocketsManager::Instance()) sockets->Reconnect();
       })
-      .Catch([](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Error("Restarting the game failed: {}", e.what());
-        }
-      });
+      .Catch([](std::exception_ptr error) { Log::Error("Restarting the game failed: {}", ErrorText(error)); });
 }
 
 void GameController::SetRecentlyWon(bool value) {

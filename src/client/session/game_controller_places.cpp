@@ -1,6 +1,7 @@
 // Entering places: the first place after start-up, battles, running battle instances and the town.
 #include <set>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/content/texture_loader.h"
 #include "client/framework/utils/scene_object_utils.h"
@@ -36,11 +37,7 @@ void GameController::StartGame(const std::string& dungeonDefId, CharacterFaction
         if (self) self->JoinDungeon(dungeonDefId, faction);
       })
       .Catch([](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Error("Preloading the textures of a place failed: {}", e.what());
-        }
+        Log::Error("Preloading the textures of a place failed: {}", ErrorText(error));
       });
 }
 

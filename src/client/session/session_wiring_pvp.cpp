@@ -2,6 +2,7 @@
 // page and banners, the card overlays, the chest preview, the push prompt, the gem alert and the town HUD's
 // counters. The town's own links to the profile and the campaign popup are filled here too, since the arena is
 // their only caller.
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/arena/arena_links.h"
 #include "client/collection/chests/chest_preview_popup.h"
@@ -49,9 +50,7 @@ void WireArenaScreens() {
     if (!ui || !table) return;
     ui->SpawnPopup<ChestPreviewPopup>(ChestPreviewPopup::Template, true)
         .Init(std::move(table), 0, 0)
-        .Catch([](std::exception_ptr error) {
-          Log::Error("The arena's chest preview failed: {0}", CollectionLinks::ErrorText(error));
-        });
+        .Catch([](std::exception_ptr error) { Log::Error("The arena's chest preview failed: {0}", ErrorText(error)); });
   };
   // The profile and the campaign popup belong to the town.
   WireTownScreenLinks();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/framework/utils/text_utils.h"
 #include "client/town/map/encounter_info_popup.h"
 #include "client/town/map/encounter_reward_entry.h"
 #include "client/town/map/map_encounter_picker.h"
@@ -146,7 +147,7 @@ TEST_F(WorldMapTest, RewardLinesShowAnItemsIconAloneAndAResourcesAmount) {
   item.Item = FromJsonText<std::shared_ptr<Common::Item>>(R"({"Id": "i1", "DefinitionId": "weapon_sword_rare"})");
   line.Init(item);
   EXPECT_FALSE(line.label->GetNode().ActiveSelf());
-  EXPECT_EQ(EncounterRewardEntry::PreviewIconName(item), "icon_weapon_sword_common");
+  EXPECT_EQ(UIUtils::GetEncounterRewardPreviewIconName(item), "icon_weapon_sword_common");
 
   Common::LootResult gold;
   gold.Type = Common::LootType::Resource;

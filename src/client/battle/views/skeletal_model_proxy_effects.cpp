@@ -2,6 +2,7 @@
 // while they play, and detached into the world when their definition says so.
 #include <algorithm>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/battle/views/one_time_animation.h"
 #include "client/battle/views/skeletal_model_proxy.h"
@@ -9,20 +10,6 @@
 #include "common/data/animation_definition.h"
 
 namespace Orrindel::Client {
-namespace {
-
-std::string MessageOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-}  // namespace
-
 void SkeletalModelProxy::PlayAnimatedEffect(const std::shared_ptr<Common::VisualEffectDefinition>& effect) {
   if (!effect) return;
   const ViewServices& services = ViewServices::Current();
@@ -32,7 +19,7 @@ void SkeletalModelProxy::PlayAnimatedEffect(const std::shared_ptr<Common::Visual
   std::string id = effect->Id;
   bool detached = effect->IsDetached;
   auto report = [id](std::exception_ptr error) {
-    Log::Error("Can't play animated effect. effect: {}, exception: {}", id, MessageOf(error));
+    Log::Error("Can't play animated effect. effect: {}, exception: {}", id, ErrorText(error));
   };
   services.WaitFor(effect->Delay)
       .Then([id, attachment] {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/error_text.h"
 #include "base/fields.h"
 #include "base/log.h"
 #include "client/collection/chests/timed_reward_entry.h"
@@ -116,9 +117,7 @@ void RewardsUI::DisplayBattleRewards(const std::vector<std::shared_ptr<Common::T
         .Then([self](const CurrentRewardsResponse& reply) {
           if (self) self->DisplayRewards(reply);
         })
-        .Catch([](std::exception_ptr error) {
-          Log::Error("A battle chest failed: {0}", CollectionLinks::ErrorText(error));
-        });
+        .Catch([](std::exception_ptr error) { Log::Error("A battle chest failed: {0}", ErrorText(error)); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/chests/chest_preview_popup.h"
 #include "client/collection/collection_links.h"
@@ -27,9 +28,7 @@ void PlaySound(const char* sound) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
 
-void LogRejection(std::exception_ptr error) {
-  Log::Error("A chest slot's step failed: {0}", CollectionLinks::ErrorText(error));
-}
+void LogRejection(std::exception_ptr error) { Log::Error("A chest slot's step failed: {0}", ErrorText(error)); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/chests/timed_reward_entry.h"
 #include "client/collection/collection_links.h"
@@ -32,9 +33,8 @@ void TimedRewardsPopup::DisplayRewards(const CurrentRewardsResponse& reply) {
         .Then([self](const CurrentRewardsResponse& next) {
           if (self) self->DisplayRewards(next);
         })
-        .Catch([](std::exception_ptr error) {
-          Log::Error("A chest of the chests popup failed: {0}", CollectionLinks::ErrorText(error));
-        });
+        .Catch(
+            [](std::exception_ptr error) { Log::Error("A chest of the chests popup failed: {0}", ErrorText(error)); });
   };
   if (reply.Free && !reply.Free->empty()) spawn(freeRewardsContainer.Get(), reply.Free->front(), true);
   const auto battle = reply.Battle.value_or(std::vector<std::shared_ptr<Common::TimedReward>>{});

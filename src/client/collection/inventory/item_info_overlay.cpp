@@ -1,5 +1,6 @@
 #include "client/collection/inventory/item_info_overlay.h"
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "base/promise_timer.h"
 #include "client/collection/cards/full_card_views.h"
@@ -91,9 +92,7 @@ void ItemInfoOverlay::Close() {
   wait.Then([self] {
         if (self) self->UIOverlay::Close();
       })
-      .Catch([](std::exception_ptr error) {
-        Log::Error("Closing the item overlay failed: {0}", CollectionLinks::ErrorText(error));
-      });
+      .Catch([](std::exception_ptr error) { Log::Error("Closing the item overlay failed: {0}", ErrorText(error)); });
 }
 
 void ItemInfoOverlay::OnEnabled() {

@@ -1,5 +1,6 @@
 #include "client/collection/loot/rewards_popup.h"
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/collection_links.h"
 #include "client/collection/loot/loot_rewards.h"
@@ -51,13 +52,7 @@ void RewardsPopup::Init(const std::string& name, std::shared_ptr<Common::ChestVi
       .Then([self] {
         if (self) self->Finish();
       })
-      .Catch([](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Error("The loot reveal failed to close: {0}", e.what());
-        }
-      });
+      .Catch([](std::exception_ptr error) { Log::Error("The loot reveal failed to close: {}", ErrorText(error)); });
 
   if (!chestAnimator) {
     ShowRewards();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/skill_card_view.h"
@@ -234,15 +235,7 @@ void VendorProductCard::OnProductSelected() {
     auto& popup = ui->SpawnPopup<UIPopup>(kChestPreviewTemplate, true);
     ShopLinks::InitChestPreview(popup.GetNode(), *chestTable, goldCost, gemCost)
         .Then(buy)
-        .Catch([](std::exception_ptr error) {
-          try {
-            if (error) std::rethrow_exception(error);
-          } catch (const std::exception& e) {
-            Log::Error("The chest preview failed: {0}", e.what());
-          } catch (...) {
-            Log::Error("The chest preview failed");
-          }
-        });
+        .Catch([](std::exception_ptr error) { Log::Error("The chest preview failed: {}", ErrorText(error)); });
     return;
   }
   if ((item || skill) && ui && ShopLinks::InitItemOrSkillPreview) {

@@ -1,5 +1,6 @@
 #include "client/collection/skills/skill_info_overlay.h"
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "base/promise_timer.h"
 #include "client/collection/cards/full_card_views.h"
@@ -81,9 +82,7 @@ void SkillInfoOverlay::Close() {
   wait.Then([self] {
         if (self) self->UIOverlay::Close();
       })
-      .Catch([](std::exception_ptr error) {
-        Log::Error("Closing the skill overlay failed: {0}", CollectionLinks::ErrorText(error));
-      });
+      .Catch([](std::exception_ptr error) { Log::Error("Closing the skill overlay failed: {0}", ErrorText(error)); });
 }
 
 void SkillInfoOverlay::OnEnabled() {

@@ -1,5 +1,6 @@
 #include "client/collection/skills/skills_ui.h"
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/cards/card_picker.h"
 #include "client/collection/collection_links.h"
@@ -71,9 +72,7 @@ void SkillsUI::OnSkillSlotClicked(int slot, Common::SkillCategory category) {
               Common::GlobalEventManager::Instance().SendEvent(SkillUpdatedEvent, self.Get(), card);
               if (self) self->UpdateEquippedSkills();
             })
-            .Catch([](std::exception_ptr error) {
-              Log::Error("Choosing a skill failed: {0}", CollectionLinks::ErrorText(error));
-            });
+            .Catch([](std::exception_ptr error) { Log::Error("Choosing a skill failed: {0}", ErrorText(error)); });
       });
 }
 

@@ -66,6 +66,8 @@ struct UIUtils {
   // The small picture of a reward in an encounter's preview: a pattern card, the resource's preview icon or
   // the reward icon of the item's type; null for any other kind of loot.
   static SpritePtr GetEncounterRewardPreviewIcon(const Common::LootResult& loot);
+  // The asset name of that picture; empty for any other kind of loot.
+  static std::string GetEncounterRewardPreviewIconName(const Common::LootResult& loot);
   // A resource's or an item's own icon; null for any other kind of loot.
   static SpritePtr GetLootIcon(const Common::LootResult& loot);
   // The icon of the item's visuals, loaded quietly; without visuals, its definition's icon.

@@ -26,18 +26,23 @@ std::shared_ptr<Common::ResourceDefinition> ResourceOf(const Common::LootResult&
 }  // namespace
 
 UIUtils::SpritePtr UIUtils::GetEncounterRewardPreviewIcon(const Common::LootResult& loot) {
+  std::string name = GetEncounterRewardPreviewIconName(loot);
+  return name.empty() ? nullptr : Sprite(name);
+}
+
+std::string UIUtils::GetEncounterRewardPreviewIconName(const Common::LootResult& loot) {
   switch (loot.Type) {
-    case Common::LootType::ItemPattern: return Sprite(kPatternCardIcon);
+    case Common::LootType::ItemPattern: return kPatternCardIcon;
     case Common::LootType::Resource: {
       auto definition = ResourceOf(loot);
-      return definition ? Sprite(definition->PreviewIcon) : nullptr;
+      return definition ? definition->PreviewIcon : std::string();
     }
     case Common::LootType::Item: {
       auto definition = loot.Item ? loot.Item->Definition() : nullptr;
       auto type = definition ? definition->Type() : nullptr;
-      return type ? Sprite(type->RewardIcon) : nullptr;
+      return type ? type->RewardIcon : std::string();
     }
-    default: return nullptr;
+    default: return {};
   }
 }
 

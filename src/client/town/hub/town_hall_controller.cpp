@@ -1,9 +1,9 @@
 #include "client/town/hub/town_hall_controller.h"
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/dungeon_controller.h"
-#include "client/battle/error_text.h"
 #include "client/battle/overlays/character_overlay_ui.h"
 #include "client/battle/overlays/character_ui_layer.h"
 #include "client/battle/world_services.h"

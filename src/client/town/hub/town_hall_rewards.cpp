@@ -1,5 +1,6 @@
 #include "client/town/hub/town_hall_rewards.h"
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/level_up/level_up_splash.h"
 #include "client/collection/loot/rewards_popup.h"
@@ -61,13 +62,7 @@ void TownHallRewards::ShowNotices(const JoinTownHallResponse& reply) {
   session.ShowPendingMaintenanceAlertIfActive(reply.Maintenance)
       .Then([](bool) { return TownSession::Current().TryShowGuildTip(); })
       .Then([] { TownSession::Current().TryShowRateDialog(); })
-      .Catch([](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Error("The town's notices failed: {}", e.what());
-        }
-      });
+      .Catch([](std::exception_ptr error) { Log::Error("The town's notices failed: {}", ErrorText(error)); });
 }
 
 void TownHallRewards::ApplyJoinNumbers(const JoinTownHallResponse& reply) {

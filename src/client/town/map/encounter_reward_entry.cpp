@@ -14,33 +14,13 @@
 
 namespace Orrindel::Client {
 
-namespace {
-constexpr const char* kPatternIcon = "ui_icon_pattern_card";
-}
-
-std::string EncounterRewardEntry::PreviewIconName(const Common::LootResult& loot) {
-  switch (loot.Type) {
-    case Common::LootType::Item: {
-      auto definition = loot.Item ? loot.Item->Definition() : nullptr;
-      auto type = definition ? definition->Type() : nullptr;
-      return type ? type->RewardIcon : std::string();
-    }
-    case Common::LootType::Resource: {
-      auto definition = loot.Resource ? loot.Resource->Definition() : nullptr;
-      return definition ? definition->PreviewIcon : std::string();
-    }
-    case Common::LootType::ItemPattern: return kPatternIcon;
-    default: return {};
-  }
-}
-
 void EncounterRewardEntry::Init(const std::string& assetName) {
   SetIcon(CollectionLinks::Sprite(assetName));
   HideLabel();
 }
 
 void EncounterRewardEntry::Init(const Common::LootResult& loot) {
-  std::string name = PreviewIconName(loot);
+  std::string name = UIUtils::GetEncounterRewardPreviewIconName(loot);
   SetIcon(name.empty() ? nullptr : CollectionLinks::Sprite(name));
   if (loot.Type == Common::LootType::Resource)
     SetAmount(loot.Amount);

@@ -50,10 +50,6 @@ class EncounterRewardEntry : public Platform::Component {
   void InitPVPPlayerGold(int gold);
   void InitExperience(int experience);
 
-  // The picture an encounter's reward preview shows for a loot: an item's type icon, a resource's preview
-  // icon, the pattern card; none for the other kinds.
-  static std::string PreviewIconName(const Common::LootResult& loot);
-
  private:
   void SetIcon(std::shared_ptr<const Platform::Sprite> sprite);
   void SetAmount(int amount);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/collection_links.h"
 #include "client/framework/utils/scene_object_utils.h"
@@ -17,18 +18,6 @@
 #include "platform/scene/node.h"
 
 namespace Orrindel::Client {
-
-namespace {
-std::string WhatOf(const std::exception_ptr& error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-  }
-  return "unknown error";
-}
-}  // namespace
 
 void QuestPopup::Init(std::shared_ptr<QuestInstance> shown) {
   quest = std::move(shown);
@@ -60,7 +49,7 @@ void QuestPopup::OnAcceptButton() {
     TownSession::Current()
         .ShowPendingMaintenanceAlertIfActive(maintenance)
         .Then([](bool) {})
-        .Catch([](std::exception_ptr error) { Log::Error("{}", WhatOf(error)); });
+        .Catch([](std::exception_ptr error) { Log::Error("{}", ErrorText(error)); });
   });
 }
 

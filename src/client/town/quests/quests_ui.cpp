@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/collection_links.h"
 #include "client/collection/loot/rewards_popup.h"
@@ -188,15 +189,7 @@ void QuestsUI::CollectQuestRewards(const std::shared_ptr<QuestInstance>& quest) 
           reveal.Init(UIUtils::GetFormattedVarnString(&banner), visuals, reply.LootResults, finish);
         });
       })
-      .Catch([](std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Error("Collecting a quest failed: {}", e.what());
-        } catch (...) {
-          Log::Error("Collecting a quest failed");
-        }
-      });
+      .Catch([](std::exception_ptr error) { Log::Error("Collecting a quest failed: {}", ErrorText(error)); });
 }
 
 void QuestsUI::RefreshQuests() {

@@ -1,10 +1,10 @@
-// The message of a caught failure, for the log lines of the battle flows.
+// The message of a caught failure, for a log line: what a std::exception says, else "unknown error".
 #pragma once
 
 #include <exception>
 #include <string>
 
-namespace Orrindel::Client {
+namespace Orrindel {
 
 inline std::string ErrorText(const std::exception_ptr& error) {
   try {
@@ -16,4 +16,4 @@ inline std::string ErrorText(const std::exception_ptr& error) {
   return "unknown error";
 }
 
-}  // namespace Orrindel::Client
+}  // namespace Orrindel
