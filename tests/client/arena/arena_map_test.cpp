@@ -11,6 +11,7 @@
 #include "common/data/character_definition.h"
 #include "common/data/encounter_definition.h"
 #include "platform/text/markup.h"
+#include "platform/ui/image.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -104,6 +105,9 @@ TEST_F(ArenaMapTest, TheMapOpensOnTheFightArenaAndItsDetailsListTrainersAndRewar
   ASSERT_TRUE(Run([&] { return screen.questsContainer->FindAllDown<PVPMapQuestEntry>().size() == 1; }));
   auto* row = screen.questsContainer->FindDown<PVPMapQuestEntry>();
   EXPECT_TRUE(row->dailyQuestGO->ActiveSelf()) << "a daily quest takes the daily look";
+  for (const auto* image : row->GetNode().FindAllDown<Platform::Image>())
+    EXPECT_FALSE(image->Picture && image->Picture->Name().find("ui_icon_check") != std::string::npos)
+        << image->GetNode().Path() << " marks the unfinished quest as done";
   EXPECT_EQ(row->SetMeterLabel(1), "1/3");
   EXPECT_EQ(row->SetMeterLabel(3), "COMPLETE!");
   app.Step(30);
