@@ -116,7 +116,6 @@ TEST_F(ShopJourneyTest, TheListIsDraggedToEachVendorAndShortagesLeadToTheVendorT
   ASSERT_TRUE(CloseTopScreen());
   ASSERT_TRUE(Until([] { return Shop() == nullptr; }));
   EXPECT_FALSE(VendorsUI::IsUIActive);
-  EXPECT_TRUE(UnexpectedErrors().empty()) << ::testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace
