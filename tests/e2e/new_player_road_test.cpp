@@ -155,6 +155,7 @@ TEST_F(FirstDuelTest, ANewHeroFightsOnItsOwnAndUsesItsSkillButtonInTheFirstCampa
   BattleUI* hud = nullptr;
   ASSERT_TRUE(Until([&] { return (hud = Open<BattleUI>()) && !hud->SkillButtons().empty(); }))
       << "the new hero's HUD has no skill button";
+  EXPECT_NE(hud->SkillButtons()[0]->icon->Picture, nullptr) << "the skill button shows no icon";
 
   // Untouched, the hero meets its rival: it is not left standing while the rival strikes it.
   std::shared_ptr<Common::Character> rival;
@@ -183,8 +184,10 @@ TEST_F(FirstDuelTest, ANewHeroFightsOnItsOwnAndUsesItsSkillButtonInTheFirstCampa
   })) << "the duel did not end";
   EXPECT_GT(skillTaps, 0) << "the skill button was never ready";
 
+  // A won duel of the campaign has its closing dialog, tapped through.
   SummaryPopup* summary = nullptr;
-  ASSERT_TRUE(Until([&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }, 6000))
+  ASSERT_TRUE(TapUntil(
+      "TapArea", [&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }, 2000))
       << "the summary did not open, or never offered its close";
   app->Step(30);
   // The rival is a new warrior too, so either side may win; what the player must have is a fight it can win.

@@ -1,6 +1,7 @@
 #include "client/battle/skill_button.h"
 
 #include "client/battle/world_services.h"
+#include "client/framework/widgets/widget_seams.h"
 #include "common/data/skill_definition.h"
 #include "platform/app/application.h"
 #include "platform/scene/node.h"
@@ -11,9 +12,9 @@ namespace Orrindel::Client {
 
 void SkillButton::Init(std::shared_ptr<Common::SkillDefinition> definition) {
   skill = std::move(definition);
-  auto* app = Platform::Application::Current();
-  if (skill && icon && app && !skill->IconBattle.empty())
-    icon->Picture = app->GetAssets().TryLoadSprite(skill->IconBattle);  // a missing icon leaves it empty
+  // Icons live under "icons/", as every other picture of the HUD does; a missing icon leaves it empty.
+  if (skill && icon && !skill->IconBattle.empty())
+    icon->Picture = WidgetSeams::FindSprite("icons/" + skill->IconBattle);
 }
 
 void SkillButton::SetCooldown(float amount) {

@@ -60,6 +60,7 @@ TEST_F(BattleUITest, AnEncounterShowsTheOwnSideAndTheSkillsOfTheCharacter) {
   for (size_t i = 0; i < hud.SkillButtons().size(); ++i) {
     EXPECT_EQ(hud.SkillButtons()[i]->Skill(), active[i]);
     EXPECT_TRUE(hud.SkillButtons()[i]->GetNode().IsDescendantOf(hud.skillContainers[i].Get()));
+    EXPECT_NE(hud.SkillButtons()[i]->icon->Picture, nullptr) << "the button shows " << active[i]->IconBattle;
   }
   ASSERT_NE(hud.GetEmoteTray(), nullptr);
   EXPECT_FALSE(hud.infoButton->ActiveSelf()) << "the battle menu is for development builds";
