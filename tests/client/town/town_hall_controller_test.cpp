@@ -22,14 +22,14 @@
 #include "client/town/hub/town_hall_building.h"
 #include "client/town/hub/trainer_npc.h"
 #include "client/town/town_components.h"
-#include "platform/device/stored_settings.h"
-#include "support/fresh_folder.h"
 #include "common/data/emote_definition.h"
 #include "common/data/item_definition.h"
 #include "common/foundation/global_event_manager.h"
 #include "common/player/item.h"
 #include "common/player/player_resource.h"
 #include "common/simulation/actions/synchronized_action.h"
+#include "platform/device/stored_settings.h"
+#include "support/fresh_folder.h"
 #include "town_fixture.h"
 
 namespace Orrindel::Client::Testing {
