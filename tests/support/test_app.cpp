@@ -131,6 +131,13 @@ void TestApp::TapAt(Vec2 screen) {
   Step();
 }
 
+void TestApp::QuickTapAt(Vec2 screen) {
+  PushMouse(SDL_MOUSEMOTION, screen);
+  PushMouse(SDL_MOUSEBUTTONDOWN, screen);
+  PushMouse(SDL_MOUSEBUTTONUP, screen);
+  Step();
+}
+
 void TestApp::Press(Vec2 screen) {
   PushMouse(SDL_MOUSEMOTION, screen);
   PushMouse(SDL_MOUSEBUTTONDOWN, screen);

@@ -45,6 +45,8 @@ class TestApp {
   void Tap(std::string_view nameOrText);
   void Tap(const Platform::Node& node) { TapAt(ScreenPointOf(node)); }
   void TapAt(Platform::Vec2 screen);
+  // A tap whose press and release reach the game in the same frame, as a quick click on a slow frame does.
+  void QuickTapAt(Platform::Vec2 screen);
   // A press held across frames, and its release; each steps one frame.
   void Press(Platform::Vec2 screen);
   void Release(Platform::Vec2 screen);

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "client/battle/movement_cursor.h"
+#include "client/battle/overlays/character_overlay_ui.h"
 #include "client/battle/player_ai.h"
 #include "client/battle/player_input.h"
 #include "client/battle/world_controller.h"
@@ -16,6 +17,7 @@
 #include "platform/input/hit_area.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client {
 
@@ -25,6 +27,15 @@ constexpr double kPickMargin = 0.2;  // world units added on each side of a rig'
 template <class T>
 T* FindOn(const Platform::HitArea* hit) {
   return hit && !hit->IsDestroyed() ? hit->GetNode().FindUp<T>() : nullptr;
+}
+
+// The speech bubble over a character (a townsman's "!") belongs to the character: a finger on it picks them.
+bool BubbleUnderFinger(const CharacterView& view, Platform::Vec2 screen) {
+  CharacterOverlayUI* overlay = view.OverlayUI();
+  if (!overlay || !overlay->speechBubble) return false;
+  const Platform::Node& bubble = overlay->speechBubble->GetNode();
+  const auto* rect = bubble.ActiveInHierarchy() ? bubble.Find<Platform::UiRect>() : nullptr;
+  return rect && rect->ScreenRect().Contains(screen);
 }
 }  // namespace
 
@@ -61,11 +72,13 @@ void PlayerInput::UpdateSelection() {
     if (!rig) continue;
     std::optional<Platform::Bounds> bounds = rig->GetBounds();
     Platform::Vec3 min = bounds->Min, max = bounds->Max;
-    if (w.X < min.X - kPickMargin || w.X > max.X + kPickMargin || w.Y < min.Y - kPickMargin ||
-        w.Y > max.Y + kPickMargin)
+    bool onBubble = BubbleUnderFinger(*view, pointerScreen);
+    if (!onBubble && (w.X < min.X - kPickMargin || w.X > max.X + kPickMargin || w.Y < min.Y - kPickMargin ||
+                      w.Y > max.Y + kPickMargin))
       continue;
     Platform::Vec3 centre = bounds->Center();
-    double score = Common::Vector(centre.X, centre.Y).GetDistance(w) * GetTargetWeightMultiplier(*character);
+    double distance = onBubble ? 0 : Common::Vector(centre.X, centre.Y).GetDistance(w);
+    double score = distance * GetTargetWeightMultiplier(*character);
     if (score < bestScore) {  // the earliest of equal scores wins
       bestScore = score;
       best = view;
@@ -127,6 +140,8 @@ void PlayerInput::OnRelease(const Platform::Pointer& pointer) {
     SelectCharacter(nullptr);
     return;
   }
+  // Pick again where the finger lifted: a quick tap can press and release before any frame has picked.
+  UpdateSelection();
   if (CharacterView* selected = ViewOf(selectedCharacterView)) {
     if (auto* clickable = dynamic_cast<IClickableCharacterView*>(selected)) {
       ApproachObject(*selected);

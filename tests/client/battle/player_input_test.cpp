@@ -86,6 +86,15 @@ TEST_F(PlayerInputTest, TheLowestWeightedDistanceUnderTheFingerWins) {
   app.Release(At(between.X, between.Y));
 }
 
+TEST_F(PlayerInputTest, ATapPressedAndReleasedWithinOneFrameStillPicksTheCharacterUnderIt) {
+  auto enemy = AddMonster("slime", kDefender, {33, 1.5});
+  Step(3);
+  Platform::Vec3 centre = ViewOf(enemy)->RigRenderer()->GetBounds().Center();
+  app.QuickTapAt(At(centre.X, centre.Y));
+  EXPECT_EQ(ai->commands, std::vector<std::string>({"tap Slime"})) << "the tap went to the ground under the enemy";
+  EXPECT_EQ(input->SelectedCharacterView(), nullptr);
+}
+
 TEST_F(PlayerInputTest, TheOwnViewIsNeverPicked) {
   app.Press(At(30, 2.4));
   EXPECT_EQ(input->SelectedCharacterView(), nullptr);

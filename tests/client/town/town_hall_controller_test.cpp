@@ -10,7 +10,10 @@
 #include "client/arena/battle_manager.h"
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/overlays/character_overlay_ui.h"
+#include "client/collection/shop/shop_components.h"
+#include "client/collection/trainers/trainer_selection_overlay.h"
 #include "client/framework/config/settings_manager.h"
+#include "client/framework/ui/ui_manager.h"
 #include "client/guild/chat_popout.h"
 #include "client/guild/guild_dungeon_notification.h"
 #include "client/guild/guild_links.h"
@@ -20,10 +23,13 @@
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/hub/quest_giver_npc.h"
 #include "client/town/hub/town_hall_building.h"
+#include "client/town/hub/town_hub_links.h"
 #include "client/town/hub/trainer_npc.h"
+#include "client/town/quests/quests_ui.h"
 #include "client/town/town_components.h"
 #include "common/data/emote_definition.h"
 #include "common/data/item_definition.h"
+#include "common/data/skill_class.h"
 #include "common/foundation/global_event_manager.h"
 #include "common/player/item.h"
 #include "common/player/player_resource.h"
@@ -146,6 +152,42 @@ TEST_F(TownHallControllerTest, OnlyTheTownsfolkCanBeTapped) {
   auto views = town->CharacterViews();
   ASSERT_EQ(views.size(), town->NPCs().size());
   for (const auto& view : views) EXPECT_NE(dynamic_cast<TownNPC*>(view.Get()), nullptr);
+}
+
+// A click on a slow frame presses and releases at once; the quest giver's "!" floats above his head.
+TEST_F(TownHallControllerTest, AQuickTapOnATrainerOrOnTheBubbleOverTheQuestGiverOpensWhatTheyOffer) {
+  RegisterShopComponents();
+  std::vector<std::string> cards;
+  TownHubLinks::InitTrainerSelection = [&](UIOverlay&, const std::shared_ptr<Common::SkillClass>& skillClass) {
+    cards.push_back(skillClass->Id);
+  };
+  auto town = Enter();
+  auto hero = Arrive();
+  app.Step(30);
+  auto* giver = dynamic_cast<QuestGiverNPC*>(Npc(*town, "QuestGiver"));
+  ASSERT_NE(giver, nullptr);
+  giver->PlayEmote(Common::Tuning::GetDefById(Common::Tuning::Current()->Emotes, "npc_quest_new"));
+  ASSERT_TRUE(giver->OverlayUI() && giver->OverlayUI()->speechBubble);
+  Platform::Node* bubble = &giver->OverlayUI()->speechBubble->GetNode();
+  for (int frame = 0; frame < 30 && !bubble->ActiveInHierarchy(); ++frame) app.Step();
+  ASSERT_TRUE(bubble->ActiveInHierarchy()) << "the quest giver shows no bubble";
+  app.QuickTapAt(app.ScreenPointOf(*bubble));
+  app.Step(5);
+  EXPECT_NE(app.GetScene().FindFirst<QuestsUI>(), nullptr) << "the tap on the bubble opened no quests";
+  UIManager::Instance()->DismissAll();
+  app.Step(20);
+
+  hero->Position = {86, 1.6};
+  town->TeleportToArea("town_academy", Common::Vector(86, 1.6), nullptr);
+  app.Step(120);
+  TownNPC* warrior = Npc(*town, "TrainerWarrior");
+  ASSERT_TRUE(warrior && warrior->RigRenderer());
+  Platform::Vec3 body = warrior->RigRenderer()->GetBounds().Center();
+  app.QuickTapAt(ScreenOf({body.X, body.Y}));
+  app.Step(5);
+  EXPECT_NE(app.GetScene().FindFirst<TrainerSelectionOverlay>(), nullptr) << "the tap on the trainer opened no card";
+  EXPECT_THAT(cards, ElementsAre("warrior"));
+  TownHubLinks::InitTrainerSelection = {};
 }
 
 TEST_F(TownHallControllerTest, AHeroWhoComesBeforeTheEnvironmentWaitsForTheSetUp) {
