@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "client/battle/views/character_view.h"
+#include "client/battle/world_services.h"
 #include "client/collection/cards/card_picker.h"
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/skill_card_view.h"
@@ -18,10 +19,13 @@
 #include "client/collection/trainers/trainer_selection_overlay.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
+#include "client/town/hub/town_hall_building.h"
 #include "client/town/hub/trainer_npc.h"
+#include "client/town/tutorial/tutorial_message_popup.h"
 #include "common/player/item.h"
 #include "common/player/player.h"
 #include "common/player/skill_instance.h"
+#include "common/simulation/character.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text/text_field.h"
@@ -193,31 +197,55 @@ TEST_F(CollectionJourneyTest, ASkillIsPutOnTheBarAndLevelledAndTheBarIsStoredWhe
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
-// Off until its walk is mended: since the town's camera stands further back, the taps that walk the hero towards
-// the trainer meet the townsfolk and the chest deck instead of the street.
-TEST_F(CollectionJourneyTest, DISABLED_ATrainerInTheTownIsHiredFromItsCard) {
+// The trainers stand in the academy, behind the portal at the square's far end.
+TEST_F(CollectionJourneyTest, ATrainerInTheAcademyIsHiredFromItsCard) {
   ASSERT_TRUE(ReachTown());
+  TeleporterObject* portal = nullptr;
+  for (auto* teleporter : app->GetScene().FindAll<TeleporterObject>())
+    if (teleporter->ReferenceId() == "teleporter_academy") portal = teleporter;
+  ASSERT_NE(portal, nullptr) << "the square has no portal to the academy";
+  auto portalHandle = Platform::HandleOf(portal);
+  // Town pieces are placed by the game's camera; the scene's other cameras draw the far layers.
+  auto onCamera = [](const Platform::Node& node) {
+    return GameController::GetCamera()->WorldToScreen(node.Position());
+  };
+  auto portalPoint = [&] { return onCamera(*portalHandle->GetNode().FindChild("Tap")); };
+  // Walk along the street at the screen's right edge, above the chest deck and below the buildings, until the
+  // portal stands on screen.
+  for (int walk = 0; walk < 40 && portalPoint().X > 1200; ++walk) {
+    app->TapAt({1270.0, 262.0});
+    Until([] { return false; }, 30);
+  }
+  Shot("town_square_portal");
+  ASSERT_LE(portalPoint().X, 1200) << "the portal never came into view";
+  app->TapAt(portalPoint());
+  // A returning player has seen the academy's tip: the portal only takes the hero through.
+  ASSERT_TRUE(Until([] {
+    const auto& hero = WorldServices::Current().LocalCharacter;
+    return hero && hero->Position.X > 70;
+  })) << "the portal did not take the hero to the academy";
+  EXPECT_EQ(Open<TutorialMessagePopup>(), nullptr) << "the academy's tip shows again";
+
   TrainerNPC* trainer = nullptr;
   for (auto* npc : app->GetScene().FindAll<TrainerNPC>())
     if (npc->GetNode().Name() == "TrainerRanger") trainer = npc;
-  ASSERT_NE(trainer, nullptr) << "the town has no ranger trainer";
+  ASSERT_NE(trainer, nullptr) << "the academy has no ranger trainer";
   auto trainerHandle = Platform::HandleOf(trainer);
-  // Walk towards the trainer until it stands on screen, then tap it.
   auto onScreen = [&] {
-    Platform::Vec2 point = app->ScreenPointOf(trainerHandle->GetNode());
+    Platform::Vec2 point = onCamera(trainerHandle->GetNode());
     return point.X > 150 && point.X < 1130;
   };
   for (int walk = 0; walk < 40 && !onScreen(); ++walk) {
-    Platform::Vec2 point = app->ScreenPointOf(trainerHandle->GetNode());
-    // On the street's upper edge, clear of the chest deck on the right and the bench on the left.
-    app->TapAt({point.X < 640 ? 60.0 : 1220.0, 450.0});
+    app->TapAt({1270.0, 262.0});
     Until([] { return false; }, 30);
   }
   ASSERT_TRUE(onScreen()) << "the trainer never came into view";
+  app->Step(30);
+  Shot("town_academy");
   Platform::Camera* camera = GameController::GetCamera();
   auto* rig = trainerHandle->RigRenderer();
-  Platform::Vec2 body = rig ? camera->WorldToScreen(rig->GetBounds().Center()) : app->ScreenPointOf(trainer->GetNode());
-  app->TapAt(body);
+  Platform::Vec2 body = rig ? camera->WorldToScreen(rig->GetBounds().Center()) : onCamera(trainer->GetNode());
+  app->QuickTapAt(body);
   ASSERT_TRUE(Until([] { return Open<TrainerSelectionOverlay>() != nullptr; })) << "the trainer's card did not open";
   app->Step(40);
   Shot("town_trainer");
