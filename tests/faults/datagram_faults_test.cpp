@@ -125,7 +125,7 @@ struct ConnectedPeer {
 
 constexpr double kUnansweredLimitSeconds = 15;
 
-TEST(DatagramFaultsTest,
+TEST_F(DatagramFaultsTest,
      AServerThatForgetsTheConnectionSilentlyIsNoticedOnceItLeavesAMessageUnansweredForFifteenSeconds) {
   EchoServer server;
   ConnectedPeer client(server);
@@ -140,7 +140,7 @@ TEST(DatagramFaultsTest,
   EXPECT_LT(seconds, kUnansweredLimitSeconds + 5) << "noticed only after " << seconds << " s";
 }
 
-TEST(DatagramFaultsTest, AClientThatMissedItsFramesForLongerThanThatKeepsItsConnection) {
+TEST_F(DatagramFaultsTest, AClientThatMissedItsFramesForLongerThanThatKeepsItsConnection) {
   EchoServer server;
   ConnectedPeer client(server);
   ASSERT_TRUE(PumpUntil([&] { client.Step(); }, [&] { return client.peer.IsEncrypted(); }, 10));
