@@ -126,7 +126,7 @@ struct ConnectedPeer {
 constexpr double kUnansweredLimitSeconds = 15;
 
 TEST_F(DatagramFaultsTest,
-     AServerThatForgetsTheConnectionSilentlyIsNoticedOnceItLeavesAMessageUnansweredForFifteenSeconds) {
+       AServerThatForgetsTheConnectionSilentlyIsNoticedOnceItLeavesAMessageUnansweredForFifteenSeconds) {
   EchoServer server;
   ConnectedPeer client(server);
   ASSERT_TRUE(PumpUntil([&] { client.Step(); }, [&] { return client.peer.IsEncrypted(); }, 10));
