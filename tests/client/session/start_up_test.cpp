@@ -63,6 +63,14 @@ struct StartUpTest : ::testing::Test {
     ASSERT_TRUE(transfer->IsDone());
     ASSERT_EQ(transfer->Response().Code, 200) << transfer->Response().Body;
   }
+  // A device that signed in on an earlier launch starts the game again against the local server.
+  void StartReturningPlayer(const std::string& deviceId) {
+    Platform::StoredSettings::SetCurrent(root / "settings.json");
+    server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
+    DeviceUtils::SetCachedDeviceId(deviceId);
+    SignInOnce(deviceId);
+    Start(true);
+  }
   // Frames paced for the server's thread and the worker threads.
   bool Until(const std::function<bool()>& condition, int frames = 1200) {
     return app->WaitUntil(
@@ -88,11 +96,7 @@ TEST_F(StartUpTest, TheMakersIntroEndsInTheSplashWithItsStatusAndBar) {
 
 // A returning player: this device signed in once before, so the chain goes straight to the town.
 TEST_F(StartUpTest, TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
-  Platform::StoredSettings::SetCurrent(root / "settings.json");
-  server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
-  DeviceUtils::SetCachedDeviceId("start-up-test-device");
-  SignInOnce("start-up-test-device");
-  Start(true);
+  StartReturningPlayer("start-up-test-device");
   GameController* controller = GameController::Instance();
   ASSERT_TRUE(Until([&] {
     auto* room = controller->GetVovoruVovizav();
@@ -114,11 +118,7 @@ TEST_F(StartUpTest, TheLoadChainSignsInLoadsEverythingAndJoinsTheTown) {
 // The lighter resume: both handshakes again, the tuning only when its version changed, and the town kept
 // while its room stays connected.
 TEST_F(StartUpTest, ResettingTheSessionRenewsThePlayerAndFetchesTheTuningOnlyForANewVersion) {
-  Platform::StoredSettings::SetCurrent(root / "settings.json");
-  server = std::make_unique<Orrindel::Testing::ServerFixture>(root / "server");
-  DeviceUtils::SetCachedDeviceId("reset-test-device");
-  SignInOnce("reset-test-device");
-  Start(true);
+  StartReturningPlayer("reset-test-device");
   GameController* controller = GameController::Instance();
   ASSERT_TRUE(Until([&] {
     auto* room = controller->GetVovoruVovizav();
