@@ -56,6 +56,7 @@ Display::Display(const Options& options) {
 }
 
 Display::~Display() {
+  if (lastFrame) glDeleteSync(lastFrame);
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -83,7 +84,17 @@ void Display::Resize(int w, int h) {
   }
 }
 
-void Display::Present() { SDL_GL_SwapWindow(window); }
+void Display::Present() {
+  // The frame before this one must be finished before this one is queued: a software rasteriser that falls
+  // behind would otherwise queue frame after frame, each holding its binned geometry, and the picture on screen
+  // would lag the input by as many frames.
+  if (lastFrame) {
+    glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(lastFrame);
+  }
+  SDL_GL_SwapWindow(window);
+  lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 void Display::Finish() const { glFinish(); }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct __GLsync;  // the GL library's fence, kept out of this header
+
 namespace Orrindel::Platform {
 
 class Display {
@@ -47,6 +49,7 @@ class Display {
  private:
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  ::__GLsync* lastFrame = nullptr;  // signalled once the GPU has finished the last presented frame
   int width = 0, height = 0;
 };
 
