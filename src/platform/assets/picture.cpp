@@ -4,6 +4,11 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <charconv>
+#include <optional>
+#include <regex>
+#include <string_view>
+#include <tuple>
 
 #include "platform/assets/asset_error.h"
 
@@ -43,6 +48,30 @@ bool LooksLikeSvg(const std::string& bytes) {
   return bytes.compare(0, 5, "<?xml") == 0 || bytes.find("<svg", 0) < probe;
 }
 
+// A whole positive number of pixels ("96" or "96px"); 0 for anything else.
+int WholePixels(std::string_view value) {
+  if (value.ends_with("px")) value.remove_suffix(2);
+  int pixels = 0;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), pixels);
+  return error == std::errc() && end == value.data() + value.size() && pixels > 0 ? pixels : 0;
+}
+
+// The size an SVG declares on its root, read without rasterising it: both width and height as whole pixels,
+// which is what rasterising at its own size gives. Absent for any other form (units, fractions, a view box
+// alone), which is then rasterised once to learn it.
+std::optional<std::pair<int, int>> DeclaredSvgSize(const std::string& text) {
+  size_t open = text.find("<svg");
+  size_t close = open == std::string::npos ? open : text.find('>', open);
+  if (close == std::string::npos) return std::nullopt;
+  std::string root = text.substr(open, close - open);
+  static const std::regex attribute(R"re(\s(width|height)\s*=\s*["']([^"']*)["'])re");
+  int width = 0, height = 0;
+  for (std::sregex_iterator at(root.begin(), root.end(), attribute), end; at != end; ++at)
+    ((*at)[1] == "width" ? width : height) = WholePixels((*at)[2].str());
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return std::pair{width, height};
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> Picture::Decode(std::string name, std::string bytes) {
@@ -51,6 +80,14 @@ std::shared_ptr<const Picture> Picture::Decode(std::string name, std::string byt
   picture->id = nextPictureId++;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (LooksLikeSvg(bytes)) {
+    // Knowing the size is all a picture needs until it is drawn; the atlas rasterises it then.
+    if (auto size = DeclaredSvgSize(bytes)) {
+      SDL_RWclose(rw);
+      std::tie(picture->width, picture->height) = *size;
+      picture->vector = true;
+      picture->source = std::move(bytes);
+      return picture;
+    }
     Surface surface(IMG_LoadSVG_RW(rw));
     SDL_RWclose(rw);
     if (!surface || surface->w <= 0 || surface->h <= 0)
