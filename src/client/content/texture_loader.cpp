@@ -35,10 +35,11 @@ void TextureLoader::OnCreated() {
 
 void TextureLoader::CollectTextures(const Platform::Template& source, std::vector<Texture>& found) const {
   Platform::Assets& assets = Platform::Application::Current()->GetAssets();
-  auto add = [&found](const std::shared_ptr<const Platform::Picture>& picture) {
-    if (!picture) return;
-    bool known = std::any_of(found.begin(), found.end(), [&](const Texture& t) { return t->Id() == picture->Id(); });
-    if (!known) found.push_back(picture);
+  auto add = [&found](std::shared_ptr<const void> owner,
+                      std::vector<std::shared_ptr<const Platform::Picture>> pictures) {
+    if (!owner || pictures.empty()) return;
+    bool known = std::any_of(found.begin(), found.end(), [&](const Texture& t) { return t.Source == owner; });
+    if (!known) found.push_back({std::move(owner), std::move(pictures)});
   };
   // Only the active part of the tree is drawn, so only its pictures are wanted.
   std::function<void(const Json&)> walk = [&](const Json& node) {
@@ -52,11 +53,13 @@ void TextureLoader::CollectTextures(const Platform::Template& source, std::vecto
             std::string name = fields["sprite"].AsString();
             auto sprite = name.starts_with("@") ? assets.ThemeFrame(name.substr(1))
                                                 : assets.LoadSpriteFrom(source.Source(), name);
-            if (sprite) add(sprite->Source);
+            if (sprite) add(sprite->Source, {sprite->Source});
           }
           if (IsComponentOf(key, "RigView") && fields["rig"].IsString()) {
             auto rig = Platform::RigAsset::Load(assets, fields["rig"].AsString(), source.Source().get());
-            for (const auto& [path, picture] : rig->Pictures) add(picture);
+            std::vector<std::shared_ptr<const Platform::Picture>> pictures;
+            for (const auto& [path, picture] : rig->Pictures) pictures.push_back(picture);
+            add(rig, std::move(pictures));
           }
         } catch (const std::exception& error) {
           Log::Warning("TextureLoader skips a picture of {}: {}", source.Path(), error.what());
@@ -85,11 +88,13 @@ void TextureLoader::OnLateFrame() {
   if (!preloadTextures) return;
   if (!preloadTextures->empty()) {
     Texture next = preloadTextures->front();
-    // Rasterising it into the atlas at its own size is what spares the first real frame; the quad shows it
-    // once in the scratch target as well.
+    // Rasterising its pictures into the atlas at their own size is what spares the first real frame, and keeps
+    // a rig's pictures together on a page, so that a character draws in few batches; the quad shows it once in
+    // the scratch target as well.
     if (Platform::Application* app = Platform::Application::Current())
-      app->GetRenderer().Atlas().Find(*next, next->Width(), next->Height());
-    if (targetRenderer) targetRenderer->Picture = Platform::Sprite::Of(next);
+      for (const auto& picture : next.Pictures)
+        app->GetRenderer().Atlas().Find(*picture, picture->Width(), picture->Height());
+    if (targetRenderer) targetRenderer->Picture = Platform::Sprite::Of(next.Pictures.front());
     preloadTextures->erase(preloadTextures->begin());
     loadedTextures.push_back(next);
     double loaded = static_cast<double>(loadedTextures.size());

@@ -1,5 +1,6 @@
-// Draws the pictures of the bundle templates a place will need once each into a tiny off-screen target before
-// the place is shown, one a frame, so that their first real frame does not stall; the splash's bar follows it.
+// Draws the textures of the bundle templates a place will need once each into a tiny off-screen target before
+// the place is shown, one a frame; the splash's bar follows it. A texture is what one renderer shows: a sprite's
+// picture, or all the pictures of a rig, which its one view draws.
 // Lives on the template "texture_loader/texture_loader_camera" (a camera aimed at one quad, far from the
 // world); the session controller and the world controllers spawn one and drop it when its promise resolves.
 #pragma once
@@ -40,7 +41,10 @@ class TextureLoader : public Platform::Component {
   void OnLateFrame() override;
 
  private:
-  using Texture = std::shared_ptr<const Platform::Picture>;
+  struct Texture {
+    std::shared_ptr<const void> Source;  // the picture or the rig: what makes two textures the same
+    std::vector<std::shared_ptr<const Platform::Picture>> Pictures;
+  };
   void CollectTextures(const Platform::Template& source, std::vector<Texture>& found) const;
 
   std::shared_ptr<Platform::RenderTexture> scratchTexture;
