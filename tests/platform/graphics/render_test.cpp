@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/assets/asset_error.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_batch.h"
 #include "platform/graphics/sprite_mesh.h"
@@ -283,6 +284,35 @@ TEST_F(RenderTest, TheBatcherJoinsQuadsOfATextureWhereNothingBetweenOverlapsThem
   EXPECT_PIXEL(50, 20, {255, 0, 0});
   EXPECT_PIXEL(215, 115, {255, 0, 0});
   EXPECT_PIXEL(205, 105, {0, 0, 255});
+}
+
+TEST_F(RenderTest, AnSvgTakesTheSizeItsRootDeclaresAndOnlyASizeThatRasterisesIsAccepted) {
+  struct Case {
+    const char* Root;
+    int Width, Height;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64">)", 96, 64},
+      {R"(<svg stroke-width="3" width='40px' height = "20" viewBox="0 0 80 40">)", 40, 20},
+      {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 12">)", 30, 12},
+  };
+  for (const Case& c : cases) {
+    auto picture = Picture::Decode("case", std::string(c.Root) + R"(<rect width="8" height="8"/></svg>)");
+    EXPECT_EQ(picture->Width(), c.Width) << c.Root;
+    EXPECT_EQ(picture->Height(), c.Height) << c.Root;
+    EXPECT_TRUE(picture->IsVector());
+  }
+  EXPECT_THROW(Picture::Decode("empty", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0"></svg>)"),
+               AssetError);
+  // Decoded without a raster, it still draws at the size asked.
+  auto picture = app.GetAssets().LoadSprite("test/red")->Source;
+  int w = 0, h = 0;
+  auto pixels = picture->Rasterise(16, 16, w, h);
+  EXPECT_EQ(w, 16);
+  EXPECT_EQ(h, 16);
+  ASSERT_EQ(pixels.size(), 16u * 16 * 4);
+  EXPECT_EQ(pixels[0], 255);
+  EXPECT_EQ(pixels[1], 0);
 }
 
 TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {
