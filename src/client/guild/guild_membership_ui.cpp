@@ -131,7 +131,7 @@ void CreateGuildPanel::OnFirstFrame() {
   const auto& sheet = Common::Tuning::Current()->GuildBanners;
   currentBanner = sheet && !sheet->empty() ? sheet->begin()->second : nullptr;
   if (guildBannerWrapper) GuildUI::SpawnGuildBanner(currentBanner, *guildBannerWrapper, true);
-  if (privacyButtonImage && privacyButtonSpriteOff) privacyButtonImage->Picture = privacyButtonSpriteOff;
+  ShowPrivacy();
 }
 
 void CreateGuildPanel::GuildNameUpdated(const std::string& value) {
@@ -141,6 +141,11 @@ void CreateGuildPanel::GuildNameUpdated(const std::string& value) {
 void CreateGuildPanel::ChangePrivacy() {
   currentPrivacy =
       currentPrivacy == Common::GuildPrivacy::Public ? Common::GuildPrivacy::InviteOnly : Common::GuildPrivacy::Public;
+  ShowPrivacy();
+}
+
+void CreateGuildPanel::ShowPrivacy() {
+  if (privacyButtonLabel) privacyButtonLabel->SetText(GuildText::PrivacyButtonText(currentPrivacy));
   auto sprite = currentPrivacy == Common::GuildPrivacy::InviteOnly ? privacyButtonSpriteOn : privacyButtonSpriteOff;
   if (privacyButtonImage && sprite) privacyButtonImage->Picture = sprite;
 }

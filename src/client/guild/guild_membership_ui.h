@@ -112,6 +112,7 @@ class CreateGuildPanel : public Platform::Component {
   Platform::Handle<Platform::Node> guildBannerWrapper;
   Platform::Handle<Platform::Image> privacyButtonImage;
   std::shared_ptr<const Platform::Sprite> privacyButtonSpriteOn, privacyButtonSpriteOff;
+  Platform::Handle<Platform::Label> privacyButtonLabel;  // reads the privacy chosen
 
   static constexpr auto Fields() {
     using T = CreateGuildPanel;
@@ -122,7 +123,8 @@ class CreateGuildPanel : public Platform::Component {
                       Field{"guildBannerWrapper", &T::guildBannerWrapper},
                       Field{"privacyButtonImage", &T::privacyButtonImage},
                       Field{"privacyButtonSpriteOn", &T::privacyButtonSpriteOn},
-                      Field{"privacyButtonSpriteOff", &T::privacyButtonSpriteOff}};
+                      Field{"privacyButtonSpriteOff", &T::privacyButtonSpriteOff},
+                      Field{"privacyButtonLabel", &T::privacyButtonLabel}};
   }
 
   // The price in gems instead, when the player is short: the shop's gem alert, set by its owner. Empty: a plain
@@ -143,6 +145,7 @@ class CreateGuildPanel : public Platform::Component {
   void OnFirstFrame() override;
 
  private:
+  void ShowPrivacy();
   void CreateGuildInternal(bool withGems);
 
   std::shared_ptr<Common::GuildBannerDefinition> currentBanner;

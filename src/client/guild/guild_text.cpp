@@ -15,4 +15,8 @@ std::string GuildText::FormattedPlayerName(const Common::Player* player) {
 
 std::string GuildText::Literal(std::string_view text) { return Platform::Markup::Escape(text); }
 
+std::string GuildText::PrivacyButtonText(Common::GuildPrivacy privacy) {
+  return privacy == Common::GuildPrivacy::InviteOnly ? "INVITE ONLY" : "PUBLIC";
+}
+
 }  // namespace Orrindel::Client

@@ -2,10 +2,12 @@
 // literally, inside the program's own markup, never read as markup themselves.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Orrindel::Common {
+enum class GuildPrivacy : int32_t;
 class Guild;
 class Player;
 }  // namespace Orrindel::Common
@@ -19,6 +21,8 @@ struct GuildText {
   static std::string FormattedPlayerName(const Common::Player* player);
   // Any other outside text as markup that shows it literally.
   static std::string Literal(std::string_view text);
+  // What a privacy button reads for the privacy it shows: invite-only, or open to all.
+  static std::string PrivacyButtonText(Common::GuildPrivacy privacy);
 };
 
 }  // namespace Orrindel::Client

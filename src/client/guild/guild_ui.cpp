@@ -32,6 +32,7 @@ void GuildUI::OnFirstFrame() {
 }
 
 void GuildUI::ShowPrivacy() {
+  if (privacyButtonLabel) privacyButtonLabel->SetText(GuildText::PrivacyButtonText(currentPrivacy));
   if (!privacyButtonImage) return;
   auto sprite = currentPrivacy == Common::GuildPrivacy::InviteOnly ? privacyButtonSpriteOn : privacyButtonSpriteOff;
   if (sprite) privacyButtonImage->Picture = sprite;

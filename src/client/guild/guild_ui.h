@@ -33,6 +33,7 @@ class GuildUI : public UIScreen {
   Platform::Handle<Platform::TextField> descriptionInputField;
   Platform::Handle<Platform::Image> privacyButtonImage;
   std::shared_ptr<const Platform::Sprite> privacyButtonSpriteOn, privacyButtonSpriteOff;
+  Platform::Handle<Platform::Label> privacyButtonLabel;  // reads the privacy shown
   Platform::Handle<Platform::Node> requestsButtonGO, guildBannerWrapper;
   Platform::Handle<Platform::Animator> formLabelAnimator;
 
@@ -46,7 +47,8 @@ class GuildUI : public UIScreen {
                    Field{"privacyButtonImage", &T::privacyButtonImage},
                    Field{"privacyButtonSpriteOn", &T::privacyButtonSpriteOn},
                    Field{"privacyButtonSpriteOff", &T::privacyButtonSpriteOff},
-                   Field{"requestsButtonGO", &T::requestsButtonGO}, Field{"guildBannerWrapper", &T::guildBannerWrapper},
+                   Field{"privacyButtonLabel", &T::privacyButtonLabel}, Field{"requestsButtonGO", &T::requestsButtonGO},
+                   Field{"guildBannerWrapper", &T::guildBannerWrapper},
                    Field{"formLabelAnimator", &T::formLabelAnimator}});
   }
 

@@ -110,8 +110,11 @@ TEST_F(GuildMembershipTest, TheFormNeedsANameAndFoundsWithResourcesOrWithGems) {
   Form().nameInputField->SetText("Night Owls");
   EXPECT_TRUE(Form().createButton->Interactable());
   Form().descriptionInputField->SetText("We fly at dusk.");
+  EXPECT_EQ(Form().privacyButtonLabel->Text, "PUBLIC");
   app.Tap("Privacy");
   EXPECT_EQ(Form().CurrentPrivacy(), Common::GuildPrivacy::InviteOnly);
+  EXPECT_EQ(Form().privacyButtonLabel->Text, "INVITE ONLY");
+  EXPECT_EQ(Form().privacyButtonImage->Picture, Form().privacyButtonSpriteOn);
   app.Step(10);
   app.SaveScreenshot("guild_create");
 

@@ -2,6 +2,8 @@
 // scripted server.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "client/guild/guild_banner.h"
 #include "client/guild/guild_info_ui.h"
 #include "client/guild/guild_manager.h"
@@ -123,13 +125,33 @@ TEST_F(GuildScreensTest, TheSameDescriptionSendsNothingAndASavedOneIsKeptInTheRe
   EXPECT_EQ(manager.ActiveRequestCount(), 1u) << "the old text is a change now";
 }
 
+TEST_F(GuildScreensTest, ThePrivacyButtonShowsTheGuildsPrivacy) {
+  for (auto [privacy, text, locked] : {std::tuple{Common::GuildPrivacy::Public, "PUBLIC", false},
+                                       std::tuple{Common::GuildPrivacy::InviteOnly, "INVITE ONLY", true},
+                                       std::tuple{Common::GuildPrivacy::Provisional, "PUBLIC", false}}) {
+    own->Privacy = privacy;
+    auto& screen = OpenGuildUI(Common::GuildMemberStatus::Leader);
+    EXPECT_EQ(screen.privacyButtonLabel->Text, text) << static_cast<int>(privacy);
+    EXPECT_EQ(screen.privacyButtonImage->Picture, locked ? screen.privacyButtonSpriteOn : screen.privacyButtonSpriteOff)
+        << static_cast<int>(privacy);
+    if (privacy == Common::GuildPrivacy::InviteOnly) {
+      app.Step(10);
+      app.SaveScreenshot("guild_page_invite_only");
+    }
+    screen.Close();
+    app.Step(20);
+  }
+}
+
 TEST_F(GuildScreensTest, APrivacyChangeIsTakenOnlyWhenTheServerAgrees) {
   auto& screen = OpenGuildUI(Common::GuildMemberStatus::Leader);
+  EXPECT_EQ(screen.privacyButtonLabel->Text, "PUBLIC");
   http.Script({409, R"({"title":"No","message":"Not now."})"});
   app.Tap("Privacy");
   ASSERT_TRUE(Settle());
   EXPECT_EQ(screen.CurrentPrivacy(), Common::GuildPrivacy::Public);
   EXPECT_EQ(own->Privacy, Common::GuildPrivacy::Public);
+  EXPECT_EQ(screen.privacyButtonLabel->Text, "PUBLIC") << "a refused change leaves the button as it was";
   if (ui->CurrentAlert()) ui->DismissAlert();
   app.Step(20);
   http.Script({200, Ok()});
@@ -141,6 +163,7 @@ TEST_F(GuildScreensTest, APrivacyChangeIsTakenOnlyWhenTheServerAgrees) {
   EXPECT_EQ(Json::Parse(requests[1].Body)["privacy"].AsString(), "InviteOnly") << "the refused value is sent again";
   EXPECT_EQ(own->Privacy, Common::GuildPrivacy::InviteOnly);
   EXPECT_EQ(screen.privacyButtonImage->Picture, screen.privacyButtonSpriteOn);
+  EXPECT_EQ(screen.privacyButtonLabel->Text, "INVITE ONLY");
 }
 
 TEST_F(GuildScreensTest, TheInfoScreenOffersWhatThePrivacyAllows) {
