@@ -2,6 +2,7 @@
 // one's close button brings the town back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,11 +15,14 @@
 #include "client/collection/shop/vendors_ui.h"
 #include "client/collection/skills/skills_ui.h"
 #include "client/framework/options/options_ui.h"
+#include "client/framework/previews/ui_character_preview.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/profile/player_ui.h"
 #include "common/player/player.h"
+#include "platform/graphics/display.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "returning_player_fixture.h"
 
@@ -46,6 +50,34 @@ class TownScreensTest : public ReturningPlayerFixture {
       }
     }
     return covered;
+  }
+  // How many screen pixels inside the preview's bounds its picture makes: those that change when the picture
+  // is made see-through for a frame. None when the preview draws nothing or something covers it.
+  int PixelsShownBy(const UICharacterPreview& preview) {
+    auto* picture = preview.GetNode().Find<Platform::RawImage>();
+    auto* rect = preview.GetNode().Find<Platform::UiRect>();
+    if (!picture || !rect) return 0;
+    Platform::Display& display = app->App().GetDisplay();
+    app->Step();
+    std::vector<uint8_t> shown = display.ReadPixels();
+    Platform::Color colour = picture->Colour;
+    picture->Colour = colour.WithAlpha(0);
+    app->Step();
+    std::vector<uint8_t> hidden = display.ReadPixels();
+    picture->Colour = colour;
+    // Screen points go up from the bottom; the rows of the frame go down from the top.
+    Platform::Rect area = rect->ScreenRect().Intersect({0, 0, double(display.Width()), double(display.Height())});
+    int changed = 0;
+    for (int y = int(area.Y); y < int(area.Top()); ++y)
+      for (int x = int(area.X); x < int(area.Right()); ++x) {
+        size_t at = (size_t(display.Height() - 1 - y) * size_t(display.Width()) + size_t(x)) * 4;
+        for (size_t channel = 0; channel < 3; ++channel)
+          if (std::abs(int(shown[at + channel]) - int(hidden[at + channel])) > 8) {
+            ++changed;
+            break;
+          }
+      }
+    return changed;
   }
 };
 
@@ -86,6 +118,12 @@ TEST_F(TownScreensTest, EveryHudButtonOpensItsScreenAndItsCloseButtonReturnsToTh
     ASSERT_TRUE(Until(screen.opened, 600)) << screen.control << " opened nothing";
     app->Step(40);
     Shot(screen.shot);
+    if (auto* profile = Open<PlayerUI>(); profile && profile->characterPreview) {
+      // The hero stands in the profile's stage, in front of it: a good part of the stage shows him.
+      Platform::Rect stage = profile->characterPreview->GetNode().Find<Platform::UiRect>()->ScreenRect();
+      EXPECT_GT(PixelsShownBy(*profile->characterPreview), int(stage.Width * stage.Height / 20))
+          << "the profile's hero preview does not show";
+    }
     if (auto* top = dynamic_cast<Platform::Component*>(UIManager::Instance()->OpenUIs().back());
         top && KeepsTheHudAbove(top->GetNode())) {
       EXPECT_EQ(HudOver(top->GetNode()), "") << screen.shot << ": the HUD covers the screen's title or close button";
