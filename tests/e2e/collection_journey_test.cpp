@@ -8,6 +8,7 @@
 #include "client/battle/views/character_view.h"
 #include "client/battle/world_services.h"
 #include "client/collection/cards/card_picker.h"
+#include "client/collection/cards/card_view_full_base.h"
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/skill_card_view.h"
 #include "client/collection/customization/character_customization_ui.h"
@@ -92,6 +93,11 @@ class CollectionJourneyTest : public ReturningPlayerFixture {
       if (n == &node) return true;
     return false;
   }
+  // The level that a leveling overlay's own card shows.
+  static std::string CardLevel(CardLevelingOverlay& overlay) {
+    auto cards = overlay.cardContainer->FindAllDown<CardViewFullBase>();
+    return cards.size() == 1 && cards[0]->level ? cards[0]->level->valueLabel->Text : "<no single card>";
+  }
   bool NothingOpen() { return UIManager::Instance()->OpenUIs().empty(); }
   void CloseAll() {
     for (int i = 0; i < 6 && !NothingOpen(); ++i) {
@@ -141,6 +147,12 @@ TEST_F(CollectionJourneyTest, AnItemIsEquippedFromThePickerAndThenLevelledWithIt
   Shot("town_item_level_up");
   EXPECT_LT(GameController::GetPlayer()->Gold(), goldBefore);
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  // Back on the leveling overlay, its card shows the new level.
+  ASSERT_TRUE(CloseTopScreen());
+  ASSERT_TRUE(Until([] { return Open<ItemInfoOverlay>() == nullptr; }));
+  EXPECT_TRUE(Until([&] { return CardLevel(*Open<ItemLevelingOverlay>()) == "2"; }, 180))
+      << "the leveling overlay's card shows level " << CardLevel(*Open<ItemLevelingOverlay>());
+  Shot("town_item_leveled");
   CloseAll();
   EXPECT_TRUE(Until([&] { return NothingOpen(); })) << "the screens did not all close";
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
@@ -191,6 +203,11 @@ TEST_F(CollectionJourneyTest, ASkillIsPutOnTheBarAndLevelledAndTheBarIsStoredWhe
   app->Step(40);
   Shot("town_skill_level_up");
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  ASSERT_TRUE(CloseTopScreen());
+  ASSERT_TRUE(Until([] { return Open<SkillInfoOverlay>() == nullptr; }));
+  EXPECT_TRUE(Until([&] { return CardLevel(*Open<SkillLevelingOverlay>()) == "2"; }, 180))
+      << "the leveling overlay's card shows level " << CardLevel(*Open<SkillLevelingOverlay>());
+  Shot("town_skill_leveled");
   CloseAll();
   EXPECT_TRUE(Until([&] { return NothingOpen(); }));
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();

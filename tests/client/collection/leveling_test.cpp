@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "client/collection/cards/card_view_full_base.h"
+#include "client/collection/inventory/item_info_overlay.h"
 #include "client/collection/leveling/card_leveling_overlay.h"
 #include "client/collection/shop/vendors_ui.h"
+#include "client/collection/skills/skill_info_overlay.h"
 #include "client/collection/trainers/trainer_selection_overlay.h"
 #include "client/framework/utils/text_utils.h"
 #include "client/net/store_records.h"
@@ -19,6 +21,25 @@ namespace {
 
 class LevelingTest : public ShopFixture {
  protected:
+  // As in the game, a level-up opens the card's details over the overlay and plays the level-up there.
+  void SetUp() override {
+    ShopFixture::SetUp();
+    CardLevelingOverlay::ShowItemLevelUp = [this](const std::shared_ptr<Common::Item>& before) {
+      auto& details = ui->SpawnOverlay<ItemInfoOverlay>(ItemInfoOverlay::Template);
+      details.InitReadonly(before, true);
+      details.PlayLevelUpAnimation();
+    };
+    CardLevelingOverlay::ShowSkillLevelUp = [this](const std::shared_ptr<Common::SkillInstance>& skill) {
+      auto& details = ui->SpawnOverlay<SkillInfoOverlay>(SkillInfoOverlay::Template);
+      details.InitReadonly(skill, true);
+      details.PlayLevelUpAnimation();
+    };
+  }
+  void TearDown() override {
+    CardLevelingOverlay::ShowItemLevelUp = {};
+    CardLevelingOverlay::ShowSkillLevelUp = {};
+    ShopFixture::TearDown();
+  }
   // Buys a product for the player through the server, as a shop tile would, and reads the record again.
   void Buy(const std::string& productId) {
     auto product = Common::Tuning::TryGetDefById(Common::Tuning::CurrentTuning()->VendorProducts, productId);
@@ -27,6 +48,12 @@ class LevelingTest : public ShopFixture {
     manager.PurchaseVendorProduct(*product, [&](const VendorProductResponse&) { done = true; });
     ASSERT_TRUE(Run([&] { return done; }));
     SignIn();
+  }
+  // The level that the overlay's own card (the one its last Init spawned) shows once its count has settled.
+  std::string CardLevel(CardLevelingOverlay& overlay) {
+    Run([] { return false; }, 90);
+    auto cards = overlay.cardContainer->FindAllDown<CardViewFullBase>();
+    return cards.empty() || !cards.back()->level ? "<no card>" : cards.back()->level->valueLabel->Text;
   }
   template <class Card>
   static std::shared_ptr<Card> OfDefinition(const std::vector<std::shared_ptr<Card>>& cards, const std::string& id) {
@@ -81,6 +108,7 @@ TEST_F(LevelingTest, AnItemCardLevelsUpForItsCopiesAndGoldAndThePlayerAgreesWith
   EXPECT_EQ(leveled->Level, 2);
   EXPECT_EQ(overlay.Item(), leveled) << "the overlay holds the card after leveling";
   EXPECT_EQ(overlay.levelLabel->Text, "LEVEL 2");
+  EXPECT_EQ(CardLevel(overlay), "2") << "the overlay's card still shows the old level";
   EXPECT_EQ(upgraded.heard.size(), 1u);
   EXPECT_EQ(player->Gold(), 0);
   EXPECT_GT(player->Experience(), 0) << "the upgrade's experience is applied";
@@ -113,6 +141,7 @@ TEST_F(LevelingTest, ASkillCardLevelsUpInPlaceAndKeepsItsSlot) {
   ASSERT_TRUE(Run([&] { return !updated.heard.empty(); }));
   EXPECT_EQ(OfDefinition(*player->Skills, "fireball"), fireball) << "the same card object, updated in place";
   EXPECT_EQ(fireball->Level, 2);
+  EXPECT_EQ(CardLevel(overlay), "2") << "the overlay's card still shows the old level";
   EXPECT_EQ(fireball->EquippedSlot, 2);
   EXPECT_EQ(OfDefinition(*ServerRecord()->Skills, "fireball")->Level, 2);
 }
