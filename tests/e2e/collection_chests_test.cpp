@@ -6,7 +6,6 @@
 #include "client/collection/chests/chest_preview_popup.h"
 #include "client/collection/chests/rewards_ui.h"
 #include "client/collection/chests/timed_reward_entry.h"
-#include "client/collection/loot/rewards_popup.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
 #include "common/player/player.h"
@@ -43,16 +42,6 @@ class ChestDeckTest : public ReturningPlayerFixture {
     int granted = 0;
     for (const Json& chest : slots.AsArray()) granted += chest.Find("GrantedAt") && !chest["GrantedAt"].IsNull();
     return granted;
-  }
-  bool RevealLoot(const char* shot) {
-    if (!Until([] { return Open<RewardsPopup>() != nullptr; })) return false;
-    app->Step(40);
-    if (shot) Shot(shot);
-    for (int tap = 0; tap < 60 && Open<RewardsPopup>(); ++tap) {
-      if (Platform::Node* area = Open<RewardsPopup>()->GetNode().FindChild("TapArea")) app->Tap(*area);
-      app->Step(15);
-    }
-    return Open<RewardsPopup>() == nullptr;
   }
   bool Agrees() { return Disagreement().empty(); }
 };

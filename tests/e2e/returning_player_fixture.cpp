@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "client/collection/loot/rewards_popup.h"
 #include "client/framework/config/device_utils.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
@@ -115,6 +116,17 @@ bool ReturningPlayerFixture::TapReachable(const Platform::Node& control) {
         }
     }
   return false;
+}
+
+bool ReturningPlayerFixture::RevealLoot(const char* shot) {
+  if (!Until([] { return Open<RewardsPopup>() != nullptr; })) return false;
+  app->Step(40);
+  if (shot) Shot(shot);
+  for (int tap = 0; tap < 60 && Open<RewardsPopup>(); ++tap) {
+    if (Platform::Node* area = Open<RewardsPopup>()->GetNode().FindChild("TapArea")) app->Tap(*area);
+    app->Step(15);
+  }
+  return Open<RewardsPopup>() == nullptr;
 }
 
 Json ReturningPlayerFixture::Record() {

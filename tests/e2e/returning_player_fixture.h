@@ -49,6 +49,10 @@ class ReturningPlayerFixture : public RoadFixture {
   // every part of it is covered.
   bool TapReachable(const Platform::Node& control);
 
+  // Waits for a loot reveal, keeps a screenshot of it when `shot` is named, and taps through it to its end;
+  // false when none came or it did not end.
+  bool RevealLoot(const char* shot);
+
   // Taps the control and waits until a screen of type T is open; false when none came.
   template <class T>
   bool TapOpens(std::string_view control) {

@@ -1,17 +1,31 @@
 // A returning player's shop, by taps in the town: the list is dragged, as a finger would, to the products; too
-// little gold or gems leads to the vendor that sells them, asks nothing and changes nothing on either side.
+// little gold or gems leads to the vendor that sells them, asks nothing and changes nothing on either side; and
+// every vendor sells, the store's purchases among them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "client/collection/chests/chest_preview_popup.h"
+#include "client/collection/loot/rewards_popup.h"
+#include "client/collection/shop/iap_manager.h"
 #include "client/collection/shop/iap_store_entry.h"
 #include "client/collection/shop/vendor_product_card.h"
+#include "client/collection/shop/vendor_special_offer_card.h"
 #include "client/collection/shop/vendors_ui.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
+#include "common/data/vendor_deal_definition.h"
 #include "common/data/vendor_product.h"
+#include "common/player/item.h"
 #include "common/player/player.h"
+#include "common/player/skill_instance.h"
+#include "platform/services/store_service.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
 #include "returning_player_fixture.h"
@@ -116,6 +130,179 @@ TEST_F(ShopJourneyTest, TheListIsDraggedToEachVendorAndShortagesLeadToTheVendorT
   ASSERT_TRUE(CloseTopScreen());
   ASSERT_TRUE(Until([] { return Shop() == nullptr; }));
   EXPECT_FALSE(VendorsUI::IsUIActive);
+}
+
+// A player with gold and gems buys, by taps, from every vendor: answers what each purchase asks (a chest's
+// preview, a confirmation), taps through its reveal, and then agrees with the server in cards, resources and
+// level.
+class ShopPurchasesTest : public ShopJourneyTest {
+ protected:
+  void Shape(Server::PlayerRecord& record, Json& state) override {
+    record.AdjustResource("gold", 1000);
+    record.AdjustResource("gem", 500);
+    state.Set("Level", 2);  // the level at which the starter pack is offered
+  }
+
+  // Frames until `condition` holds, as Until, but leaving alerts open for the test to answer.
+  bool WithAlertsUntil(const std::function<bool()>& condition, int frames = 600) {
+    return app->WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return condition();
+        },
+        frames);
+  }
+  // The alert open now; null when there is none.
+  static BaseAlert* Alert() { return UIManager::Instance()->CurrentAlert(); }
+  // Taps the OK button of the open alert and waits until it has gone.
+  bool TapAlertOk() {
+    BaseAlert* alert = Alert();
+    if (!alert || !alert->okButtonGO) return false;
+    WithAlertsUntil([] { return false; }, 30);  // its opening
+    auto answered = Platform::HandleOf(alert);
+    return TapReachable(*alert->okButtonGO) && WithAlertsUntil([&] { return !answered; }, 120);
+  }
+  // Answers yes to whatever the tapped purchase asks, until its reveal opens; gives what was answered.
+  std::vector<std::string> AnswerUntilRevealed() {
+    std::vector<std::string> asked;
+    for (int question = 0; question < 4; ++question) {
+      if (!WithAlertsUntil([] { return Open<RewardsPopup>() || Alert() || Open<ChestPreviewPopup>(); })) break;
+      if (Open<RewardsPopup>()) break;
+      if (Alert()) {
+        asked.push_back(AlertTitle());
+        if (!TapAlertOk()) break;
+      } else if (auto* preview = Open<ChestPreviewPopup>()) {
+        asked.push_back("chest preview");
+        auto answered = Platform::HandleOf(preview);
+        WithAlertsUntil([] { return false; }, 30);
+        Platform::Node* confirm = preview->GetNode().FindChild("Panel/Confirm");
+        if (!confirm || !TapReachable(*confirm)) break;
+        WithAlertsUntil([&] { return !answered || Open<RewardsPopup>(); }, 120);
+      }
+    }
+    return asked;
+  }
+  static VendorProductCard* FreeDeal() {
+    for (auto* card : Shop()->GetNode().FindAllDown<VendorProductCard>())
+      if (card->Deal() && card->GoldCost() == 0 && card->GemCost() == 0) return card;
+    return nullptr;
+  }
+  static int Copies(const std::string& definitionId) {
+    auto item = GameController::GetPlayer()->ItemOfDef(definitionId);
+    return item ? item->Quantity() : 0;
+  }
+  static int CardCount() {
+    auto player = GameController::GetPlayer();
+    int total = 0;
+    for (const auto& item : *player->Inventory) total += item->Quantity();
+    for (const auto& skill : *player->Skills) total += skill->Quantity();
+    return total;
+  }
+};
+
+TEST_F(ShopPurchasesTest, EachVendorSellsByTapsAndThePlayerAgreesWithTheServerAfterEveryPurchase) {
+  ASSERT_TRUE(ReachTown());
+  ASSERT_TRUE(TapReachable(*HudControl("Controls/Shop")));
+  ASSERT_TRUE(Until([] { return Shop() && Shop()->VendorTransform("vendor_gold") && Card("product_gold_bag"); }))
+      << "the shop's vendors never came";
+  app->Step(40);
+  auto player = GameController::GetPlayer();
+  auto& store = Platform::StoreService::Current();
+
+  // The special offer through the store, revealed, and then shown bought.
+  auto offer = Platform::HandleOf(Shop()->GetNode().FindDown<VendorSpecialOfferCard>());
+  ASSERT_TRUE(offer) << "no special offer for a level 2 player";
+  int cards = CardCount();
+  ASSERT_TRUE(DragAndTap(offer->GetNode()));
+  EXPECT_EQ(AnswerUntilRevealed(), std::vector<std::string>{});
+  ASSERT_TRUE(RevealLoot("town_shop_offer_loot"));
+  ASSERT_TRUE(Until([&] { return Disagreement().empty(); })) << Disagreement();
+  ASSERT_TRUE(Until([&] { return offer && offer->Deal()->Claimed; })) << "the offer is not shown bought";
+  EXPECT_TRUE(store.PendingPurchases().empty());
+  EXPECT_GT(CardCount(), cards);
+  app->Step(20);
+  Shot("town_shop_offer_bought");
+
+  // The free daily deal, collected without a question, and shown so.
+  auto freeDeal = Platform::HandleOf(FreeDeal());
+  ASSERT_TRUE(freeDeal) << "no free daily deal";
+  ASSERT_TRUE(DragAndTap(freeDeal->GetNode()));
+  EXPECT_EQ(AnswerUntilRevealed(), std::vector<std::string>{});
+  ASSERT_TRUE(RevealLoot(nullptr));
+  ASSERT_TRUE(Until([&] { return Disagreement().empty(); })) << Disagreement();
+  ASSERT_TRUE(Until([&] { return freeDeal && freeDeal->Deal()->Claimed; })) << "the deal is not shown collected";
+  app->Step(20);
+  Shot("town_shop_deal_collected");
+
+  // The arena's chest for gems, from its preview.
+  int gems = player->Gems();
+  cards = CardCount();
+  ASSERT_TRUE(DragAndTap(Card("product_chest_arena")->GetNode()));
+  EXPECT_EQ(AnswerUntilRevealed(), std::vector<std::string>{"chest preview"});
+  ASSERT_TRUE(RevealLoot("town_shop_chest_loot"));
+  ASSERT_TRUE(Until([&] { return Disagreement().empty(); })) << Disagreement();
+  EXPECT_GT(CardCount(), cards);
+  EXPECT_EQ(player->Gems(), gems - 30);
+
+  // Cards for gold.
+  int gold = player->Gold();
+  int swords = Copies("weapon_sword_common");
+  ASSERT_TRUE(DragAndTap(Card("product_cards_sword")->GetNode()));
+  EXPECT_EQ(AnswerUntilRevealed(), std::vector<std::string>{"Confirm Purchase"});
+  ASSERT_TRUE(RevealLoot(nullptr));
+  ASSERT_TRUE(Until([&] { return Disagreement().empty(); })) << Disagreement();
+  EXPECT_EQ(Copies("weapon_sword_common"), swords + 5);
+  EXPECT_EQ(player->Gold(), gold - 200);
+
+  // Gold for gems.
+  gold = player->Gold();
+  gems = player->Gems();
+  ASSERT_TRUE(DragAndTap(Card("product_gold_bag")->GetNode()));
+  EXPECT_EQ(AnswerUntilRevealed(), std::vector<std::string>{"Confirm Purchase"});
+  ASSERT_TRUE(RevealLoot("town_shop_gold_bag_loot")) << "the bag of gold revealed nothing";
+  ASSERT_TRUE(Until([&] { return Disagreement().empty(); })) << Disagreement();
+  EXPECT_GT(player->Gold(), gold);
+  EXPECT_EQ(player->Gems(), gems - Card("product_gold_bag")->GemCost());
+
+  // A gem pack through the store. The store is told the purchase is done only once the server has granted
+  // it: while the server holds its answer, the purchase stays pending and nothing is granted.
+  ASSERT_TRUE(Until([] { return IAPManager::Instance() && !IAPManager::Instance()->Products.empty(); }));
+  auto packs = Shop()->GetNode().FindAllDown<IAPStoreEntry>();
+  ASSERT_FALSE(packs.empty()) << "no gem packs";
+  auto pack = Platform::HandleOf(packs.front());
+  ASSERT_TRUE(DragIntoView(pack->GetNode()));
+  gems = player->Gems();
+  std::promise<void> release;
+  std::future<int> held = std::async(std::launch::async, [&] {
+    return server->OnServer([&] {
+      release.get_future().wait();
+      return 0;
+    });
+  });
+  // Nothing may return before the server is let go.
+  bool tapped = TapReachable(pack->GetNode());
+  bool pending = tapped && WithAlertsUntil([&] { return store.PendingPurchases().size() == 1; }, 300);
+  WithAlertsUntil([] { return false; }, 60);
+  bool stillPending = store.PendingPurchases().size() == 1;
+  int gemsWhileHeld = player->Gems();
+  release.set_value();
+  held.get();
+  ASSERT_TRUE(tapped) << "the gem pack could not be tapped";
+  EXPECT_TRUE(pending && stillPending) << "the store was told before the server answered";
+  EXPECT_EQ(gemsWhileHeld, gems) << "gems granted before the server's answer";
+  ASSERT_TRUE(WithAlertsUntil([] { return Alert() != nullptr; }));
+  EXPECT_EQ(AlertTitle(), "Purchase Successful!");
+  EXPECT_TRUE(store.PendingPurchases().empty()) << "the granted purchase is still pending with the store";
+  WithAlertsUntil([] { return false; }, 30);
+  Shot("town_shop_gems_bought");
+  ASSERT_TRUE(TapAlertOk());
+  ASSERT_TRUE(Until([&] { return Disagreement().empty(); })) << Disagreement();
+  EXPECT_EQ(player->Gems(), gems + pack->Product()->SKU->Count);
+
+  ASSERT_TRUE(CloseTopScreen());
+  ASSERT_TRUE(Until([] { return Shop() == nullptr; }));
+  EXPECT_EQ(Disagreement(), "");
+  EXPECT_TRUE(alertsSeen.empty()) << "unasked alerts: " << ::testing::PrintToString(alertsSeen);
 }
 
 }  // namespace
