@@ -158,6 +158,8 @@ void VovoruVovizav::RaiseInterruption(DisconnectCause cause) {
   if (interrupted) return;
   interrupted = true;
   interruptionCause = cause;
+  Log::Warning("The connection to the room of {} was interrupted (cause {})",
+               dungeon ? dungeon->Instance.ToString() : std::string("a place"), static_cast<int>(cause));
   Send(NetworkInterruptedEvent);
 }
 
