@@ -171,8 +171,14 @@ constexpr double kSwitchMargin = 1.5;
 
 bool RoadFixture::FightToTheEnd(int frames, const std::function<void(int)>& onFrame) {
   int count = 0, taps = 0;
-  return Until(
+  bool lost = false;
+  // The room's enemies act on the wall clock, so the hero does too.
+  app->SetWallClock(true);
+  bool ended = Until(
       [&] {
+        // A room whose connection broke can never end: say so now rather than at the end of the frames.
+        lost = std::find(alertsSeen.begin(), alertsSeen.end(), "Unable to Connect") != alertsSeen.end();
+        if (lost) return true;
         auto room = Room();
         if (room && room->IsBattleOver()) return true;
         // As a player would: a hero that fights is left to it, unless an enemy much nearer than its target is
@@ -191,6 +197,9 @@ bool RoadFixture::FightToTheEnd(int frames, const std::function<void(int)>& onFr
         return false;
       },
       frames);
+  app->SetWallClock(false);
+  EXPECT_FALSE(lost) << "the connection to the room was lost in the battle";
+  return ended && !lost;
 }
 
 bool RoadFixture::Greyed() {

@@ -1,5 +1,6 @@
 #include "support/test_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -44,7 +45,22 @@ TestApp::TestApp(const Options& options) {
 TestApp::~TestApp() = default;
 
 void TestApp::Step(int frames) {
-  for (int i = 0; i < frames; ++i) app->Frame(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) app->Frame(NextFrameSeconds());
+}
+
+void TestApp::SetWallClock(bool on) {
+  wallClock = on;
+  lastFrame.reset();
+}
+
+double TestApp::NextFrameSeconds() {
+  if (!wallClock) return kFrameSeconds;
+  // A frame held up for long (a place loading) counts as a quarter of a second, as a hitch the player sees.
+  constexpr double kLongestFrame = 0.25;
+  auto now = std::chrono::steady_clock::now();
+  double elapsed = lastFrame ? std::chrono::duration<double>(now - *lastFrame).count() : kFrameSeconds;
+  lastFrame = now;
+  return std::clamp(elapsed, kFrameSeconds, kLongestFrame);
 }
 
 bool TestApp::WaitUntil(const std::function<bool()>& condition, int maxFrames) {

@@ -1,13 +1,16 @@
 // A headless application for tests: the real display, renderer, input and scene on SDL's offscreen driver,
-// stepped frame by frame with a fixed 60 Hz clock. Taps, drags and typing go in as SDL events, so they take
-// the same road as a player's. Waits step frames until a condition holds, never for a length of time.
+// stepped frame by frame with a fixed 60 Hz clock, or with the wall clock while a test plays a live server's
+// battle. Taps, drags and typing go in as SDL events, so they take the same road as a player's. Waits step frames until
+// a condition holds, never for a length of time.
 #pragma once
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +36,10 @@ class TestApp {
 
   static constexpr double kFrameSeconds = 1.0 / 60;
   void Step(int frames = 1);
+  // While on, each frame advances by the time since the one before, as the game's own loop does, and at least
+  // by one 60 Hz step. A server's rooms run on the wall clock: on the fixed one, a machine that draws slowly
+  // slows the hero down and not his enemies.
+  void SetWallClock(bool on);
   // Steps until `condition` holds, at most `maxFrames`; false when it never did.
   bool WaitUntil(const std::function<bool()>& condition, int maxFrames = 600);
 
@@ -62,7 +69,11 @@ class TestApp {
 
  private:
   void PushMouse(Uint32 type, Platform::Vec2 screen);
+  double NextFrameSeconds();
+
   std::unique_ptr<Platform::Application> app;
+  bool wallClock = false;
+  std::optional<std::chrono::steady_clock::time_point> lastFrame;
 };
 
 }  // namespace Orrindel::Testing
