@@ -1081,7 +1081,7 @@ sheets["Tutorial Tips"] = keyed([
      "Message": "Allow notifications to hear when your chests are ready."},
     # Shown by the academy's teleporter itself, so it has no start event of its own.
     {"Id": "tip_enter_academy", "LevelRequirement": 1, "Title": "Academy",
-     "Message": "Step through to the academy, where your trainer teaches new skills."},
+     "Message": "Welcome to the academy! Here the trainers teach new skills: tap one to meet them."},
     {"Id": "tutorial_tip_arena", "LevelRequirement": 2, "StartEvent": "player.level_up", "EndEvent": "pvp.join_battle",
      "Title": "The Arena", "Message": "Test your hero against other players in the arena."},
 ])
