@@ -14,6 +14,8 @@
 #include "common/player/loot_result.h"
 #include "common/player/player.h"
 #include "common/player/player_resource.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -139,7 +141,19 @@ TEST_F(SummaryTest, AnArenaWinAddsItsGoldAndShowsTheRewardsAfterThePresentation)
   EXPECT_TRUE(summary.battleRewardGO->ActiveSelf());
   EXPECT_EQ(summary.battleRewardLabel->Text, "Rare Chest");
   EXPECT_EQ(summary.victoryGoldLabel->Text, "40 GOLD");
+  // The rewards stand on the page with room around them, never on its edge.
+  canvas->Find<Platform::Canvas>()->Layout();
+  Platform::Rect page = summary.GetNode().FindChild("Panel/Page")->Find<Platform::UiRect>()->ScreenRect();
+  for (const Platform::Node* shown : {summary.battleRewardGO.Get(), summary.victoryGoldGO.Get()}) {
+    Platform::Rect reward = shown->Find<Platform::UiRect>()->ScreenRect();
+    constexpr double kMargin = 6;  // screen pixels
+    EXPECT_TRUE(reward.X >= page.X + kMargin && reward.Right() <= page.Right() - kMargin &&
+                reward.Y >= page.Y + kMargin && reward.Top() <= page.Top() - kMargin)
+        << shown->Name() << " at " << reward.X << "," << reward.Y << " " << reward.Width << "x" << reward.Height
+        << " on a page at " << page.X << "," << page.Y << " " << page.Width << "x" << page.Height;
+  }
   ASSERT_TRUE(app.WaitUntil([&] { return summary.IsComplete(); }, 180));
+  app.SaveScreenshot("summary_arena_rewards");
 
   auto& quiet = Open();
   quiet.InitPVP({.WinningFaction = kAttacker, .Ranking = SummaryRankChange{100, 90, -10}}, kDefender);
