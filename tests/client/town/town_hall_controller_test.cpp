@@ -112,6 +112,11 @@ TEST_F(TownHallControllerTest, OnceLoadedTheTownHasItsHudTownsfolkAndBuildingMar
     ASSERT_TRUE(building) << id;
     ASSERT_NE(building->BuildingUI(), nullptr) << id;
     EXPECT_EQ(building->BuildingUI()->GetNode().Parent(), Hud(*town)->BuildingUILayer()) << id;
+    // A building's tap opens a screen the game has; a portal opens none.
+    if (!building->prefabPath.empty()) {
+      EXPECT_NE(app.GetAssets().TryLoadTemplate(building->prefabPath), nullptr)
+          << id << " opens " << building->prefabPath << ", which is no screen";
+    }
   }
   for (const char* id :
        {"gear_building", "skills_building", "trainer_hall", "shop_building", "bulletin_board", "teleporter_academy"})
