@@ -43,6 +43,14 @@ class ShopJourneyTest : public ReturningPlayerFixture {
   }
 
   static VendorsUI* Shop() { return Open<VendorsUI>(); }
+  // From the town, by the HUD's shop button, until the vendors and their cards have come.
+  bool OpenShopFromTown() {
+    if (!ReachTown() || !TapReachable(*HudControl("Controls/Shop"))) return false;
+    bool came = Until([] { return Shop() && Shop()->VendorTransform("vendor_gold") && Card("product_gold_bag"); });
+    EXPECT_TRUE(came) << "the shop's vendors never came";
+    app->Step(40);
+    return came;
+  }
   static VendorProductCard* Card(const std::string& productId) {
     if (!Shop()) return nullptr;
     for (auto* card : Shop()->GetNode().FindAllDown<VendorProductCard>())
@@ -97,11 +105,7 @@ class ShopJourneyTest : public ReturningPlayerFixture {
 };
 
 TEST_F(ShopJourneyTest, TheListIsDraggedToEachVendorAndShortagesLeadToTheVendorThatHelpsChangingNothing) {
-  ASSERT_TRUE(ReachTown());
-  ASSERT_TRUE(TapReachable(*HudControl("Controls/Shop")));
-  ASSERT_TRUE(Until([] { return Shop() && Shop()->VendorTransform("vendor_gold") && Card("product_gold_bag"); }))
-      << "the shop's vendors never came";
-  app->Step(40);
+  ASSERT_TRUE(OpenShopFromTown());
   Shot("town_shop_top");
   std::string start = Holdings(*GameController::GetPlayer());
 
@@ -201,11 +205,7 @@ class ShopPurchasesTest : public ShopJourneyTest {
 };
 
 TEST_F(ShopPurchasesTest, EachVendorSellsByTapsAndThePlayerAgreesWithTheServerAfterEveryPurchase) {
-  ASSERT_TRUE(ReachTown());
-  ASSERT_TRUE(TapReachable(*HudControl("Controls/Shop")));
-  ASSERT_TRUE(Until([] { return Shop() && Shop()->VendorTransform("vendor_gold") && Card("product_gold_bag"); }))
-      << "the shop's vendors never came";
-  app->Step(40);
+  ASSERT_TRUE(OpenShopFromTown());
   auto player = GameController::GetPlayer();
   auto& store = Platform::StoreService::Current();
 
