@@ -113,7 +113,8 @@ void Server::Start() {
   impl->guilds = std::make_unique<GuildChannel>(impl->channel, *impl->database, context);
   context.Guilds = impl->guilds.get();
   context.Push = &impl->channel;
-  RegisterPushHandshakes(impl->channel, [this](PushClient& client) { return impl->guilds->Handshake(client); });
+  RegisterPushHandshakes(impl->channel, {[this](PushClient& client) { impl->guilds->PlaceInGuild(client); },
+                                         [this](PushClient& client) { return impl->guilds->Handshake(client); }});
   context.HttpPort = impl->host.Listen(settings.ListenAddress, settings.Port);
   StartRooms();
   impl->host.Every(kServiceInterval, [this, last = std::chrono::steady_clock::now()]() mutable {

@@ -1,5 +1,6 @@
-// The arena's searching pushes over a real server: a player who starts queueing is announced to every other
-// connected player, and so is the end of the search, whether a rival was found or the search was cancelled.
+// The push channel over a real server. The arena's searching: a player who starts queueing is announced to every
+// other connected player, and so is the end of the search, whether a rival was found or the search was cancelled.
+// The handshakes: a connection hears the guild that the server's records give its player, whatever it claims.
 #include <gtest/gtest.h>
 
 #include "base/json.h"
@@ -13,15 +14,23 @@ namespace {
 using Orrindel::Testing::PumpUntil;
 
 struct Listener {
-  Listener(const std::string& url, int64_t playerId) : client(url) {
-    client.On("/", "connect", [this, playerId](const Json::Array&) {
-      client.Emit("/", "handshake", {Json(playerId), Json(0)}, [this](const Json::Array&) { ready = true; });
+  // Names `playerId` in the root namespace's handshake and, with `joinGuild`, in the "/guild" one too; both claim
+  // `claimedGuild`.
+  Listener(const std::string& url, int64_t playerId, int64_t claimedGuild = 0, bool joinGuild = false) : client(url) {
+    Json::Array handshake{Json(playerId), Json(claimedGuild)};
+    client.On("/", "connect", [this, handshake, joinGuild](const Json::Array&) {
+      client.Emit("/", "handshake", handshake, [this, joinGuild](const Json::Array&) { ready = !joinGuild; });
     });
+    client.On("/guild", "connect", [this, handshake](const Json::Array&) {
+      client.Emit("/guild", "handshake", handshake, [this](const Json::Array&) { ready = true; });
+    });
+    client.On("/guild", "chat:receive", [this](const Json::Array&) { heard.push_back("chat"); });
     client.On("/", "player-battle:searching:start", [this](const Json::Array& args) {
       heard.push_back("start " + std::to_string(Json::Parse(args.at(0).AsString())["PlayerId"].AsInt64()));
     });
     client.On("/", "player-battle:searching:stop", [this](const Json::Array&) { heard.push_back("stop"); });
     client.Open();
+    if (joinGuild) client.ConnectNamespace("/guild");
   }
   Platform::SocketIoClient client;
   bool ready = false;
@@ -70,6 +79,31 @@ TEST_F(SearchPushTest, OthersHearASearchStartAndEndButTheSearcherDoesNot) {
   EXPECT_EQ(other.heard, (std::vector<std::string>{start, "stop", start, "stop"}))
       << "one stop per search: a repeated cancel is silent";
   EXPECT_TRUE(self.heard.empty());
+}
+
+// The root handshake comes after the "/guild" one here: a connection keeps one guild for both namespaces, and a
+// claim on either must not move it into a guild that is not its player's.
+TEST_F(SearchPushTest, AConnectionHearsItsPlayersGuildWhateverGuildItsHandshakeClaims) {
+  int64_t member = SignIn("dev-a");
+  int64_t guild =
+      Post("handshake", "dev-a", R"({"deviceId":"dev-a"})")["player"]["GuildMembership"]["Guild"]["Id"].AsInt64();
+  ASSERT_GT(guild, 0);
+  Listener mate(server.Url(), member, 0, true), stranger(server.Url(), SignIn("dev-s"), guild, true);
+  ASSERT_TRUE(Pump({&mate, &stranger}, [&] { return mate.ready && stranger.ready; }));
+  bool reclaimed = false;
+  stranger.client.Emit("/", "handshake", {Json(SignIn("dev-s")), Json(guild)},
+                       [&](const Json::Array&) { reclaimed = true; });
+  ASSERT_TRUE(Pump({&stranger}, [&] { return reclaimed; }));
+
+  Post("guilds/message", "dev-a", R"({"message":"for the guild"})");
+  ASSERT_TRUE(Pump({&mate}, [&] { return !mate.heard.empty(); }));
+  EXPECT_EQ(mate.heard, std::vector<std::string>{"chat"}) << "a member hears its guild, claiming none";
+  // A reply on the stranger's connection comes after anything pushed to it before.
+  bool answered = false;
+  stranger.client.Emit("/guild", "handshake", {Json(SignIn("dev-s")), Json(guild)},
+                       [&](const Json::Array&) { answered = true; });
+  ASSERT_TRUE(Pump({&stranger}, [&] { return answered; }));
+  EXPECT_TRUE(stranger.heard.empty()) << "the stranger claimed the guild, and heard it";
 }
 
 }  // namespace

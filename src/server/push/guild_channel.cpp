@@ -7,13 +7,16 @@
 
 namespace Orrindel::Server {
 
-Json::Array GuildChannel::Handshake(PushClient& client) {
-  // The handshake carries no credential: the guild is the one the records give, never the one claimed.
-  GuildBook guilds(database, server.Clock.UtcNow());
-  auto membership = guilds.MembershipOf(*client.PlayerId);
+void GuildChannel::PlaceInGuild(PushClient& client) {
+  auto membership = GuildBook(database, server.Clock.UtcNow()).MembershipOf(*client.PlayerId);
   client.GuildId = membership ? membership->GuildId : 0;
-  if (!membership) return {Json::MakeArray(), Json::MakeArray()};
-  return {guilds.ChatHistory(membership->GuildId), Json(OpenDungeonsOf(membership->GuildId, *client.PlayerId))};
+}
+
+Json::Array GuildChannel::Handshake(PushClient& client) {
+  PlaceInGuild(client);
+  if (!client.GuildId) return {Json::MakeArray(), Json::MakeArray()};
+  GuildBook guilds(database, server.Clock.UtcNow());
+  return {guilds.ChatHistory(client.GuildId), Json(OpenDungeonsOf(client.GuildId, *client.PlayerId))};
 }
 
 void GuildChannel::Joined(GuildBook& guilds, int64_t playerId, int64_t guildId) {

@@ -24,7 +24,9 @@ class GuildChannel {
   GuildChannel(SocketChannel& channel, Database& database, const ServerContext& server)
       : channel(channel), database(database), server(server) {}
 
-  // The "/guild" handshake's acknowledgement: [chat entries, open dungeons].
+  // Puts a connection into its player's guild as the records have it, whatever guild its handshake claimed.
+  void PlaceInGuild(PushClient& client);
+  // The "/guild" handshake's acknowledgement: [chat entries, open dungeons]. It places the connection too.
   Json::Array Handshake(PushClient& client);
   // The player was put into a guild by another's hand (a join, an approval, a removal): move its connections and
   // push "join" with the guild, its chat and its open dungeons.

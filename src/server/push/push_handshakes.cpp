@@ -8,7 +8,8 @@ namespace Orrindel::Server {
 
 namespace {
 
-// Both handshakes carry [player id, guild id] as unsigned 32-bit numbers; guild 0 is none.
+// Both handshakes carry [player id, guild id] as unsigned 32-bit numbers; guild 0 is none. The guild id is read
+// for its form only: where the connection belongs is the server's to say.
 void ReadIds(PushClient& client, const Json::Array& args) {
   auto id = [&](size_t index) {
     if (args.size() <= index || !args[index].IsInteger()) throw FormatError("handshake needs two ids");
@@ -17,21 +18,21 @@ void ReadIds(PushClient& client, const Json::Array& args) {
     return value;
   };
   client.PlayerId = id(0);
-  client.GuildId = id(1);
+  id(1);
 }
 
 }  // namespace
 
-void RegisterPushHandshakes(SocketChannel& channel, GuildHandshakeReply guildReply) {
-  channel.On("/", "handshake", [](PushClient& client, const Json::Array& args) {
+void RegisterPushHandshakes(SocketChannel& channel, PushHandshakeAnswers answers) {
+  channel.On("/", "handshake", [place = answers.placeInGuild](PushClient& client, const Json::Array& args) {
     ReadIds(client, args);
+    place(client);
     return Json::Array{};
   });
   channel.AddNamespace("/guild");
-  channel.On("/guild", "handshake", [guildReply](PushClient& client, const Json::Array& args) {
+  channel.On("/guild", "handshake", [reply = answers.guildReply](PushClient& client, const Json::Array& args) {
     ReadIds(client, args);
-    if (guildReply) return guildReply(client);
-    return Json::Array{Json::MakeArray(), Json::MakeArray()};
+    return reply(client);
   });
 }
 

@@ -1,5 +1,5 @@
 // The channel's own events: the "handshake" by which a connection names its player on the root namespace and
-// on "/guild". Features that push on "/guild" fill its acknowledgement through GuildHandshakeReply.
+// on "/guild". Features that push on "/guild" answer it through PushHandshakeAnswers.
 #pragma once
 
 #include <functional>
@@ -8,11 +8,16 @@
 
 namespace Orrindel::Server {
 
-// Gives the "/guild" handshake's acknowledgement for the player the connection named: [chat entries, open
-// dungeons]. It places the connection in the player's guild as the server's records have it (client.GuildId),
-// whatever guild id the handshake claimed.
-using GuildHandshakeReply = std::function<Json::Array(PushClient& client)>;
+// The server's answers for the player a connection named. The handshake carries no credential, so neither takes
+// the guild id it claims: a connection hears the guild that the server's records give its player.
+struct PushHandshakeAnswers {
+  // Places the connection in its player's guild (client.GuildId); the root namespace's handshake.
+  std::function<void(PushClient& client)> placeInGuild;
+  // Places the connection as above and gives the "/guild" handshake's acknowledgement: [chat entries, open
+  // dungeons].
+  std::function<Json::Array(PushClient& client)> guildReply;
+};
 
-void RegisterPushHandshakes(SocketChannel& channel, GuildHandshakeReply guildReply);
+void RegisterPushHandshakes(SocketChannel& channel, PushHandshakeAnswers answers);
 
 }  // namespace Orrindel::Server
