@@ -383,9 +383,12 @@ actions = [
            PrimaryStat="Arcane", Potency=potency(1, 2), CasterAnimation="revive", TargetAnimation="fx_heal"),
     action("act_power_shot", TargetType="Enemy", RangeType="Ranged", Type="Damage", PrimaryStat="Damage",
            Potency=potency(2.0, 3.5), CasterAnimation="attack_bow", Projectile="arrow", ImpactAnimation="impact"),
+    # Arrow Rain, like Cleave, needs a first step with a target to aim at: a shot, then the volley around it.
+    action("act_arrow_rain_shot", TargetType="Enemy", RangeType="Ranged", Type="Damage", PrimaryStat="Damage",
+           Potency=potency(0.7, 1.4), CasterAnimation="attack_bow", ImpactAnimation="impact"),
     action("act_arrow_rain", TargetType="Enemy, AOE", RangeType="Ranged", AOECenter="Target", AOERange=2.5,
            ShowWarning=True, Type="Damage", PrimaryStat="Damage", Potency=potency(0.7, 1.4),
-           CasterAnimation="attack_bow", TargetAnimation="fx_arrow_rain"),
+           TargetAnimation="fx_arrow_rain"),
     action("act_poison_trap", TargetType="Enemy", RangeType="Ranged", Type="Damage",
            area="area_poison_trap", Duration=potency(6, 9), CasterAnimation="cast"),
     action("act_poison_tick", TargetType="Enemy", RangeType="Infinite", Type="Damage", PrimaryStat="Damage",
@@ -454,7 +457,9 @@ skill("heal", "Heal", "mage", "epic", ["act_heal", {"id": "act_revive", "Chance"
       "Mend an ally's wounds; may lift a fallen ally back up.", arenaUnlock=2, AIType="WoundedOnly",
       IgnoresResistance=True)
 skill("power_shot", "Power Shot", "ranger", "common", ["act_power_shot"], 6, "A drawn-out shot that hits hard.")
-skill("arrow_rain", "Arrow Rain", "ranger", "uncommon", ["act_arrow_rain"], 12, "Loose a volley over an area.")
+skill("arrow_rain", "Arrow Rain", "ranger", "uncommon",
+      ["act_arrow_rain_shot", {"id": "act_arrow_rain", "Blocking": "Impact"}], 12,
+      "Loose a volley on the target and all around it.")
 skill("poison_trap", "Poison Trap", "ranger", "rare", ["act_poison_trap"], 16,
       "Set a trap that snares and poisons the enemies who cross it.", arenaUnlock=1, ResetChance=0.1)
 skill("dash", "Dash", "ranger", "epic", ["act_dash"], 0, "Passive: when badly hurt, may dash away unseen.",

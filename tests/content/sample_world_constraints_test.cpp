@@ -14,6 +14,7 @@
 #include "common/data/item_visuals.h"
 #include "common/data/projectile_definition.h"
 #include "common/data/quest_objective.h"
+#include "common/data/skill_action_definition.h"
 #include "common/data/skill_definition.h"
 #include "common/data/stacking_definition.h"
 #include "common/data/starter_set.h"
@@ -147,6 +148,18 @@ TEST_F(SampleWorldTuning, DefinitionsCarryWhatPlayNeeds) {
     EXPECT_NE(Tuning::TryGetDefById(tuning->ChestTableSummaries, id), nullptr) << id;
   for (const auto& [id, row] : RawSheet("Quests").AsObject()) EXPECT_NE(row.Find("dungeon"), nullptr) << id;
   EXPECT_EQ(tuning->LevelDefinitions->size(), 15u);
+}
+
+// A skill is ready only when its first step finds a target. An area or a line around the target has no target
+// of its own to be aimed at, so a skill that starts with one could never be used: such a skill strikes first.
+TEST_F(SampleWorldTuning, EverySkillStartsWithAStepThatCanFindItsTarget) {
+  for (const auto& [id, skill] : *tuning->SkillDefinitions) {
+    auto first = skill->FirstAction();
+    ASSERT_NE(first, nullptr) << id;
+    bool area = HasFlag(first->TargetType, TargetType::AOE) || HasFlag(first->TargetType, TargetType::Line);
+    EXPECT_FALSE(area && first->AOECenter == AOECenterType::Target)
+        << "skill " << id << " starts with " << first->Id << ", an area around a target it has not got";
+  }
 }
 
 }  // namespace
