@@ -15,7 +15,7 @@ const StatAggregatorRule* FindRule(Stat stat) {
 
 double StatAggregator::Get(Stat stat) const {
   Calculate(stat);
-  return values[ToUnderlying(stat)];
+  return statValues[ToUnderlying(stat)];
 }
 
 void StatAggregator::Calculate(Stat stat) const {
@@ -37,7 +37,7 @@ void StatAggregator::Calculate(Stat stat) const {
     }
   }
   if (rule && rule->MultiplierLimit) multiplier = rule->MultiplierLimit->Clamp(multiplier);
-  values[slot] = base * multiplier;
+  statValues[slot] = base * multiplier;
   cached[slot] = true;
 }
 

@@ -62,7 +62,7 @@ class StatAggregator {
 
   OrderedMap<Stat, StatModifierList> statModifiers;
   // The cache of computed values, by the stat's number.
-  mutable std::array<double, 256> values{};
+  mutable std::array<double, 256> statValues{};
   mutable std::bitset<256> cached;
 };
 
