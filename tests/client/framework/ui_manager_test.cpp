@@ -4,6 +4,7 @@
 #include "client/framework/ui/input_manager.h"
 #include "platform/app/application.h"
 #include "platform/assets/asset_error.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "ui_fixture.h"
 
@@ -139,6 +140,33 @@ TEST_F(UIManagerTest, TheLoadingWidgetIsHiddenWhereverItWasShown) {
   EXPECT_FALSE(popup.ShowsLoadingWidget());
   app.Step();
   EXPECT_EQ(popup.GetNode().ChildCount(), 0u);
+}
+
+TEST_F(UIManagerTest, APopupOnItsWayOutTakesNoTapsAndKeepsThemFromTheUiBelow) {
+  // The two ways out: closed in place, and left for a new place; each plays its close for a few frames.
+  for (bool byJoin : {false, true}) {
+    SCOPED_TRACE(byJoin ? "left for a new place" : "closed in place");
+    auto& popup = ui->SpawnPopup<TestPopup>("test/animated_popup");
+    int fights = 0;
+    popup.GetNode().FindDown<Platform::Button>()->Tapped.Add(Delegate<>::Of(&fights, [&] { ++fights; }));
+    app.Step(30);
+    app.Tap("FIGHT!");
+    ASSERT_EQ(fights, 1) << "an open popup's button works";
+    auto node = Platform::HandleOf(&popup.GetNode());
+    Platform::Vec2 fight = app.ScreenPointOf(*app.FindControl("FIGHT!"));
+    if (byJoin)
+      Common::GlobalEventManager::Instance().SendEvent(UIPopup::JoinDungeonEvent, nullptr);
+    else
+      popup.Close();
+    app.TapAt(fight);
+    ASSERT_TRUE(node) << "the popup still plays its way out";
+    EXPECT_EQ(fights, 1) << "a second tap on the closing popup ran its button again";
+    auto hit = app.App().Events().HitTest(fight);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->Target->IsDescendantOf(node.Get())) << "the tap went through to " << hit->Target->Path();
+    app.Step(30);
+    EXPECT_FALSE(node);
+  }
 }
 
 TEST_F(UIManagerTest, ShowingAnAlertSwitchesSuspendedInputBackOn) {

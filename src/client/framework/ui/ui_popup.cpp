@@ -7,6 +7,7 @@
 #include "client/framework/utils/scene_object_utils.h"
 #include "common/foundation/global_event_manager.h"
 #include "platform/scene/node.h"
+#include "platform/ui/ui_group.h"
 
 namespace Orrindel::Client {
 
@@ -53,6 +54,7 @@ void UIPopup::CloseUI() {
 void UIPopup::CloseInternal() {
   if (Promise.IsPending()) Promise.Resolve();
   if (IsDestroyed()) return;
+  StopTakingInput();
   if (!animator) {
     GetNode().Destroy();
     return;
@@ -62,6 +64,14 @@ void UIPopup::CloseInternal() {
   // leaves it where it was, so the cap keeps any looping state from holding the popup open.
   double delay = std::clamp(static_cast<double>(animator->StateLength()), 0.0, MaxCloseSeconds);
   GetNode().Destroy(delay);
+}
+
+void UIPopup::StopTakingInput() {
+  // A popup on its way out still shows, and still covers what is under it, so a tap on it is spent on nothing:
+  // a second tap on the button that closed it would otherwise run that button again.
+  auto* group = GetNode().Find<Platform::UiGroup>();
+  if (!group) group = &GetNode().AddComponent<Platform::UiGroup>();
+  group->Interactable = false;
 }
 
 }  // namespace Orrindel::Client

@@ -45,11 +45,12 @@ class UIPopup : public Platform::Component, public ICloseableUI {
   void OnDisabled() override;
   // Off the open-UI list, then the close itself.
   void CloseUI();
-  // Resolves the promise and plays the close, then destroys the object.
+  // Resolves the promise and plays the close, then destroys the object; from then on its controls take no taps.
   void CloseInternal();
 
  private:
   void OnJoinDungeon(std::string_view name, Object* sender, const std::any& data);
+  void StopTakingInput();
   Platform::Handle<Platform::Node> loadingWidgetGO;
 };
 
