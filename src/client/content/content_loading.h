@@ -57,11 +57,12 @@ std::shared_ptr<LoadAssetAsyncOperation<T>> ContentManager::TryLoadAssetAsync(co
 
 template <class Operation>
 void ContentManager::RunSpawn(std::shared_ptr<Operation> operation, std::function<void()> whenDone) {
-  ExecuteCoroutineWithCallback(
-      [](std::shared_ptr<Operation> op) -> Platform::Routine {
-        while (op->KeepWaiting()) co_await Platform::NextFrame();
-      }(operation),
-      std::move(whenDone));
+  // Settled in the very step that makes the copy. A routine awaited as a child would hand back a frame later,
+  // and by then a parent that was dying (a rig whose character fell) could have taken the copy with it.
+  StartRoutine([](std::shared_ptr<Operation> op, std::function<void()> then) -> Platform::Routine {
+    while (op->KeepWaiting()) co_await Platform::NextFrame();
+    if (then) then();
+  }(std::move(operation), std::move(whenDone)));
 }
 
 template <class T>

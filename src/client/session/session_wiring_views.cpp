@@ -52,10 +52,18 @@ Promise<Platform::Handle<Platform::Node>> SpawnAssetAsync(std::string name, Plat
       return Promise<Platform::Handle<Platform::Node>>::Rejected(std::current_exception());
     }
   }
-  return content->SpawnPrefabAsync(name, parent.Get()).Then([name](const Platform::Handle<Platform::Node>& node) {
-    if (!node) throw Platform::AssetError("Could not spawn the asset " + name);
-    return node;
-  });
+  bool underParent = static_cast<bool>(parent);
+  return content->SpawnPrefabAsync(name, parent.Get())
+      .Then([name, parent, underParent](const Platform::Handle<Platform::Node>& node) {
+        // A parent that went while the template loaded (a rig whose character fell) wants nothing any more: the
+        // copy it would have had goes, quietly. Without such a parent, no copy is a real failure.
+        if (underParent && !parent) {
+          if (Platform::Node* orphan = node.Get()) orphan->Destroy();
+          return Platform::Handle<Platform::Node>{};
+        }
+        if (!node) throw Platform::AssetError("Could not spawn the asset " + name);
+        return node;
+      });
 }
 
 // A view that follows emotes only, in the layer of the stage it stands on.

@@ -100,6 +100,21 @@ TEST_F(ContentLoadingTest, AsynchronousSpawnsRejectOnlyForUnknownNames) {
   EXPECT_TRUE(Logged("Could not instantiate loaded prefab from AssetBundle. AssetBundle: unshipped, Asset: elsewhere"));
 }
 
+TEST_F(ContentLoadingTest, AnAsynchronousSpawnSettlesOnTheFrameItsCopyJoinsTheParent) {
+  // A parent may die on any later frame (a rig with its fallen character): the copy must reach the waiter first.
+  Platform::Node& parent = app->GetScene().CreateNode("Rig");
+  auto thing = content->SpawnPrefabAsync("thing", &parent);
+  Platform::Handle<Platform::Node> spawned;
+  thing.Then([&](const Platform::Handle<Platform::Node>& node) { spawned = node; });
+  for (int frame = 0; frame < 10 && parent.ChildCount() == 0; ++frame) {
+    EXPECT_TRUE(thing.IsPending()) << "settled before its copy was made, on frame " << frame;
+    app->Step();
+  }
+  ASSERT_EQ(parent.ChildCount(), 1u) << "the copy was never made";
+  EXPECT_FALSE(thing.IsPending()) << "the copy stood under its parent while its promise still waited";
+  EXPECT_EQ(spawned.Get(), parent.Child(0));
+}
+
 TEST_F(ContentLoadingTest, ThePreloaderDrawsEachDistinctPictureOnceAFrame) {
   Platform::Node& node = app->GetScene().CreateNode("Loader");
   auto& camera = app->GetScene().CreateNode("Camera", &node).AddComponent<Platform::Camera>();
