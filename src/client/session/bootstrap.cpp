@@ -100,7 +100,11 @@ void Bootstrap::ShowSplash() {
 }
 
 void Bootstrap::HideSplash() {
-  if (splashScreenGO) splashScreenGO->SetActive(false);
+  if (splashScreenGO) {
+    splashScreenGO->SetActive(false);
+    // Back behind the UIs, where the new-player flow shows its story and its hero creation over it.
+    splashScreenGO->SetFirstSibling();
+  }
   if (Platform::Node* splash = overrideSplash.Get()) splash->Destroy();
   overrideSplash = {};
 }
@@ -119,6 +123,11 @@ void Bootstrap::OnProgressUpdated(std::string_view, Object*, const std::any& e) 
 void Bootstrap::OnJoinDungeon(std::string_view, Object*, const std::any& e) {
   characterSet = false;
   ShowSplash();
+  // A place is being left and the next one built: the splash covers every UI meanwhile (a popup playing its
+  // close, the next place's HUD waiting for its character), and takes the taps meant for them. The loading
+  // widget stays on top; alerts sort above all of it.
+  if (splashScreenGO) splashScreenGO->SetLastSibling();
+  if (loadingWidgetGO) loadingWidgetGO->SetLastSibling();
   SetStatus("Joining...");
   const auto* target = std::any_cast<std::shared_ptr<Common::Player>>(&e);
   if (!target || !*target || !pvpSplash) return;

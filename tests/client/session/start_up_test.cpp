@@ -9,13 +9,18 @@
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/config/device_utils.h"
 #include "client/framework/config/settings_manager.h"
+#include "client/framework/ui/ui_manager.h"
 #include "client/session/bootstrap.h"
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
 #include "common/data/tuning.h"
 #include "common/foundation/global_event_manager.h"
 #include "platform/device/stored_settings.h"
+#include "platform/graphics/screen.h"
 #include "platform/net/http_client.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "support/server_fixture.h"
 #include "support/test_app.h"
 
@@ -92,6 +97,27 @@ TEST_F(StartUpTest, TheMakersIntroEndsInTheSplashWithItsStatusAndBar) {
   app->Step(2);
   app->SaveScreenshot("start_up_splash");
   EXPECT_EQ(bootstrap->Status(), "Logging in...") << "the handshake is still being tried";
+
+  // The new-player flow shows its story and hero creation over the splash; while a place is joined, the splash
+  // covers whatever the UI manager still holds (a popup playing its close, the next place's HUD), out of sight
+  // and out of reach.
+  Platform::Node& held = app->GetScene().CreateNode("Held", UIManager::Instance()->GetNode().FindChild("UIs"));
+  held.AddComponent<Platform::UiRect>().Stretch();
+  held.AddComponent<Platform::Image>();
+  auto hitAtCentre = [&] {
+    auto hit = app->App().Events().HitTest(Platform::Screen::Size() * 0.5);
+    return hit ? hit->Target->Path() : std::string("nothing");
+  };
+  EXPECT_EQ(hitAtCentre(), "MainCanvas/UIs/Held") << "a UI of the new-player flow went under the splash";
+  Common::GlobalEventManager::Instance().SendEvent(UIPopup::JoinDungeonEvent, nullptr);
+  EXPECT_EQ(bootstrap->Status(), "Joining...");
+  EXPECT_NE(hitAtCentre().find("MainCanvas/Splash"), std::string::npos)
+      << "a tap on the splash reached " << hitAtCentre();
+  // Hidden, then shown again by the intro's end as in the new-player flow: behind the UIs once more.
+  bootstrap->HideSplash();
+  Common::GlobalEventManager::Instance().SendEvent(VarnSplashScreen::FinishedEvent, nullptr);
+  ASSERT_TRUE(bootstrap->SplashShown());
+  EXPECT_EQ(hitAtCentre(), "MainCanvas/UIs/Held") << "the splash stayed over the UIs after the join";
 }
 
 // A returning player: this device signed in once before, so the chain goes straight to the town.
