@@ -86,6 +86,13 @@ TEST_F(SummaryTest, AWonEncounterCountsTheTrophiesUpAndOffersTheWayBackAtOnce) {
   app.Step(62);
   EXPECT_EQ(rank->totalLabel->Text, "130");
   EXPECT_TRUE(summary.GetNode().FindChild("Victory")->ActiveSelf());
+  // The way back stands just below the panel, clear of it, on every shape of screen.
+  canvas->Find<Platform::Canvas>()->Layout();
+  Platform::Rect panel = summary.GetNode().FindChild("Panel")->Find<Platform::UiRect>()->ScreenRect();
+  Platform::Rect back = summary.GetNode().FindChild("Continue")->Find<Platform::UiRect>()->ScreenRect();
+  double gap = panel.Y - back.Top();  // screen pixels
+  EXPECT_TRUE(gap >= 8 && gap <= 40) << "CONTINUE " << gap << " px below the panel";
+  EXPECT_GE(back.Y, 8) << "CONTINUE on the screen's lower edge";
   app.SaveScreenshot("summary_victory");
   app.Tap("CONTINUE");
   EXPECT_TRUE(closed);

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "client/framework/audio/audio_manager.h"
+#include "client/framework/config/device_utils.h"
 #include "client/framework/framework_components.h"
 #include "platform/audio/audio_system.h"
+#include "platform/graphics/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "support/test_app.h"
@@ -77,7 +79,10 @@ struct WidgetFixture : ::testing::Test {
     app.GetAssets().SetTheme("default");
     Platform::Node& root = scene.CreateNode("MainCanvas");
     root.SetLayer(Platform::Layers::kUi);
-    root.AddComponent<Platform::Canvas>().ReferenceSize = {1920, 1080};
+    auto& main = root.AddComponent<Platform::Canvas>();
+    main.ReferenceSize = {1920, 1080};
+    // As the game's UI manager scales its canvas: by the height on wide screens.
+    if (DeviceUtils::IsWideAspect(double(Platform::Screen::Width()) / Platform::Screen::Height())) main.MatchHeight = 1;
     root.AddComponent<Platform::UiRect>();
     canvas = &root;
     audio = &scene.CreateNode("Audio").AddComponent<AudioManager>();
