@@ -6,7 +6,9 @@
 #include "client/session/social/facebook_friends_popup.h"
 #include "client/session/social/recover_account_popup.h"
 #include "common/data/dungeon_definition.h"
+#include "platform/graphics/screen.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -127,6 +129,18 @@ TEST_F(OptionsTest, DeveloperEntriesWorkOnlyInADevelopmentBuildAndTheEncounterMe
   developmentBuild = true;
   OptionsUI& development = Open();
   EXPECT_TRUE(development.debugPanel->ActiveSelf());
+  // The developer buttons stand clear of the account and credits row and of the version line.
+  app.SaveScreenshot("options_development");
+  auto rectOf = [&](const char* path) {
+    return development.GetNode().FindChild(path)->Find<Platform::UiRect>()->ScreenRect();
+  };
+  Platform::Rect debug = development.debugPanel->Find<Platform::UiRect>()->ScreenRect();
+  for (const char* other : {"Panel/Buttons", "Panel/Version", "Panel/Settings", "Panel/Close"}) {
+    Platform::Rect r = rectOf(other);
+    bool apart = debug.Right() <= r.X || r.Right() <= debug.X || debug.Top() <= r.Y || r.Top() <= debug.Y;
+    EXPECT_TRUE(apart) << "the developer buttons overlap " << other;
+  }
+  EXPECT_TRUE(debug.X >= 0 && debug.Right() <= Platform::Screen::Width()) << "the developer buttons run off the screen";
   app.Tap("ENCOUNTERS");
   ASSERT_EQ(menus.size(), 1u);
   std::vector<std::string> listed;
