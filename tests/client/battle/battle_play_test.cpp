@@ -9,6 +9,9 @@
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/dungeon_controller.h"
 #include "client/battle/effects/death_effect.h"
+#include "client/battle/overlays/character_healthbar.h"
+#include "client/battle/overlays/character_overlay_ui.h"
+#include "client/battle/views/character_view.h"
 #include "common/data/camera_parameters.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/skill_definition.h"
@@ -149,9 +152,17 @@ TEST_F(BattlePlayTest, ALostBattleTurnsGreyAndEndsInTheTown) {
 TEST_F(BattlePlayTest, ABossRoomShowsItsBoss) {
   Enter("golem_lair");
   AddHero(dungeon->ActorId, kAttacker, {9, 1.5}, "Ann");
-  AddMonster("golem", kDefender, {12.5, 2.2});
+  auto golem = AddMonster("golem", kDefender, {12.5, 2.2});
   Step(90);
   EXPECT_EQ(spawnedTemplates["boss_wrapper"], 1);
+  // A boss with an intro waits for the room to wake it; then its banner and its health bar show.
+  ASSERT_FALSE(golem->IsActive);
+  golem->Activate();
+  Step(30);
+  auto* overlay = ViewOf(golem)->OverlayUI();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_NE(overlay->GetNode().FindDown<CharacterHealthbar>(), nullptr) << "the woken boss has no health bar";
+  EXPECT_EQ(bossNames, std::vector<std::string>{"Stone Golem"}) << "the woken boss's banner";
   app.SaveScreenshot("battle_boss");
 }
 
