@@ -11,10 +11,11 @@ namespace Orrindel::Platform {
 namespace {
 
 Application* current = nullptr;
+uint64_t made = 0;
 
 }  // namespace
 
-Application::Application(const ApplicationOptions& options) {
+Application::Application(const ApplicationOptions& options) : number(++made) {
   RegisterPlatformComponents();
   display = std::make_unique<Display>(options.Window);
   renderer = std::make_unique<Renderer>();

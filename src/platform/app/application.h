@@ -6,6 +6,7 @@
 // Pausing follows the window being minimised or the app being sent to the background, not a loss of focus.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -35,6 +36,9 @@ class Application {
 
   // The one application of the process, for code that has no other way to reach the scene; null when none.
   static Application* Current();
+  // Applications are numbered from 1 in the order the process makes them, so that what belongs to one run can
+  // tell it from the next one's (a test binary makes one after another).
+  uint64_t Number() const { return number; }
 
   Scene& GetScene() { return *scene; }
   Assets& GetAssets() { return *assets; }
@@ -71,6 +75,7 @@ class Application {
   std::unique_ptr<EventSystem> events;
   bool quitRequested = false;
   FrameTimes frameTimes;
+  uint64_t number = 0;
 };
 
 // Registers every component type of the platform with ComponentTypes; idempotent.

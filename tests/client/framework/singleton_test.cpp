@@ -12,7 +12,7 @@
 namespace Orrindel::Client {
 namespace {
 
-// Each case its own type: a destroyed manager stays gone for the rest of the process.
+// Each case its own type: a destroyed manager stays gone for the rest of its application's run.
 struct CreatedManager : Singleton<CreatedManager> {
   CreatedManager* SeenAtCreation = nullptr;
   void OnCreated() override { SeenAtCreation = Instance(); }
@@ -20,6 +20,7 @@ struct CreatedManager : Singleton<CreatedManager> {
 struct PlacedManager : Singleton<PlacedManager> {};
 struct TwiceManager : Singleton<TwiceManager> {};
 struct QuittingManager : Singleton<QuittingManager> {};
+struct RunManager : Singleton<RunManager> {};
 
 struct SingletonTest : ::testing::Test {
   Testing::TestApp app{{.Width = 320, .Height = 200}};
@@ -59,6 +60,20 @@ TEST_F(SingletonTest, OnceDestroyedInstanceGivesNothingAndMakesNothing) {
   QuittingManager::Instance()->GetNode().Destroy();
   EXPECT_EQ(QuittingManager::Instance(), nullptr);
   EXPECT_TRUE(scene.FindAll<QuittingManager>(true).empty());
+}
+
+TEST(SingletonRunTest, AnApplicationMadeAfterAnotherHasEndedGetsAManagerOfItsOwn) {
+  {
+    Testing::TestApp first{{.Width = 320, .Height = 200}};
+    ASSERT_NE(RunManager::Instance(), nullptr);
+  }
+  EXPECT_EQ(RunManager::Instance(), nullptr) << "with no application, the ended one's manager stays gone";
+  Testing::TestApp second{{.Width = 320, .Height = 200}};
+  RunManager* manager = RunManager::Instance();
+  ASSERT_NE(manager, nullptr) << "the ended application's shutdown left the next one without its manager";
+  EXPECT_EQ(&manager->GetNode().GetScene(), &second.GetScene());
+  manager->GetNode().Destroy();
+  EXPECT_EQ(RunManager::Instance(), nullptr);
 }
 
 TEST_F(SingletonTest, TheFormattedLogNamesTheClass) {

@@ -12,6 +12,11 @@ Platform::Scene& CurrentScene() {
   return app->GetScene();
 }
 
+uint64_t CurrentRun() {
+  auto* app = Platform::Application::Current();
+  return app ? app->Number() : 0;
+}
+
 bool IsDevelopmentBuild() { return ConfigurationManager::Instance().IsDevelopmentBuild(); }
 
 void LogMoreThanOne() {

@@ -1,7 +1,8 @@
 // The base of the client's managers that live as exactly one scene component for the whole run: the first
 // Instance finds the component in the scene or makes a node "(singleton) Name" for it, and keeps that node
 // across place loads. Once a manager of a type has been destroyed (the application is shutting down),
-// Instance gives null for the rest of the run, so late calls during teardown make no new manager.
+// Instance gives null for the rest of that application's run and after it, so late calls during teardown make
+// no new manager; an application made later (a test binary makes one after another) gets managers of its own.
 //
 //   class InputManager : public Singleton<InputManager> { ... };
 //   InputManager::Instance()->DisableInput();
@@ -9,7 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "base/log.h"
@@ -22,6 +25,8 @@ namespace Orrindel::Client {
 namespace SingletonSupport {
 // The scene of the running application; throws when there is none.
 Platform::Scene& CurrentScene();
+// The number of the running application; 0 when there is none.
+uint64_t CurrentRun();
 bool IsDevelopmentBuild();
 void LogMoreThanOne();
 }  // namespace SingletonSupport
@@ -30,7 +35,10 @@ template <class T>
 class Singleton : public Platform::Component {
  public:
   static T* Instance() {
-    if (applicationIsQuitting) return nullptr;
+    if (quitRun) {
+      uint64_t run = SingletonSupport::CurrentRun();
+      if (run == 0 || run == *quitRun) return nullptr;
+    }
     if (T* live = instance.Get()) return live;
     std::lock_guard lock(syncRoot);
     Platform::Scene& scene = SingletonSupport::CurrentScene();
@@ -66,12 +74,12 @@ class Singleton : public Platform::Component {
 
  protected:
   // A manager that overrides this calls it too.
-  void OnDestroyed() override { applicationIsQuitting = true; }
+  void OnDestroyed() override { quitRun = SingletonSupport::CurrentRun(); }
 
  private:
   static inline Platform::Handle<T> instance;
   static inline std::recursive_mutex syncRoot;
-  static inline bool applicationIsQuitting = false;
+  static inline std::optional<uint64_t> quitRun;  // the run whose manager of this type was destroyed
 };
 
 }  // namespace Orrindel::Client
