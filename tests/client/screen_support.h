@@ -1,6 +1,6 @@
 // What the screens' fixtures share: the game's content folder and its tuning, a main canvas with a UI manager
-// on the default theme, frames that step a scene and a request manager together, a record of one event name on
-// the global bus, and the text of a label found by path.
+// on the default theme, the screens' pictures found by asset name, frames that step a scene and a request
+// manager together, a record of one event name on the global bus, and the text of a label found by path.
 #pragma once
 
 #include <any>
@@ -40,6 +40,17 @@ inline UIManager& AddMainCanvas(Orrindel::Testing::TestApp& app) {
   root.AddComponent<Platform::Canvas>().ReferenceSize = {1920, 1080};
   root.AddComponent<Platform::UiRect>();
   return root.AddComponent<UIManager>();
+}
+
+// A picture by its asset name, as the game finds it in its bundles: here in the content folders that the
+// bundles pack. For CollectionLinks::TryLoadSprite, which the screens' icons, chests and emotes go through.
+inline std::function<std::shared_ptr<const Platform::Sprite>(const std::string&)> ContentSprites(
+    Orrindel::Testing::TestApp& app) {
+  return [&app](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
+    for (const char* folder : {"icons/", "ui/", "chests/", "emotes/", "grounds/", "town/", ""})
+      if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
+    return nullptr;
+  };
 }
 
 // Frames for the scene and the requests together until `done` holds, at most `frames` of them.

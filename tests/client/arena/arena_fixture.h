@@ -54,11 +54,7 @@ struct ArenaFixture : ::testing::Test {
     ArenaLinks::Server = [this] { return &manager; };
     ArenaLinks::LocalCharacter = [] { return nullptr; };
     ArenaLinks::IsDevelopmentBuild = [] { return false; };
-    ArenaLinks::TrySprite = [this](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
-      for (const char* folder : {"icons/", "ui/", "chests/", "emotes/", ""})
-        if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
-      return nullptr;
-    };
+    ArenaLinks::TrySprite = ContentSprites(app);
     // The card views load their pictures through the collection's links.
     CollectionLinks::LocalPlayer = [this] { return player; };
     CollectionLinks::TryLoadSprite = ArenaLinks::TrySprite;

@@ -30,11 +30,7 @@ struct CollectionFixture : ::testing::Test {
     player->Inventory.emplace();
     player->Skills.emplace();
     CollectionLinks::LocalPlayer = [this] { return player; };
-    CollectionLinks::TryLoadSprite = [this](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
-      for (const char* folder : {"icons/", "ui/", "chests/", "emotes/"})
-        if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
-      return nullptr;
-    };
+    CollectionLinks::TryLoadSprite = ContentSprites(app);
   }
   void TearDown() override {
     CollectionLinks::LocalPlayer = {};

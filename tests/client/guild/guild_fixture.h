@@ -40,11 +40,7 @@ struct GuildFixture : ::testing::Test {
     services->Url = http.Url();
     GuildLinks::LocalPlayer = [this] { return player; };
     GuildLinks::Server = [this] { return &manager; };
-    CollectionLinks::TryLoadSprite = [this](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
-      for (const char* folder : {"icons/", "ui/"})
-        if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
-      return nullptr;
-    };
+    CollectionLinks::TryLoadSprite = ContentSprites(app);
   }
   void TearDown() override {
     GuildLinks::LocalPlayer = {};

@@ -34,11 +34,7 @@ struct QuestScreensFixture : TownFixture {
             "Inventory": [], "Skills": []})");
     session->SignedIn = player;
     CollectionLinks::LocalPlayer = [this] { return player; };
-    CollectionLinks::TryLoadSprite = [this](const std::string& name) -> std::shared_ptr<const Platform::Sprite> {
-      for (const char* folder : {"", "icons/", "ui/", "chests/", "grounds/", "town/", "emotes/"})
-        if (auto sprite = app.GetAssets().TryLoadSprite(folder + name)) return sprite;
-      return nullptr;
-    };
+    CollectionLinks::TryLoadSprite = ContentSprites(app);
     // The previews' stages render only beside a world camera, as in the game.
     scene.CreateNode("Main Camera").AddComponent<Platform::Camera>().HalfHeight = 3.6;
     UICharacterPreview::SpawnView = [this](Platform::Node& root, const std::shared_ptr<Common::Character>& character,

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "../battle/battle_fixture.h"
+#include "../screen_support.h"
 #include "client/arena/active_battle_entry.h"
 #include "client/arena/battle_manager.h"
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/overlays/character_overlay_ui.h"
+#include "client/collection/chests/rewards_ui.h"
+#include "client/collection/collection_links.h"
 #include "client/collection/shop/shop_components.h"
 #include "client/collection/trainers/trainer_selection_overlay.h"
 #include "client/framework/config/settings_manager.h"
@@ -18,6 +21,7 @@
 #include "client/guild/guild_dungeon_notification.h"
 #include "client/guild/guild_links.h"
 #include "client/guild/guild_manager.h"
+#include "client/net/store_records.h"
 #include "client/session/social/news_marker.h"
 #include "client/town/hub/guild_quartermaster_npc.h"
 #include "client/town/hub/overworld_ui.h"
@@ -60,6 +64,8 @@ class TownHallControllerTest : public BattleFixture {
     player->SetLevel(1);
     player->UpdateUnlockedFeatures({{"class_warrior", DateTime::UtcNow()}});
     TownSession::Install(session);
+    // The chest deck's and the trainer card's pictures, as the game loads them.
+    CollectionLinks::TryLoadSprite = ContentSprites(app);
   }
   void TearDown() override {
     if (dungeon) dungeon->OnActionBroadcast.RemoveTarget(this);
@@ -68,6 +74,7 @@ class TownHallControllerTest : public BattleFixture {
     GuildLinks::ForceHideResources = {};
     SettingsManager::ServerSettings = nullptr;
     UIManager::IsTutorialActive = {};
+    CollectionLinks::TryLoadSprite = {};
     BattleFixture::TearDown();
   }
   std::unique_ptr<TownHallController> Enter() {
@@ -348,6 +355,26 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   EXPECT_EQ(hud->gemCount->Value(), 45);
   EXPECT_EQ(hud->playerName->Text, "Ada");
   EXPECT_TRUE(hud->ResourcesShown()) << "the counters sit above the screens once the hero is in";
+  // The chest deck as the server's chests fill it: the free chest ready, a battle chest won, the prize filling.
+  auto* deck = hud->GetNode().FindDown<RewardsUI>();
+  ASSERT_NE(deck, nullptr) << "the HUD has no chest deck";
+  std::string since = (DateTime::UtcNow() - TimeSpan::FromSeconds(60)).ToIso8601();
+  deck->DisplayRewards(FromJsonText<CurrentRewardsResponse>(
+      R"({"Free": [{"Id": 1, "ArenaLevel": 0, "definitionId": "timed_daily", "GrantedAt": ")" + since +
+      R"(", "ClaimAt": ")" + since + R"("}], "Battle": [{"Id": 3, "ArenaLevel": 0, "definitionId": "timed_arena",
+      "GrantedAt": ")" +
+      since + R"("}, {"Id": 4}, {"Id": 5}, {"Id": 6}], "Prize": [{"Id": 2, "ArenaLevel": 0,
+      "Wins": 4, "definitionId": "timed_prize", "GrantedAt": ")" +
+      since + R"("}]})"));
+  app.Step(30);
+  for (const char* state : {"Free", "Prize"}) {
+    auto icons = deck->GetNode().FindChild(state) ? deck->GetNode().FindChild(state)->FindAllDown<Platform::Image>()
+                                                  : std::vector<Platform::Image*>{};
+    for (auto* image : icons) {
+      if (!image->GetNode().ActiveInHierarchy()) continue;
+      EXPECT_NE(image->Picture, nullptr) << state << " shows a blank picture";
+    }
+  }
   app.SaveScreenshot("town_arrival");
 
   // Through the portal: the academy, its trainers, and the trainer hall's bubble for trainers not yet seen.

@@ -28,8 +28,11 @@ void SetClaimable(const Platform::Handle<Platform::Animator>& animator, bool val
   if (animator) animator->SetBool("claimable", value);
 }
 
-void ShowIcon(const Platform::Handle<Platform::Image>& image, const std::string& name) {
-  if (image) image->Picture = CollectionLinks::TrySprite(name);
+// A chest's picture; an icon without one is hidden, since it would draw as a blank rectangle.
+void ShowIcon(const Platform::Handle<Platform::Image>& image, const std::optional<std::string>& name) {
+  if (!image) return;
+  image->Picture = CollectionLinks::TrySprite(name);
+  image->GetNode().SetActive(image->Picture != nullptr);
 }
 
 void SetActive(const Platform::Handle<Platform::Node>& node, bool value) {
@@ -41,6 +44,9 @@ bool IsShown(const Platform::Handle<Platform::Node>& node) { return node && node
 }  // namespace
 
 void RewardsUI::OnCreated() {
+  // Until the server's chests come, the free and prize chests have no picture to show.
+  ShowIcon(activeFreeRewardIcon, std::nullopt);
+  ShowIcon(prizeRewardIcon, std::nullopt);
   if (!DeviceUtils::IsIPhoneX()) return;
   Platform::Node& deck = rewardsDeck ? *rewardsDeck : GetNode();
   auto at = deck.LocalPosition();
