@@ -14,6 +14,7 @@
 #include "common/data/tuning.h"
 #include "common/data/vendor_product.h"
 #include "common/player/quest_events.h"
+#include "platform/ui/ui_rect.h"
 #include "shop_fixture.h"
 
 namespace Orrindel::Client::Testing {
@@ -135,6 +136,10 @@ TEST_F(LevelingTest, ASkillCardLevelsUpInPlaceAndKeepsItsSlot) {
   app.Step(10);
   EXPECT_EQ(overlay.statChangeLabel->Text, "+0") << "the next level keeps the cooldown";
   ASSERT_TRUE(overlay.levelUpButton->Interactable());
+  // The description stands alone in the middle of its box, not in the column where the old one of a change sits.
+  Platform::Rect box = overlay.perksContainer->Find<Platform::UiRect>()->ScreenRect();
+  Platform::Rect text = overlay.oldPerk->GetNode().Find<Platform::UiRect>()->ScreenRect();
+  EXPECT_NEAR(text.X + text.Width / 2, box.X + box.Width / 2, 1.0) << "the description is off the box's middle";
   app.SaveScreenshot("leveling_skill");
   Recorder updated(CardViewFullBase::SkillUpdatedEvent);
   app.Tap(overlay.levelUpButton->GetNode());
