@@ -1,11 +1,14 @@
-// A returning player's chests in the town's chest deck, by taps: the free chest opened, a won battle chest
-// unlocked and then hurried open for gems, and the filled prize chest claimed. After each, the client's
-// player and the server's record agree.
+// A returning player's chests in the town's chest deck, by taps: the free chest opened (also with its reveal
+// left at the first card), a won battle chest unlocked and then hurried open for gems, and the filled prize
+// chest claimed. After each, the client's player and the server's record agree.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include "client/collection/chests/chest_preview_popup.h"
 #include "client/collection/chests/rewards_ui.h"
 #include "client/collection/chests/timed_reward_entry.h"
+#include "client/collection/loot/rewards_popup.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
 #include "common/player/player.h"
@@ -93,6 +96,25 @@ TEST_F(ChestDeckTest, TheFreeChestABattleChestAndThePrizeChestAreOpenedFromTheDe
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
   app->Step(30);
   Shot("town_chest_deck_after");
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+// The player leaves the free chest's reveal at its first card with the back key: what was not shown yet is
+// still the player's, and the chest still refills.
+TEST_F(ChestDeckTest, TheFreeChestsRevealLeftAtItsFirstCardStillGrantsEverythingItHeld) {
+  ASSERT_TRUE(ReachTown());
+  ASSERT_TRUE(Until([] { return Deck("Free") != nullptr; })) << "the deck shows no free chest";
+  Json before = Record();
+  ASSERT_TRUE(TapReachable(*Deck("Free")));
+  ASSERT_TRUE(Until([] { return Open<RewardsPopup>() != nullptr; })) << "the free chest revealed nothing";
+  app->Step(20);
+  ASSERT_GT(Open<RewardsPopup>()->RemainingCards(), 1) << "a reveal of one card cannot be left early";
+  app->PressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(Until([] { return Open<RewardsPopup>() == nullptr; }, 120)) << "the back key did not close the reveal";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  EXPECT_NE(Record()["ChestSlots"]["Free"].Dump(), before["ChestSlots"]["Free"].Dump()) << "the free chest refills";
+  app->Step(30);
+  Shot("town_chest_free_left_early");
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

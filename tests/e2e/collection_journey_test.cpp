@@ -1,6 +1,7 @@
-// A returning player's collection, by taps in the town: an item equipped and levelled from the inventory, a
-// skill put on the bar and levelled, a trainer hired, and the hero renamed and restyled. After each, the
-// client's player and the server's record agree.
+// A returning player's collection, by taps in the town: an item equipped and levelled from the inventory (also
+// with its overlay closed before the server answers), a skill put on the bar and levelled, a trainer hired, the
+// hero renamed and restyled, and the player's own level-up that a levelled card's experience brings. After
+// each, the client's player and the server's record agree.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,15 +15,19 @@
 #include "client/collection/customization/character_customization_ui.h"
 #include "client/collection/inventory/inventory_ui.h"
 #include "client/collection/inventory/item_info_overlay.h"
+#include "client/collection/level_up/level_up_splash.h"
+#include "client/collection/level_up/reward_dialog.h"
 #include "client/collection/leveling/card_leveling_overlay.h"
 #include "client/collection/skills/skill_info_overlay.h"
 #include "client/collection/skills/skills_ui.h"
 #include "client/collection/trainers/trainer_selection_overlay.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
+#include "client/town/hub/overworld_ui.h"
 #include "client/town/hub/town_hall_building.h"
 #include "client/town/hub/trainer_npc.h"
 #include "client/town/tutorial/tutorial_message_popup.h"
+#include "common/data/level_definition.h"
 #include "common/player/item.h"
 #include "common/player/player.h"
 #include "common/player/skill_instance.h"
@@ -33,6 +38,7 @@
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
 #include "returning_player_fixture.h"
+#include "server/world/game_data.h"
 #include "server/world/player_record.h"
 
 namespace Orrindel::Client::Testing {
@@ -98,6 +104,20 @@ class CollectionJourneyTest : public ReturningPlayerFixture {
     auto cards = overlay.cardContainer->FindAllDown<CardViewFullBase>();
     return cards.size() == 1 && cards[0]->level ? cards[0]->level->valueLabel->Text : "<no single card>";
   }
+  static bool IsSword(ItemCardView& card) { return card.Item && card.Item->DefinitionId == kSword; }
+  // From the inventory (opened from the HUD when it is not open) to the sword's leveling overlay: the weapon
+  // slot's picker, the sword's details and their level-up button.
+  bool OpenSwordLeveling() {
+    if (!Open<InventoryUI>() &&
+        !(TapReachable(*HudControl("Controls/Gear")) && Until([] { return Open<InventoryUI>() != nullptr; })))
+      return false;
+    return TapChild(*Open<InventoryUI>(), "Panel/Slots/Weapon") &&
+           Until([&] { return PickerCard<ItemCardView>(IsSword) != nullptr; }) &&
+           TapReachable(PickerCard<ItemCardView>(IsSword)->GetNode()) &&
+           Until([] { return Open<ItemInfoOverlay>() != nullptr; }) &&
+           TapChild(*Open<ItemInfoOverlay>(), "Side/LevelUp") &&
+           Until([] { return Open<ItemLevelingOverlay>() != nullptr && Open<ItemInfoOverlay>() == nullptr; });
+  }
   bool NothingOpen() { return UIManager::Instance()->OpenUIs().empty(); }
   void CloseAll() {
     for (int i = 0; i < 6 && !NothingOpen(); ++i) {
@@ -112,11 +132,10 @@ TEST_F(CollectionJourneyTest, AnItemIsEquippedFromThePickerAndThenLevelledWithIt
   ASSERT_TRUE(TapReachable(*HudControl("Controls/Gear")));
   ASSERT_TRUE(Until([] { return Open<InventoryUI>() != nullptr; }));
   ASSERT_TRUE(TapChild(*Open<InventoryUI>(), "Panel/Slots/Weapon"));
-  auto isSword = [](ItemCardView& card) { return card.Item && card.Item->DefinitionId == kSword; };
-  ASSERT_TRUE(Until([&] { return PickerCard<ItemCardView>(isSword) != nullptr; })) << "the picker lacks the sword";
+  ASSERT_TRUE(Until([&] { return PickerCard<ItemCardView>(IsSword) != nullptr; })) << "the picker lacks the sword";
   app->Step(30);
   Shot("town_card_picker");
-  ASSERT_TRUE(TapReachable(PickerCard<ItemCardView>(isSword)->GetNode()));
+  ASSERT_TRUE(TapReachable(PickerCard<ItemCardView>(IsSword)->GetNode()));
   ASSERT_TRUE(Until([] { return Open<ItemInfoOverlay>() != nullptr; }));
   app->Step(30);
   Shot("town_item_info");
@@ -130,12 +149,7 @@ TEST_F(CollectionJourneyTest, AnItemIsEquippedFromThePickerAndThenLevelledWithIt
   int goldBefore = GameController::GetPlayer()->Gold();
 
   // Levelled from the same picker.
-  ASSERT_TRUE(TapChild(*Open<InventoryUI>(), "Panel/Slots/Weapon"));
-  ASSERT_TRUE(Until([&] { return PickerCard<ItemCardView>(isSword) != nullptr; }));
-  ASSERT_TRUE(TapReachable(PickerCard<ItemCardView>(isSword)->GetNode()));
-  ASSERT_TRUE(Until([] { return Open<ItemInfoOverlay>() != nullptr; }));
-  ASSERT_TRUE(TapChild(*Open<ItemInfoOverlay>(), "Side/LevelUp"));
-  ASSERT_TRUE(Until([] { return Open<ItemLevelingOverlay>() != nullptr && Open<ItemInfoOverlay>() == nullptr; }));
+  ASSERT_TRUE(OpenSwordLeveling());
   app->Step(30);
   Shot("town_item_leveling");
   ASSERT_TRUE(TapChild(*Open<ItemLevelingOverlay>(), "Panel/LevelUp"));
@@ -155,6 +169,27 @@ TEST_F(CollectionJourneyTest, AnItemIsEquippedFromThePickerAndThenLevelledWithIt
   Shot("town_item_leveled");
   CloseAll();
   EXPECT_TRUE(Until([&] { return NothingOpen(); })) << "the screens did not all close";
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+// The player closes the leveling overlay while its request is on the way: the reply still levels the card.
+TEST_F(CollectionJourneyTest, ALevelUpWhoseOverlayIsClosedBeforeTheReplyStillLevelsTheCard) {
+  ASSERT_TRUE(ReachTown());
+  ASSERT_TRUE(OpenSwordLeveling());
+  {
+    Orrindel::Testing::ServerFixture::Hold hold(*server);
+    ASSERT_TRUE(TapChild(*Open<ItemLevelingOverlay>(), "Panel/LevelUp"));
+    app->PressKey(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return Open<ItemLevelingOverlay>() == nullptr; }, 60)) << "the back key left it open";
+    EXPECT_EQ(ClientItem(kSword)->Level, 1) << "the reply came before the overlay closed";
+  }
+  ASSERT_TRUE(Until([&] { return ClientItem(kSword)->Level == 2; })) << "the late reply did not level the sword";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  app->Step(40);
+  Shot("town_item_level_up_late");
+  CloseAll();
+  EXPECT_TRUE(Until([&] { return NothingOpen(); })) << "the screens did not all close";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
@@ -306,6 +341,66 @@ TEST_F(CollectionJourneyTest, TheHeroIsRenamedAndRestyledAndTheServerKeepsBoth) 
   ASSERT_TRUE(Until([&] { return Record()["Name"].AsString() == "Quillamyson"; }));
   ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
   EXPECT_NE(GameController::GetPlayer()->CustomizationIds(), looksBefore) << "three random looks changed nothing";
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+// A player one point of experience short of the next level, who levels a card.
+class PlayerLevelUpTest : public CollectionJourneyTest {
+ protected:
+  void Shape(Server::PlayerRecord& record, Json& state) override {
+    CollectionJourneyTest::Shape(record, state);
+    const auto& levels = server->Context().Game->Rules->LevelDefinitions;
+    state.Set("Experience", (*levels)[0]->ExperienceToNext - 1);
+  }
+  // How many times a reward message or a level-up splash opens in `frames` frames.
+  int CelebrationsIn(int frames) {
+    int opened = 0;
+    bool up = false;
+    Until(
+        [&] {
+          bool now = Open<RewardDialog>() != nullptr || Open<LevelUpSplash>() != nullptr;
+          opened += now && !up;
+          up = now;
+          return false;
+        },
+        frames);
+    return opened;
+  }
+};
+
+TEST_F(PlayerLevelUpTest, TheExperienceOfALevelledCardLevelsThePlayerWhoSeesTheLevelsRewardAndSplashOnce) {
+  ASSERT_TRUE(ReachTown());
+  ASSERT_TRUE(OpenSwordLeveling());
+  ASSERT_TRUE(TapChild(*Open<ItemLevelingOverlay>(), "Panel/LevelUp"));
+
+  // The level's reward: the townsman's message, then its chest revealed.
+  ASSERT_TRUE(Until([] { return Open<RewardDialog>() != nullptr; })) << "the new level's reward was not shown";
+  EXPECT_EQ(GameController::GetPlayer()->Level(), 2);
+  app->Step(40);
+  Shot("town_level_up_reward");
+  ASSERT_TRUE(TapChild(*Open<RewardDialog>(), "Panel/Ok"));
+  ASSERT_TRUE(RevealLoot("town_level_up_reward_loot")) << "the reward's chest was not revealed";
+
+  // Then the splash, watched to its end and closed.
+  ASSERT_TRUE(Until([] { return Open<LevelUpSplash>() != nullptr; })) << "no level-up splash";
+  ASSERT_TRUE(Until([] { return Open<LevelUpSplash>()->HasAnimationEnded(); })) << "the splash never ended";
+  app->Step(20);
+  Shot("town_level_up_splash");
+  ASSERT_TRUE(TapChild(*Open<LevelUpSplash>(), "TapArea"));
+  ASSERT_TRUE(Until([] { return Open<LevelUpSplash>() == nullptr; }, 120)) << "a tap after the show did not close it";
+
+  // Shown once: nothing more follows, and entering the town again brings nothing back.
+  EXPECT_EQ(CelebrationsIn(300), 0) << "the level-up was shown again";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
+  EXPECT_EQ(Record()["Level"].AsInt(), 2);
+  CloseAll();
+  ASSERT_TRUE(Until([&] { return NothingOpen(); }));
+  auto firstVisit = Platform::HandleOf(OverworldUI::Current());
+  GameController::Instance()->LoadTownHall();
+  ASSERT_TRUE(Until([&] { return !firstVisit; })) << "the town was not left";
+  ASSERT_TRUE(ReachTown()) << "the town was not entered again";
+  EXPECT_EQ(CelebrationsIn(300), 0) << "entering the town showed the level-up again";
+  ASSERT_TRUE(Until([&] { return Agrees(); })) << Disagreement();
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 

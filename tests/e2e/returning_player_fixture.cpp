@@ -8,6 +8,7 @@
 #include "client/collection/loot/rewards_popup.h"
 #include "client/framework/config/device_utils.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/session/bootstrap.h"
 #include "client/session/game_controller.h"
 #include "client/town/hub/overworld_ui.h"
 #include "common/player/item.h"
@@ -66,8 +67,9 @@ bool ReturningPlayerFixture::ReachTown() {
   bool reached = Until(
       [this] {
         UIManager* ui = UIManager::Instance();
+        // The start-up's intro animation, when the town loaded before it ended, is over too.
         return InPlace("town_hall") && OverworldUI::Current() && ui && ui->OpenUIs().empty() &&
-               app->App().Events().CurrentInputModule().Enabled();
+               app->App().Events().CurrentInputModule().Enabled() && Open<VarnSplashScreen>() == nullptr;
       },
       6000);
   // The town's own requests on arrival (its join, the deals) are answered before the player taps.

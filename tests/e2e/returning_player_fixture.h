@@ -29,7 +29,7 @@ class ReturningPlayerFixture : public RoadFixture {
   void SetUp() override;
   virtual void Shape(Server::PlayerRecord&, Json&) {}
 
-  // The town is reached, its HUD is up and no screen is open over it.
+  // The town is reached, its HUD is up, the start-up intro is over and no screen is open over it.
   bool ReachTown();
   // The server's record of the account, read on its thread.
   Json Record();

@@ -79,6 +79,27 @@ class ServerFixture {
     return result.get_future().get();
   }
 
+  // Keeps the server's thread waiting while it lives: requests sent meanwhile are answered once it goes, so a
+  // test can close a screen before its reply comes.
+  class Hold {
+   public:
+    explicit Hold(ServerFixture& fixture) {
+      auto held = std::make_shared<std::promise<void>>();
+      std::shared_future<void> released = release.get_future().share();
+      fixture.server->Post([held, released] {
+        held->set_value();
+        released.wait();
+      });
+      held->get_future().wait();
+    }
+    ~Hold() { release.set_value(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    std::promise<void> release;
+  };
+
  private:
   std::unique_ptr<Server::Server> server;
   std::thread thread;
