@@ -93,7 +93,7 @@ void TextureLoader::OnLateFrame() {
     // the scratch target as well.
     if (Platform::Application* app = Platform::Application::Current())
       for (const auto& picture : next.Pictures)
-        app->GetRenderer().Atlas().Find(*picture, picture->Width(), picture->Height());
+        app->GetRenderer().Atlas().Preload(*picture, picture->Width(), picture->Height());
     if (targetRenderer) targetRenderer->Picture = Platform::Sprite::Of(next.Pictures.front());
     preloadTextures->erase(preloadTextures->begin());
     loadedTextures.push_back(next);

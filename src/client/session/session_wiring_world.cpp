@@ -18,6 +18,7 @@
 #include "client/town/quests/quest_tracker_manager.h"
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/tutorial/tutorial_controller.h"
+#include "platform/app/application.h"
 #include "platform/assets/asset_error.h"
 
 namespace Orrindel::Client {
@@ -50,8 +51,10 @@ Promise<Platform::Node*> SpawnByNameAsync(const std::string& name, Platform::Nod
   });
 }
 
-// The textures of the named templates, warmed by a texture loader that goes when it is done.
+// The textures of the named templates, warmed by a texture loader that goes when it is done. The rasters of
+// the place left behind, which nothing draws any more, are let go first.
 Promise<void> WarmTextures(const std::vector<std::string>& names) {
+  if (Platform::Application* app = Platform::Application::Current()) app->GetRenderer().Atlas().ReleaseUnused();
   TextureLoader& loader = SceneObjectUtils::SpawnPrefab<TextureLoader>(GameController::TextureLoaderTemplate);
   auto handle = Platform::HandleOf(&loader.GetNode());
   return loader.Execute(names).Finally([handle] {

@@ -1,10 +1,22 @@
 #include "platform/graphics/atlas.h"
 
+#include <GLES3/gl3.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
 
 namespace Orrindel::Platform {
+namespace {
+
+constexpr int kGap = 2;  // keeps neighbours out of each other's filtering
+
+}  // namespace
+
+SpriteAtlas::~SpriteAtlas() {
+  if (copyFramebuffer) glDeleteFramebuffers(1, &copyFramebuffer);
+}
 
 int SpriteAtlas::Quantise(double pixels) {
   int size = int(std::ceil(std::clamp(pixels, 1.0, double(kPageSize - 4))));
@@ -13,48 +25,77 @@ int SpriteAtlas::Quantise(double pixels) {
   return std::min(kPageSize - 4, (size + step - 1) / step * step);
 }
 
-bool SpriteAtlas::Pack(int width, int height, size_t& page, int& x, int& y) {
-  constexpr int kGap = 2;  // keeps neighbours out of each other's filtering
-  for (size_t i = 0; i < pages.size(); ++i) {
-    Page& p = pages[i];
-    if (p.CursorX + width + kGap > kPageSize) {
-      p.ShelfY += p.ShelfHeight + kGap;
-      p.ShelfHeight = 0;
-      p.CursorX = 0;
-    }
-    if (p.ShelfY + height + kGap > kPageSize) continue;
-    page = i;
-    x = p.CursorX + 1;
-    y = p.ShelfY + 1;
-    p.CursorX += width + kGap;
-    p.ShelfHeight = std::max(p.ShelfHeight, height);
-    return true;
+SpriteAtlas::Key SpriteAtlas::KeyOf(const Picture& picture, int width, int height) {
+  if (!picture.IsVector()) return {picture.Id(), 0, 0};
+  if (picture.Width() <= 0 || picture.Height() <= 0) return {picture.Id(), width, height};
+  // A vector picture is rasterised whole and in its proportions within the size asked, so sizes that differ
+  // only across its free side (a wide layer held to the page's width, drawn at several heights) give one raster.
+  double scale = std::min(double(width) / picture.Width(), double(height) / picture.Height());
+  auto side = [scale](int natural) { return std::max(1, int(std::ceil(natural * scale - 1e-6))); };
+  return {picture.Id(), side(picture.Width()), side(picture.Height())};
+}
+
+std::optional<SpriteAtlas::Spot> SpriteAtlas::Pack(std::vector<Shelf>& shelves, int width, int height) {
+  int w = width + kGap, h = height + kGap;
+  // The lowest shelf that takes it without wasting more than its own height, else a new shelf below the others.
+  Shelf* best = nullptr;
+  for (Shelf& shelf : shelves)
+    if (h <= shelf.Height && shelf.Height <= h * 2 && shelf.X + w <= kPageSize &&
+        (!best || shelf.Height < best->Height))
+      best = &shelf;
+  if (!best) {
+    int top = shelves.empty() ? 0 : shelves.back().Y + shelves.back().Height;
+    if (top + h > kPageSize || w > kPageSize) return std::nullopt;
+    best = &shelves.emplace_back(Shelf{top, h, 0});
   }
-  return false;
+  Spot spot{best->X + 1, best->Y + 1};
+  best->X += w;
+  return spot;
+}
+
+SpriteAtlas::Entry SpriteAtlas::Place(int width, int height) {
+  for (const auto& page : pages)
+    if (auto spot = Pack(page->Shelves, width, height)) return Entry{page.get(), *spot, width, height, frame, 0};
+  auto& page = *pages.emplace_back(std::make_unique<Page>());
+  page.Pixels = std::make_unique<Texture>(kPageSize, kPageSize);
+  return Entry{&page, *Pack(page.Shelves, width, height), width, height, frame, 0};
+}
+
+AtlasRegion SpriteAtlas::RegionOf(const Entry& entry) {
+  if (!entry.Holder) return AtlasRegion{&White(), 0, 0, 0, 0};
+  double s = 1.0 / kPageSize;
+  return AtlasRegion{entry.Holder->Pixels.get(), entry.At.X * s, entry.At.Y * s, (entry.At.X + entry.Width) * s,
+                     (entry.At.Y + entry.Height) * s};
 }
 
 AtlasRegion SpriteAtlas::Find(const Picture& picture, double pixelWidth, double pixelHeight) {
+  return RegionOf(FindEntry(picture, pixelWidth, pixelHeight));
+}
+
+AtlasRegion SpriteAtlas::Preload(const Picture& picture, double pixelWidth, double pixelHeight) {
+  Entry& entry = FindEntry(picture, pixelWidth, pixelHeight);
+  entry.KeepUntil = std::max(entry.KeepUntil, frame + kIdleFrames);
+  return RegionOf(entry);
+}
+
+SpriteAtlas::Entry& SpriteAtlas::FindEntry(const Picture& picture, double pixelWidth, double pixelHeight) {
   int w = picture.IsVector() ? Quantise(pixelWidth) : 0;
   int h = picture.IsVector() ? Quantise(pixelHeight) : 0;
-  auto key = std::make_tuple(picture.Id(), w, h);
-  if (auto found = regions.find(key); found != regions.end()) return found->second;
+  Key key = KeyOf(picture, w, h);
+  if (auto found = entries.find(key); found != entries.end()) {
+    found->second.LastUsed = frame;
+    return found->second;
+  }
 
   int rw = 0, rh = 0;
   std::vector<uint8_t> pixels = picture.Rasterise(w, h, rw, rh);
   if (pixels.empty() || rw <= 0 || rh <= 0 || rw > kPageSize - 4 || rh > kPageSize - 4) {
     Log::Warning("The picture \"{}\" could not be rasterised at {}x{}", picture.Name(), w, h);
-    return regions[key] = AtlasRegion{&White(), 0, 0, 0, 0};
+    return entries[key] = Entry{nullptr, {}, 0, 0, frame, 0};
   }
-  size_t page;
-  int x, y;
-  if (!Pack(rw, rh, page, x, y)) {
-    pages.push_back(Page{std::make_unique<Texture>(kPageSize, kPageSize), 0, 0, 0});
-    Pack(rw, rh, page, x, y);
-  }
-  pages[page].Pixels->Update(x, y, rw, rh, pixels.data());
-  double s = 1.0 / kPageSize;
-  AtlasRegion region{pages[page].Pixels.get(), x * s, y * s, (x + rw) * s, (y + rh) * s};
-  return regions[key] = region;
+  Entry& entry = entries[key] = Place(rw, rh);
+  entry.Holder->Pixels->Update(entry.At.X, entry.At.Y, rw, rh, pixels.data());
+  return entry;
 }
 
 const Texture& SpriteAtlas::White() {
@@ -64,12 +105,87 @@ const Texture& SpriteAtlas::White() {
 }
 
 void SpriteAtlas::BeginFrame() {
-  // Regions of this frame may already be queued, so an overfull atlas starts again only between frames.
-  if (pages.size() > size_t(kMaxPages)) Clear();
+  // Regions of this frame may already be queued, so pages go only between frames.
+  ++frame;
+  if (pages.size() > size_t(kMaxPages))
+    Clear();
+  else if (releaseRequested || frame % kTidyFrames == 0) {
+    uint64_t idleFrames = releaseRequested ? kRecentFrames : kIdleFrames;
+    // After a request, every page that can go goes; otherwise one at a time, so that no frame copies much.
+    while (pages.size() > 1 && ReleaseOnePage(idleFrames) && releaseRequested) {
+    }
+    releaseRequested = false;
+  }
+}
+
+void SpriteAtlas::ReleaseUnused() { releaseRequested = true; }
+
+bool SpriteAtlas::ReleaseOnePage(uint64_t idleFrames) {
+  auto idle = [this, idleFrames](const Entry& entry) {
+    return entry.LastUsed + idleFrames < frame && entry.KeepUntil < frame;
+  };
+  // The page with the least still in use, of those holding a raster gone idle.
+  struct Use {
+    long Area = 0;
+    bool HasIdle = false;
+  };
+  std::map<const Page*, Use> use;
+  for (const auto& [key, entry] : entries) {
+    if (!entry.Holder) continue;
+    Use& u = use[entry.Holder];
+    if (idle(entry))
+      u.HasIdle = true;
+    else
+      u.Area += long(entry.Width) * entry.Height;
+  }
+  Page* leaving = nullptr;
+  for (const auto& page : pages) {
+    const Use& u = use[page.get()];
+    if ((u.HasIdle || u.Area == 0) && (!leaving || u.Area < use[leaving].Area)) leaving = page.get();
+  }
+  if (!leaving) return false;
+
+  // Its rasters in use, tallest first, must all fit on the other pages as they are.
+  std::vector<Entry*> moving;
+  for (auto& [key, entry] : entries)
+    if (entry.Holder == leaving && !idle(entry)) moving.push_back(&entry);
+  std::stable_sort(moving.begin(), moving.end(), [](Entry* a, Entry* b) { return a->Height > b->Height; });
+  std::vector<std::vector<Shelf>> shelves;
+  for (const auto& page : pages) shelves.push_back(page->Shelves);
+  std::vector<Entry> moved;
+  for (Entry* entry : moving) {
+    std::optional<Entry> there;
+    for (size_t i = 0; i < pages.size() && !there; ++i)
+      if (pages[i].get() != leaving)
+        if (auto spot = Pack(shelves[i], entry->Width, entry->Height))
+          there = Entry{pages[i].get(), *spot, entry->Width, entry->Height, entry->LastUsed, entry->KeepUntil};
+    if (!there) return false;
+    moved.push_back(*there);
+  }
+
+  for (size_t i = 0; i < pages.size(); ++i) pages[i]->Shelves = std::move(shelves[i]);
+  for (size_t i = 0; i < moving.size(); ++i) {
+    Copy(*moving[i], moved[i], copyFramebuffer);
+    *moving[i] = moved[i];
+  }
+  std::erase_if(entries, [leaving](const auto& item) { return item.second.Holder == leaving; });
+  std::erase_if(pages, [leaving](const std::unique_ptr<Page>& page) { return page.get() == leaving; });
+  return true;
+}
+
+void SpriteAtlas::Copy(const Entry& from, const Entry& to, unsigned& framebuffer) {
+  if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Holder->Pixels->GlId(), 0);
+  glBindTexture(GL_TEXTURE_2D, to.Holder->Pixels->GlId());
+  // Both are texel rows of a page, so the copy keeps the raster's rows as they were uploaded.
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.At.X, to.At.Y, from.At.X, from.At.Y, from.Width, from.Height);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 void SpriteAtlas::Clear() {
-  regions.clear();
+  entries.clear();
   pages.clear();
 }
 

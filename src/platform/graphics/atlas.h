@@ -1,10 +1,14 @@
 // The sprite atlas: pictures rasterised at the size they are drawn, packed into shared pages so that many
 // sprites draw in one batch. A vector picture is rasterised again when it is drawn much larger or smaller,
-// in steps of about an eighth, so it stays sharp without a new raster every frame of a zoom.
+// in steps of about an eighth, so it stays sharp without a new raster every frame of a zoom; sizes that give
+// the same raster (a picture keeps its proportions) share it. Rasters that no frame has drawn for a while are
+// let go: a page whose rasters still in use fit on the other pages has them copied there and is released, so
+// the pictures of a place left behind give their memory back. A picture drawn again later is rasterised again.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -23,28 +27,72 @@ class SpriteAtlas {
  public:
   static constexpr int kPageSize = 2048;
   static constexpr int kMaxPages = 12;
+  // Frames without a draw after which a raster counts as unused: a few seconds at the target rate, so that a
+  // screen shown again soon, or a place's pictures preloaded before it shows, keep their rasters.
+  static constexpr uint64_t kIdleFrames = 240;
+  // Frames between two looks for a page to release; each look releases one page at most.
+  static constexpr uint64_t kTidyFrames = 30;
+  // After ReleaseUnused, what was drawn in this many last frames still counts as in use.
+  static constexpr uint64_t kRecentFrames = 2;
+
+  SpriteAtlas() = default;
+  ~SpriteAtlas();
+  SpriteAtlas(const SpriteAtlas&) = delete;
+  SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
   // The region holding `picture` rasterised at about pixelWidth x pixelHeight; a blank one when it fails.
   AtlasRegion Find(const Picture& picture, double pixelWidth, double pixelHeight);
+  // Find, for a raster wanted before it is drawn: it counts as in use for kIdleFrames from now.
+  AtlasRegion Preload(const Picture& picture, double pixelWidth, double pixelHeight);
+  // Asks that the next frame let go of every raster not drawn in the last few frames and not preloaded lately,
+  // as far as pages can be released for it: for when a place is left and the next one loads.
+  void ReleaseUnused();
   size_t PageCount() const { return pages.size(); }
   // One white pixel, for shapes drawn without a picture. Like every texture it belongs to one GL context,
   // so it lives here and not in a static.
   const Texture& White();
-  // Drops every raster when the pages have grown past their bound; call before a frame is drawn.
+  // Releases a page whose rasters in use fit elsewhere, or every raster when the pages have grown past their
+  // bound; call before a frame is drawn, as the regions a frame has queued point into the pages.
   void BeginFrame();
   void Clear();
 
  private:
+  struct Shelf {
+    int Y = 0, Height = 0, X = 0;
+  };
   struct Page {
     std::unique_ptr<Texture> Pixels;
-    int ShelfY = 0, ShelfHeight = 0, CursorX = 0;
+    std::vector<Shelf> Shelves;
   };
-  static int Quantise(double pixels);
-  bool Pack(int width, int height, size_t& page, int& x, int& y);
+  struct Spot {
+    int X = 0, Y = 0;
+  };
+  struct Entry {
+    Page* Holder = nullptr;  // null for the blank region of a picture that failed
+    Spot At;
+    int Width = 0, Height = 0;
+    uint64_t LastUsed = 0;   // the frame that last drew it
+    uint64_t KeepUntil = 0;  // in use until this frame, drawn or not (a preloaded raster)
+  };
+  using Key = std::tuple<uint64_t, int, int>;  // picture, and the size of its raster (0 x 0 for a raster picture)
 
-  std::vector<Page> pages;
+  static int Quantise(double pixels);
+  static Key KeyOf(const Picture& picture, int width, int height);
+  static std::optional<Spot> Pack(std::vector<Shelf>& shelves, int width, int height);
+  Entry& FindEntry(const Picture& picture, double pixelWidth, double pixelHeight);
+  Entry Place(int width, int height);
+  AtlasRegion RegionOf(const Entry& entry);
+  // Releases the page with the least in use among those holding rasters idle for `idleFrames`, when what it
+  // still uses fits on the other pages; false when no page could go.
+  bool ReleaseOnePage(uint64_t idleFrames);
+  static void Copy(const Entry& from, const Entry& to, unsigned& framebuffer);
+
+  std::vector<std::unique_ptr<Page>> pages;
   std::unique_ptr<Texture> white;
-  std::map<std::tuple<uint64_t, int, int>, AtlasRegion> regions;
+  std::map<Key, Entry> entries;
+  uint64_t frame = 0;
+  bool releaseRequested = false;
+  unsigned copyFramebuffer = 0;  // reads a page being released, made when first needed
 };
 
 }  // namespace Orrindel::Platform

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include <GLES3/gl3.h>
 
 #include "platform/assets/asset_error.h"
+#include "platform/graphics/atlas.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_batch.h"
 #include "platform/graphics/sprite_mesh.h"
@@ -313,6 +315,47 @@ TEST_F(RenderTest, AnSvgTakesTheSizeItsRootDeclaresAndOnlyASizeThatRasterisesIsA
   ASSERT_EQ(pixels.size(), 16u * 16 * 4);
   EXPECT_EQ(pixels[0], 255);
   EXPECT_EQ(pixels[1], 0);
+}
+
+std::shared_ptr<const Picture> Box(int width, int height) {
+  std::string w = std::to_string(width), h = std::to_string(height);
+  return Picture::Decode("box", R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + R"(" height=")" + h +
+                                    R"("><rect width=")" + w + R"(" height=")" + h + R"(" fill="#00ff00"/></svg>)");
+}
+
+TEST_F(RenderTest, TheAtlasSharesARasterAmongSizesThatGiveItAndKeepsAShelfOpenForWhatStillFitsIt) {
+  SpriteAtlas atlas;
+  auto wide = Box(400, 100);
+  AtlasRegion first = atlas.Find(*wide, 400, 100), taller = atlas.Find(*wide, 400, 300);
+  EXPECT_EQ(taller.Page, first.Page);
+  EXPECT_EQ(taller.U0, first.U0);
+  EXPECT_EQ(taller.V1, first.V1) << "asked taller than its proportions allow, it rasterises the same";
+  // One that needs a page of its own leaves the first page's shelf open for a small one.
+  AtlasRegion big = atlas.Find(*Box(2000, 1960), 2000, 1960);
+  EXPECT_NE(big.Page, first.Page);
+  AtlasRegion small = atlas.Find(*Box(40, 80), 40, 80);
+  EXPECT_EQ(small.Page, first.Page);
+  EXPECT_EQ(small.V0, first.V0) << "it went on a new shelf";
+  EXPECT_EQ(atlas.PageCount(), 2u);
+}
+
+TEST_F(RenderTest, ReleasingUnusedRastersLetsAPageGoWhoseRastersInUseAreCopiedToAnother) {
+  SpriteAtlas& atlas = app.App().GetRenderer().Atlas();
+  auto gone = Box(2000, 1500), preloaded = Box(2000, 1500);
+  atlas.Find(*gone, 2000, 1500);
+  Place("red", {-60, 0, 0});
+  app.Step();  // the red sprite goes on the first page, below the raster that nothing draws again
+  atlas.Preload(*preloaded, 2000, 1500);
+  ASSERT_EQ(atlas.PageCount(), 2u);
+  for (int frame = 0; frame < 4; ++frame) app.Step();
+  EXPECT_EQ(atlas.PageCount(), 2u) << "released before it was asked to";
+
+  atlas.ReleaseUnused();
+  app.Step();
+  EXPECT_EQ(atlas.PageCount(), 1u);
+  EXPECT_PIXEL(100, 120, {255, 0, 0});
+  atlas.Find(*preloaded, 2000, 1500);
+  EXPECT_EQ(atlas.PageCount(), 1u) << "the preloaded raster was let go and made again";
 }
 
 TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {
