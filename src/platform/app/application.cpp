@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "base/log.h"
@@ -16,6 +18,10 @@ uint64_t made = 0;
 }  // namespace
 
 Application::Application(const ApplicationOptions& options) : number(++made) {
+  // Pictures are rasterised into buffers of megabytes that live for a moment. Given their own mappings they go
+  // back to the system when freed; the allocator would otherwise raise its threshold after the first and keep
+  // them in its heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   RegisterPlatformComponents();
   display = std::make_unique<Display>(options.Window);
   renderer = std::make_unique<Renderer>();
