@@ -54,10 +54,17 @@ std::optional<SpriteAtlas::Spot> SpriteAtlas::Pack(std::vector<Shelf>& shelves, 
 }
 
 SpriteAtlas::Entry SpriteAtlas::Place(int width, int height) {
+  // Rasters made together are drawn together: a place's pictures as it first shows, the parts of a character
+  // and its health bar. So the page that took the last raster takes the next while it has room, rather than
+  // whichever older page has a gap of its size; a frame whose quads interleave pictures split among pages
+  // draws in a batch for every change of page.
+  if (open)
+    if (auto spot = Pack(open->Shelves, width, height)) return Entry{open, *spot, width, height, frame, 0};
   for (const auto& page : pages)
-    if (auto spot = Pack(page->Shelves, width, height)) return Entry{page.get(), *spot, width, height, frame, 0};
+    if (auto spot = Pack(page->Shelves, width, height)) return Entry{open = page.get(), *spot, width, height, frame, 0};
   auto& page = *pages.emplace_back(std::make_unique<Page>());
   page.Pixels = std::make_unique<Texture>(kPageSize, kPageSize);
+  open = &page;
   return Entry{&page, *Pack(page.Shelves, width, height), width, height, frame, 0};
 }
 
@@ -170,6 +177,7 @@ bool SpriteAtlas::ReleaseOnePage(uint64_t idleFrames) {
   }
   std::erase_if(entries, [leaving](const auto& item) { return item.second.Holder == leaving; });
   std::erase_if(pages, [leaving](const std::unique_ptr<Page>& page) { return page.get() == leaving; });
+  if (open == leaving) open = nullptr;
   return true;
 }
 
@@ -187,6 +195,7 @@ void SpriteAtlas::Copy(const Entry& from, const Entry& to, unsigned& framebuffer
 void SpriteAtlas::Clear() {
   entries.clear();
   pages.clear();
+  open = nullptr;
 }
 
 }  // namespace Orrindel::Platform

@@ -88,6 +88,7 @@ class SpriteAtlas {
   static void Copy(const Entry& from, const Entry& to, unsigned& framebuffer);
 
   std::vector<std::unique_ptr<Page>> pages;
+  Page* open = nullptr;  // the page that took the last raster, tried first for the next
   std::unique_ptr<Texture> white;
   std::map<Key, Entry> entries;
   uint64_t frame = 0;

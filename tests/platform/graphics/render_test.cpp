@@ -330,12 +330,29 @@ TEST_F(RenderTest, TheAtlasSharesARasterAmongSizesThatGiveItAndKeepsAShelfOpenFo
   EXPECT_EQ(taller.Page, first.Page);
   EXPECT_EQ(taller.U0, first.U0);
   EXPECT_EQ(taller.V1, first.V1) << "asked taller than its proportions allow, it rasterises the same";
-  // One that needs a page of its own leaves the first page's shelf open for a small one.
-  AtlasRegion big = atlas.Find(*Box(2000, 1960), 2000, 1960);
+  // One that needs a page of its own leaves the first page's shelf open for a small one that the new page
+  // has no room for.
+  AtlasRegion big = atlas.Find(*Box(2000, 2000), 2000, 2000);
   EXPECT_NE(big.Page, first.Page);
   AtlasRegion small = atlas.Find(*Box(40, 80), 40, 80);
   EXPECT_EQ(small.Page, first.Page);
   EXPECT_EQ(small.V0, first.V0) << "it went on a new shelf";
+  EXPECT_EQ(atlas.PageCount(), 2u);
+}
+
+TEST_F(RenderTest, RastersMadeOneAfterAnotherShareAPageRatherThanFillingGapsOfOlderOnes) {
+  SpriteAtlas atlas;
+  AtlasRegion first = atlas.Find(*Box(400, 100), 400, 100);
+  AtlasRegion big = atlas.Find(*Box(2000, 1960), 2000, 1960);
+  ASSERT_NE(big.Page, first.Page);
+  // The first page has room for both, but the page that took the last raster has too, and the pictures made
+  // together (the parts of a character as it first shows) draw together.
+  AtlasRegion arm = atlas.Find(*Box(16, 30), 16, 30), head = atlas.Find(*Box(30, 24), 30, 24);
+  EXPECT_EQ(arm.Page, big.Page);
+  EXPECT_EQ(head.Page, big.Page);
+  // What that page cannot take goes into the room left on the others before a page is added.
+  AtlasRegion body = atlas.Find(*Box(90, 120), 90, 120);
+  EXPECT_EQ(body.Page, first.Page);
   EXPECT_EQ(atlas.PageCount(), 2u);
 }
 
