@@ -25,6 +25,9 @@ if(ORRINDEL_NO_DEBUG_INFO)
   # After the build type's -g, so that it wins. Every test binary links the whole client, which with debug
   # information takes well over a hundred megabytes each; stack traces still name the functions.
   add_compile_options(-g0)
+else()
+  # Debug information is most of what a build takes on disk; compressed when linked, a quarter of it.
+  add_link_options(LINKER:--compress-debug-sections=zlib)
 endif()
 if(ORRINDEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
