@@ -22,10 +22,15 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// RGBA bytes in memory order, premultiplied.
-std::vector<uint8_t> ToPremultipliedRgba(SDL_Surface* surface, int& width, int& height) {
-  Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0));
-  if (!rgba) return {};
+// RGBA bytes in memory order, premultiplied. A large raster's copies add up (a backdrop drawn across the page is
+// 9 MiB each), so a surface already in that order is read as it is, and one converted is let go first.
+std::vector<uint8_t> ToPremultipliedRgba(Surface surface, int& width, int& height) {
+  Surface rgba = std::move(surface);
+  if (rgba->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    Surface converted(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    rgba = std::move(converted);
+    if (!rgba) return {};
+  }
   width = rgba->w;
   height = rgba->h;
   std::vector<uint8_t> out(size_t(width) * size_t(height) * 4);
@@ -100,7 +105,7 @@ std::shared_ptr<const Picture> Picture::Decode(std::string name, std::string byt
     Surface surface(IMG_LoadPNG_RW(rw));
     SDL_RWclose(rw);
     if (!surface) throw AssetError("The picture \"" + picture->name + "\" is neither an SVG nor a PNG");
-    picture->pixels = ToPremultipliedRgba(surface.get(), picture->width, picture->height);
+    picture->pixels = ToPremultipliedRgba(std::move(surface), picture->width, picture->height);
     if (picture->pixels.empty()) throw AssetError("The picture \"" + picture->name + "\" cannot be converted");
   }
   return picture;
@@ -128,7 +133,7 @@ std::vector<uint8_t> Picture::Rasterise(int pixelWidth, int pixelHeight, int& ou
   Surface surface(IMG_LoadSizedSVG_RW(rw, std::max(1, pixelWidth), std::max(1, pixelHeight)));
   SDL_RWclose(rw);
   if (!surface) return {};
-  return ToPremultipliedRgba(surface.get(), outWidth, outHeight);
+  return ToPremultipliedRgba(std::move(surface), outWidth, outHeight);
 }
 
 std::shared_ptr<const Sprite> Sprite::Of(std::shared_ptr<const Picture> picture) {

@@ -76,7 +76,10 @@ AtlasRegion SpriteAtlas::RegionOf(const Entry& entry) {
 }
 
 AtlasRegion SpriteAtlas::Find(const Picture& picture, double pixelWidth, double pixelHeight) {
-  return RegionOf(FindEntry(picture, pixelWidth, pixelHeight));
+  Entry& entry = FindEntry(picture, pixelWidth, pixelHeight);
+  // Drawn, a preloaded raster is held by its draws: once its place is left it may go with the rest.
+  entry.KeepUntil = 0;
+  return RegionOf(entry);
 }
 
 AtlasRegion SpriteAtlas::Preload(const Picture& picture, double pixelWidth, double pixelHeight) {
@@ -116,16 +119,19 @@ void SpriteAtlas::BeginFrame() {
   ++frame;
   if (pages.size() > size_t(kMaxPages))
     Clear();
-  else if (releaseRequested || frame % kTidyFrames == 0) {
-    uint64_t idleFrames = releaseRequested ? kRecentFrames : kIdleFrames;
+  else if (bool requested = releaseAt != 0 && frame >= releaseAt; requested || frame % kTidyFrames == 0) {
+    uint64_t idleFrames = requested ? kRecentFrames : kIdleFrames;
     // After a request, every page that can go goes; otherwise one at a time, so that no frame copies much.
-    while (pages.size() > 1 && ReleaseOnePage(idleFrames) && releaseRequested) {
+    while (pages.size() > 1 && ReleaseOnePage(idleFrames) && requested) {
     }
-    releaseRequested = false;
+    if (requested) releaseAt = 0;
   }
 }
 
-void SpriteAtlas::ReleaseUnused() { releaseRequested = true; }
+void SpriteAtlas::ReleaseUnused() {
+  // Asked between frames (this frame's number is the last drawn), so the next frame is drawn in full first.
+  releaseAt = frame + 2;
+}
 
 bool SpriteAtlas::ReleaseOnePage(uint64_t idleFrames) {
   auto idle = [this, idleFrames](const Entry& entry) {

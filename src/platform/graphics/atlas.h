@@ -32,8 +32,9 @@ class SpriteAtlas {
   static constexpr uint64_t kIdleFrames = 240;
   // Frames between two looks for a page to release; each look releases one page at most.
   static constexpr uint64_t kTidyFrames = 30;
-  // After ReleaseUnused, what was drawn in this many last frames still counts as in use.
-  static constexpr uint64_t kRecentFrames = 2;
+  // ReleaseUnused lets go at the start of the frame after next, of what the frame between did not draw: the
+  // place left behind is destroyed in the frame that asks, and has stopped drawing by then.
+  static constexpr uint64_t kRecentFrames = 1;
 
   SpriteAtlas() = default;
   ~SpriteAtlas();
@@ -42,10 +43,12 @@ class SpriteAtlas {
 
   // The region holding `picture` rasterised at about pixelWidth x pixelHeight; a blank one when it fails.
   AtlasRegion Find(const Picture& picture, double pixelWidth, double pixelHeight);
-  // Find, for a raster wanted before it is drawn: it counts as in use for kIdleFrames from now.
+  // Find, for a raster wanted before it is drawn: it counts as in use for kIdleFrames from now, or until it is
+  // drawn, after which its draws keep it.
   AtlasRegion Preload(const Picture& picture, double pixelWidth, double pixelHeight);
-  // Asks that the next frame let go of every raster not drawn in the last few frames and not preloaded lately,
-  // as far as pages can be released for it: for when a place is left and the next one loads.
+  // Asks that every raster not drawn in the next frame, and not preloaded and still undrawn, be let go once
+  // that frame is drawn, as far as pages can be released for it: for when a place is left and the next one
+  // loads.
   void ReleaseUnused();
   size_t PageCount() const { return pages.size(); }
   // One white pixel, for shapes drawn without a picture. Like every texture it belongs to one GL context,
@@ -72,7 +75,7 @@ class SpriteAtlas {
     Spot At;
     int Width = 0, Height = 0;
     uint64_t LastUsed = 0;   // the frame that last drew it
-    uint64_t KeepUntil = 0;  // in use until this frame, drawn or not (a preloaded raster)
+    uint64_t KeepUntil = 0;  // in use until this frame, drawn or not (a preloaded raster not drawn yet)
   };
   using Key = std::tuple<uint64_t, int, int>;  // picture, and the size of its raster (0 x 0 for a raster picture)
 
@@ -92,7 +95,7 @@ class SpriteAtlas {
   std::unique_ptr<Texture> white;
   std::map<Key, Entry> entries;
   uint64_t frame = 0;
-  bool releaseRequested = false;
+  uint64_t releaseAt = 0;        // the frame that lets go of what ReleaseUnused asked for; 0 for none
   unsigned copyFramebuffer = 0;  // reads a page being released, made when first needed
 };
 

@@ -369,10 +369,32 @@ TEST_F(RenderTest, ReleasingUnusedRastersLetsAPageGoWhoseRastersInUseAreCopiedTo
 
   atlas.ReleaseUnused();
   app.Step();
+  EXPECT_EQ(atlas.PageCount(), 2u) << "released before a frame was drawn after the request";
+  app.Step();
   EXPECT_EQ(atlas.PageCount(), 1u);
   EXPECT_PIXEL(100, 120, {255, 0, 0});
   atlas.Find(*preloaded, 2000, 1500);
-  EXPECT_EQ(atlas.PageCount(), 1u) << "the preloaded raster was let go and made again";
+  EXPECT_EQ(atlas.PageCount(), 1u) << "the preloaded raster, not drawn yet, was let go and made again";
+}
+
+TEST_F(RenderTest, APreloadedRasterOnceDrawnGoesWithThePlaceThatDrewIt) {
+  SpriteAtlas& atlas = app.App().GetRenderer().Atlas();
+  atlas.Find(*Box(2000, 1500), 2000, 1500);
+  Place("red", {-60, 0, 0});
+  app.Step();
+  auto backdrop = Box(2000, 1500);
+  atlas.Preload(*backdrop, 2000, 1500);
+  atlas.Find(*backdrop, 2000, 1500);  // the place's one frame with it
+  ASSERT_EQ(atlas.PageCount(), 2u);
+  // The place is left a frame later, long before a preload's hold would have run out.
+  app.Step();
+  atlas.ReleaseUnused();
+  app.Step();
+  app.Step();
+  ASSERT_EQ(atlas.PageCount(), 1u);
+  EXPECT_PIXEL(100, 120, {255, 0, 0});
+  atlas.Find(*backdrop, 2000, 1500);
+  EXPECT_EQ(atlas.PageCount(), 2u) << "the raster drawn and then left was kept on its page";
 }
 
 TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {

@@ -38,7 +38,8 @@ const Texture& GlyphTextures::Page(const GlyphAtlas& atlas, int page) {
       }
     }
     int rows = std::max(0, bottom - top);
-    scratch.resize(static_cast<size_t>(size) * static_cast<size_t>(rows) * 4);
+    // Made for each upload: a whole page's worth is 4 MiB, which a kept buffer would hold for good.
+    std::vector<uint8_t> scratch(static_cast<size_t>(size) * static_cast<size_t>(rows) * 4);
     // Premultiplied white: every channel carries the coverage.
     const uint8_t* from = source.Pixels.data() + static_cast<size_t>(top) * size;
     for (size_t i = 0; i < static_cast<size_t>(size) * static_cast<size_t>(rows); ++i)

@@ -23,7 +23,6 @@ class GlyphTextures {
     uint64_t Revision = 0;
   };
   std::vector<Entry> pages;
-  std::vector<uint8_t> scratch;
   uint64_t display = 0;                         // the display whose context made the textures
   std::vector<std::unique_ptr<Texture>> stale;  // textures of contexts that have gone
 };
