@@ -71,6 +71,11 @@ TEST_F(MainRoadEndpointsTest, ANewPlayerStartsWithTheStarterSetQuestsAndAVendor)
     dailies += StartsWith(quest["definitionId"].AsString(), "daily_");
   EXPECT_EQ(dailies, 2);  // the daily limit of level 1
 
+  // Until the hero is named the player is still new, so a game quit before that begins again with the story.
+  Reply unnamed = Post("handshake", "", R"({"deviceId":"dev-a"})");
+  EXPECT_TRUE(unnamed.Data()["newPlayer"].AsBool()) << "a player without a hero is not new";
+  EXPECT_EQ(unnamed.Data()["player"]["Id"], player["Id"]);
+  ASSERT_EQ(Post("players/name/update", "dev-a", R"({"name":"Quillamy"})").Status, 200);
   Reply again = Post("handshake", "", R"({"deviceId":"dev-a"})");
   EXPECT_FALSE(again.Data()["newPlayer"].AsBool());
   EXPECT_EQ(again.Data()["player"]["Id"], player["Id"]);

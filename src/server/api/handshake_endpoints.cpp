@@ -87,6 +87,9 @@ Json GameHandshake(ApiRequest& request) {
   player->State.Set("TimezoneUtcOffset", std::clamp(offset, -14, 14));
   player->State.Set("LastSeenAt", now.ToIso8601());
   PlayerRecord record(player->State, game, now);
+  // A name is given only when the hero is made, so a game quit before that (in the story, or on the hero's
+  // screen) starts as a new player again instead of going on with a nameless hero.
+  bool heroMade = !record.Name().empty();
   // Every player holds a gold and a gem balance, even at 0, so that the client takes the server's totals.
   record.AdjustResource("gold", 0);
   record.AdjustResource("gem", 0);
@@ -102,7 +105,7 @@ Json GameHandshake(ApiRequest& request) {
   own.Set("GuildMembership", guilds.MembershipJson(player->Id));
 
   return Json(Json::Object{{"player", std::move(own)},
-                           {"newPlayer", created},
+                           {"newPlayer", created || !heroMade},
                            {"settings", ServerSettingsJson(request)},
                            {"questData", std::move(questData)},
                            {"vendorDeals", std::move(deals)},

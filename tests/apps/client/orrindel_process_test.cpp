@@ -89,6 +89,14 @@ struct Game {
   }
 };
 
+// The device id that a settings file keeps; "" when it has none.
+std::string DeviceIdIn(const std::string& settings) {
+  size_t key = settings.find("\"deviceId\"");
+  size_t open = key == std::string::npos ? key : settings.find('"', settings.find(':', key));
+  size_t close = open == std::string::npos ? open : settings.find('"', open + 1);
+  return close == std::string::npos ? "" : settings.substr(open + 1, close - open - 1);
+}
+
 // The local server's process, found by the database folder on its command line.
 bool ServerRunsFor(const std::filesystem::path& dataDir) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -102,9 +110,10 @@ bool ServerRunsFor(const std::filesystem::path& dataDir) {
 }  // namespace
 
 // A new player's first launch stops at the intro story, which waits for taps; the next launch on the same data
-// folder is a returning player's and goes straight to the town.
-TEST(OrrindelProcessTest, TheGameStartsItsServerSignsInJoinsTheTownAndStopsTheServerAtTheEnd) {
+// folder signs in with the device id it kept and, the hero not being made yet, begins again with the story.
+TEST(OrrindelProcessTest, TheGameStartsItsServerSignsInAgainAfterARestartAndStopsTheServerAtTheEnd) {
   auto folder = FreshFolder("game");
+  std::string settings;
   {
     Game game({"--data-dir", folder.string(), "--size", "1280x720"}, folder);
     bool reached = game.WaitForLog({"Started the local server at http://127.0.0.1:", "The push channel is connected",
@@ -114,15 +123,22 @@ TEST(OrrindelProcessTest, TheGameStartsItsServerSignsInJoinsTheTownAndStopsTheSe
     EXPECT_EQ(game.Log().find("Joined "), std::string::npos) << "a new player joins no place before the story";
     EXPECT_TRUE(ServerRunsFor(folder / "data" / "server"));
     EXPECT_TRUE(std::filesystem::exists(folder / "config" / "settings.json")) << "the device id was stored";
+    settings = DeviceIdIn(ReadAll(folder / "config" / "settings.json"));
+    EXPECT_FALSE(settings.empty()) << "no device id in the settings";
     kill(game.pid, SIGTERM);
     EXPECT_EQ(game.Wait(20), 0) << game.Log();
     EXPECT_FALSE(ServerRunsFor(folder / "data" / "server")) << "the game stops its server when it ends";
   }
+  // The next launch writes the same lines again: nothing of this one may answer for it.
   std::filesystem::remove(folder / "state" / "orrindel.log");
+  std::filesystem::remove(folder / "stderr.txt");
   Game game({"--data-dir", folder.string(), "--size", "1280x720"}, folder);
-  bool reached = game.WaitForLog({"The push channel is connected", "Joined town_hall"}, 90);
+  bool reached = game.WaitForLog({"Started the local server at http://127.0.0.1:", "The push channel is connected",
+                                  "A new player: the intro story begins"},
+                                 90);
   ASSERT_TRUE(reached) << game.Log();
-  EXPECT_EQ(game.Log().find("A new player"), std::string::npos) << game.Log();
+  EXPECT_EQ(DeviceIdIn(ReadAll(folder / "config" / "settings.json")), settings) << "the device became another";
+  EXPECT_EQ(game.Log().find("Joined "), std::string::npos) << "a hero that was never made entered a place";
   EXPECT_EQ(game.Log().find("Unable to load game"), std::string::npos) << game.Log();
   kill(game.pid, SIGTERM);
   EXPECT_EQ(game.Wait(20), 0) << game.Log();

@@ -56,6 +56,7 @@ TEST_F(HttpClientTest, HandshakeCreatesAnAccountOnceAndSignsItInAfterwards) {
   EXPECT_TRUE(created["newPlayer"].AsBool());
   EXPECT_EQ(created["player"]["DeviceId"].AsString(), "device-a");
 
+  ASSERT_EQ(Post("players/name/update", R"({"name":"Quillamy"})").Code, 200);
   Json again = Json::Parse(Post("handshake", R"({"deviceId":"device-a"})").Body)["data"];
   EXPECT_FALSE(again["newPlayer"].AsBool());
   EXPECT_EQ(again["player"]["Id"], created["player"]["Id"]);
