@@ -1064,20 +1064,29 @@ sheets["Starter Sets"] = keyed([
 
 # ---- Tutorial ----
 # The tutorial runs in the town, after the intro battle. A step without an end event is ended by its popup's
-# button; consecutive such steps share one popup, and the last one stores the tutorial as done.
+# button; a step with one points its arrow at the control whose use ends it, and the HUD's buttons that no step
+# permits stay off. Consecutive steps share one popup. A checkpoint stores the steps done so far, so a game
+# started again resumes after the last one: each stored step leaves the town as the next one expects it.
 STEPS = [
-    ("tutorial_step_welcome", "Welcome to Velmorrow",
-     "This is the town, where heroes meet between battles. Walk around: your trainer, the shops and the world map "
-     "are all here.", [], False),
-    ("tutorial_step_cards", "Cards and Gear",
-     "Every battle brings cards. Level them up in your bag and equip the best ones to grow stronger.",
-     ["open_inventory"], False),
-    ("tutorial_step_adventure", "Adventure Awaits",
-     "Open the world map to find your next battle. Good luck, hero!", ["open_inventory", "open_map"], True),
+    {"Id": "tutorial_step_welcome", "Title": "Welcome to Velmorrow",
+     "Message": "This is the town, where heroes meet between battles. Your trainer, the shops and the arena are all "
+                "here.", "Checkpoint": True},
+    {"Id": "tutorial_step_gear", "Title": "Your Gear", "EndEvent": "tutorial_inventory_open",
+     "ArrowTarget": "hud_gear", "PermittedActions": ["open_gear"],
+     "Message": "Every battle brings cards. Tap Gear to see yours."},
+    {"Id": "tutorial_step_cards", "Title": "Cards and Gear", "EndEvent": "UIManager:UIClosed",
+     "ArrowTarget": "inventory_close", "PermittedActions": ["open_gear"],
+     "Message": "Level your cards up here and equip the best ones to grow stronger. Close the bag when you are "
+                "ready.", "Checkpoint": True},
+    {"Id": "tutorial_step_arena", "Title": "Adventure Awaits", "EndEvent": "tutorial_map_open",
+     "ArrowTarget": "hud_arena", "PermittedActions": ["open_arena"],
+     "Message": "Now for your next battle! Tap Arena to open the map."},
+    {"Id": "tutorial_step_adventure", "Title": "The Map",
+     "Message": "Each flag on the map is a battle. Win them to climb the ranks. Good luck, hero!",
+     "PermittedActions": ["open_arena"], "Checkpoint": True},
 ]
-sheets["Tutorial Steps"] = keyed([
-    {"Id": sid, "Order": i + 1, "Title": title, "Message": msg, "PermittedActions": acts, "Checkpoint": cp}
-    for i, (sid, title, msg, acts, cp) in enumerate(STEPS)])
+sheets["Tutorial Steps"] = keyed([{"Id": step["Id"], "Order": i + 1, "Checkpoint": False, **step}
+                                  for i, step in enumerate(STEPS)])
 sheets["Tutorial Tips"] = keyed([
     {"Id": "tutorial_tip_join_guild", "LevelRequirement": 3, "StartEvent": "player.level_up",
      "EndEvent": "Guild:Joined", "Title": "Guilds", "Message": "Join a guild to trade cards and chat with friends."},

@@ -4,22 +4,17 @@
 // campaign, the arena duel against its scripted rival, fought by taps with the new hero's skill.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "client/arena/pvp_world_map_ui.h"
 #include "client/battle/battle_ui.h"
 #include "client/battle/effects/death_effect.h"
 #include "client/battle/skill_button.h"
 #include "client/battle/summary/summary_popup.h"
 #include "client/battle/world_services.h"
-#include "client/collection/customization/character_customization_ui.h"
 #include "client/framework/config/device_utils.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/bootstrap.h"
 #include "client/session/game_controller.h"
 #include "client/town/quests/campaign_quest_popup.h"
-#include "client/town/story/dialog_sequence_ui.h"
-#include "client/town/story/story_sequence_ui.h"
 #include "common/player/player.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
@@ -27,7 +22,6 @@
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text/text_field.h"
 #include "rest_account.h"
 #include "road_fixture.h"
 
@@ -37,48 +31,8 @@ namespace {
 using RoadTest = RoadFixture;
 
 TEST_F(RoadTest, ANewPlayerGoesFromTheStoryThroughTheTutorialToTheTownAndWinsABattleFromThere) {
-  // The story.
-  ASSERT_TRUE(Until([] { return Open<StorySequenceUI>() != nullptr; })) << "the intro story never opened";
-  app->Step(90);
-  Shot("road_story");
-  ASSERT_TRUE(TapUntil(
-      "TapArea", [] { return Open<StorySequenceUI>() == nullptr; }, 400))
-      << "the story did not end after its frames were tapped through";
-
-  // The hero's name.
-  ASSERT_TRUE(Until([] { return Open<CharacterCustomizationUI>() != nullptr; })) << "no hero creation screen";
-  app->Step(30);
-  app->Tap(Open<CharacterCustomizationUI>()->nameLabel->GetNode());
-  ASSERT_NE(Platform::TextField::WithFocus(), nullptr) << "a tap on the name field gives it the keyboard";
-  // A signed-in game-services user's name is offered first; the player types over it.
-  for (int keys = 0; keys < 64 && !Platform::TextField::WithFocus()->Text().empty(); ++keys)
-    app->PressKey(SDLK_BACKSPACE);
-  app->Type("Quillamy");
-  app->Step(5);
-  Shot("road_naming");
-  app->Tap("Create");
-  ASSERT_TRUE(Until([] { return Open<CharacterCustomizationUI>() == nullptr; })) << "the name was not taken";
-  EXPECT_EQ(GameController::GetPlayer()->Name(), "Quillamy");
-
-  // The tutorial battle, fought by taps on the nearest enemy.
-  ASSERT_TRUE(Until([this] { return InPlace("tutorial_intro"); })) << "the tutorial battle was not joined";
-  app->Step(60);
-  int taps = 0;
-  bool shot = false;
-  ASSERT_TRUE(Until(
-      [&] {
-        if (Room() && Room()->IsBattleOver()) return true;
-        if (++taps % 20 == 0) TapNearestEnemy();
-        if (!shot && taps == 200) Shot("road_tutorial_battle"), shot = true;
-        return false;
-      },
-      20000))
-      << "the tutorial battle did not end";
-
-  // Its dialog, then the town.
-  ASSERT_TRUE(Until([] { return Open<DialogSequenceUI>() != nullptr; })) << "the tutorial's dialog did not open";
-  ASSERT_TRUE(TapUntil("TapArea", [] { return Open<DialogSequenceUI>() == nullptr; }));
-  ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the tutorial";
+  PlayTheIntro("Quillamy", true);
+  if (HasFatalFailure()) return;
   app->Step(60);
   Shot("road_town");
 

@@ -28,7 +28,8 @@ class RestAccount {
   // The tutorial's steps and tips all behind the player, so that the town lets every button work.
   void SkipTutorial() {
     Post("players/update_tutorial_state",
-         Json(Json::Object{{"state", Json(Json::Array{Json("tutorial_step_welcome"), Json("tutorial_step_cards"),
+         Json(Json::Object{{"state", Json(Json::Array{Json("tutorial_step_welcome"), Json("tutorial_step_gear"),
+                                                      Json("tutorial_step_cards"), Json("tutorial_step_arena"),
                                                       Json("tutorial_step_adventure")})}}));
     Post("players/update_tutorial_tips_state",
          Json(Json::Object{
@@ -55,6 +56,15 @@ class RestAccount {
   // A request signed with the device's id; the reply's data. A failure fails the test.
   Json Post(const std::string& path, const Json& body) { return Send("POST", path, body.Dump()); }
   Json Get(const std::string& path) { return Send("GET", path, ""); }
+
+  // A request that the server may refuse: its HTTP status.
+  int PostStatus(const std::string& path, const Json& body) {
+    Platform::HttpClient client;
+    auto transfer = client.Send(
+        {"POST", url + "/" + path, {{"Content-Type", "application/json"}, {"apikey", device}}, body.Dump()});
+    EXPECT_TRUE(Orrindel::Testing::PumpUntil([&] { client.Poll(); }, [&] { return transfer->IsDone(); }, 10));
+    return transfer->Response().Code;
+  }
 
   const std::string& Device() const { return device; }
   int64_t Id = 0;

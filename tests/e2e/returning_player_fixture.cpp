@@ -95,31 +95,6 @@ bool ReturningPlayerFixture::CloseTopScreen() {
   return false;
 }
 
-bool ReturningPlayerFixture::TapReachable(const Platform::Node& control) {
-  auto* rect = control.Find<Platform::UiRect>();
-  if (!rect) {
-    app->Tap(control);
-    return true;
-  }
-  // Taps count only while the game takes input; laid out as the player sees it.
-  app->WaitUntil([this] { return app->App().Events().CurrentInputModule().Enabled(); }, 600);
-  app->Step();
-  Platform::Rect area = rect->ScreenRect();
-  constexpr int kSamples = 5;
-  for (int row = 0; row < kSamples; ++row)
-    for (int column = 0; column < kSamples; ++column) {
-      Platform::Vec2 point{area.X + area.Width * (column + 0.5) / kSamples,
-                           area.Y + area.Height * (row + 0.5) / kSamples};
-      auto hit = app->App().Events().HitTest(point);
-      for (const Platform::Node* n = hit ? hit->Target : nullptr; n; n = n->Parent())
-        if (n == &control) {
-          app->TapAt(point);
-          return true;
-        }
-    }
-  return false;
-}
-
 bool ReturningPlayerFixture::RevealLoot(const char* shot) {
   if (!Until([] { return Open<RewardsPopup>() != nullptr; })) return false;
   app->Step(40);

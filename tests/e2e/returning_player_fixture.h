@@ -45,9 +45,6 @@ class ReturningPlayerFixture : public RoadFixture {
   // Taps the close button of the screen, popup or overlay opened last; false when it has none or nothing of
   // it can be reached.
   bool CloseTopScreen();
-  // Taps a part of the control that a press reaches (other controls may cover the rest of it); false when
-  // every part of it is covered.
-  bool TapReachable(const Platform::Node& control);
 
   // Waits for a loot reveal, keeps a screenshot of it when `shot` is named, and taps through it to its end;
   // false when none came or it did not end.

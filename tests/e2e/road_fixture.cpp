@@ -4,6 +4,8 @@
 #include <iterator>
 #include <thread>
 
+#include <SDL.h>
+
 #include "client/battle/battle_ui.h"
 #include "client/battle/dungeon_controller.h"
 #include "client/battle/effects/death_effect.h"
@@ -15,6 +17,7 @@
 #include "client/battle/world_controller.h"
 #include "client/battle/world_services.h"
 #include "client/client_components.h"
+#include "client/collection/customization/character_customization_ui.h"
 #include "client/content/content_manager.h"
 #include "client/content/texture_loader.h"
 #include "client/framework/config/configuration_manager.h"
@@ -24,13 +27,20 @@
 #include "client/net/vovoru_vovizav.h"
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
+#include "client/town/story/dialog_sequence_ui.h"
+#include "client/town/story/story_sequence_ui.h"
 #include "common/data/dungeon_definition.h"
+#include "common/player/player.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
 #include "platform/device/stored_settings.h"
 #include "platform/graphics/camera.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text/label.h"
+#include "platform/ui/text/text_field.h"
+#include "platform/ui/ui_rect.h"
 #include "rest_account.h"
 
 namespace Orrindel::Client::Testing {
@@ -139,10 +149,14 @@ CharacterView* RoadFixture::NearestEnemy() const {
 
 bool RoadFixture::TapNearestEnemy() {
   CharacterView* nearest = NearestEnemy();
+  return nearest && TapCharacter(*nearest);
+}
+
+bool RoadFixture::TapCharacter(CharacterView& view) {
   Platform::Camera* camera = GameController::GetCamera();
-  if (!nearest || !camera) return false;
-  Platform::Vec3 centre = nearest->GetNode().Position();
-  auto bounds = nearest->RigRenderer() ? nearest->RigRenderer()->GetBounds().Center() : centre;
+  if (!camera) return false;
+  Platform::Vec3 centre = view.GetNode().Position();
+  auto bounds = view.RigRenderer() ? view.RigRenderer()->GetBounds().Center() : centre;
   Platform::Vec2 seen = camera->WorldToViewport(bounds);
   if (seen.X < 0.05 || seen.X > 0.95 || seen.Y < 0.05 || seen.Y > 0.95) {
     // Out of sight, as an arena's other side starts: a tap on the ground that way walks the hero towards it.
@@ -262,6 +276,76 @@ std::vector<std::string> RoadFixture::NodesAddedSince(const std::multiset<std::s
   std::multiset<std::string> now = NodePaths();
   std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
   return added;
+}
+
+bool RoadFixture::TapReachable(const Platform::Node& control) {
+  auto* rect = control.Find<Platform::UiRect>();
+  if (!rect) {
+    app->Tap(control);
+    return true;
+  }
+  // Taps count only while the game takes input; laid out as the player sees it.
+  app->WaitUntil([this] { return app->App().Events().CurrentInputModule().Enabled(); }, 600);
+  app->Step();
+  Platform::Rect area = rect->ScreenRect();
+  constexpr int kSamples = 5;
+  for (int row = 0; row < kSamples; ++row)
+    for (int column = 0; column < kSamples; ++column) {
+      Platform::Vec2 point{area.X + area.Width * (column + 0.5) / kSamples,
+                           area.Y + area.Height * (row + 0.5) / kSamples};
+      auto hit = app->App().Events().HitTest(point);
+      for (const Platform::Node* n = hit ? hit->Target : nullptr; n; n = n->Parent())
+        if (n == &control) {
+          app->TapAt(point);
+          return true;
+        }
+    }
+  return false;
+}
+
+void RoadFixture::PlayTheIntro(const std::string& heroName, bool shots) {
+  // The story.
+  ASSERT_TRUE(Until([] { return Open<StorySequenceUI>() != nullptr; })) << "the intro story never opened";
+  app->Step(90);
+  if (shots) Shot("road_story");
+  ASSERT_TRUE(TapUntil(
+      "TapArea", [] { return Open<StorySequenceUI>() == nullptr; }, 400))
+      << "the story did not end after its frames were tapped through";
+
+  // The hero's name.
+  ASSERT_TRUE(Until([] { return Open<CharacterCustomizationUI>() != nullptr; })) << "no hero creation screen";
+  app->Step(30);
+  app->Tap(Open<CharacterCustomizationUI>()->nameLabel->GetNode());
+  ASSERT_NE(Platform::TextField::WithFocus(), nullptr) << "a tap on the name field gives it the keyboard";
+  // A signed-in game-services user's name is offered first; the player types over it.
+  for (int keys = 0; keys < 64 && !Platform::TextField::WithFocus()->Text().empty(); ++keys)
+    app->PressKey(SDLK_BACKSPACE);
+  app->Type(heroName);
+  app->Step(5);
+  if (shots) Shot("road_naming");
+  app->Tap("Create");
+  ASSERT_TRUE(Until([] { return Open<CharacterCustomizationUI>() == nullptr; })) << "the name was not taken";
+  EXPECT_EQ(GameController::GetPlayer()->Name(), heroName);
+
+  // The tutorial battle, fought by taps on the nearest enemy.
+  ASSERT_TRUE(Until([this] { return InPlace("tutorial_intro"); })) << "the tutorial battle was not joined";
+  app->Step(60);
+  int taps = 0;
+  bool shot = !shots;
+  ASSERT_TRUE(Until(
+      [&] {
+        if (Room() && Room()->IsBattleOver()) return true;
+        if (++taps % 20 == 0) TapNearestEnemy();
+        if (!shot && taps == 200) Shot("road_tutorial_battle"), shot = true;
+        return false;
+      },
+      20000))
+      << "the tutorial battle did not end";
+
+  // Its dialog, then the town.
+  ASSERT_TRUE(Until([] { return Open<DialogSequenceUI>() != nullptr; })) << "the tutorial's dialog did not open";
+  ASSERT_TRUE(TapUntil("TapArea", [] { return Open<DialogSequenceUI>() == nullptr; }));
+  ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the tutorial";
 }
 
 void RoadFixture::Shot(std::string_view name) { app->SaveScreenshot(name); }

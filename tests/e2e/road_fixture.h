@@ -65,7 +65,17 @@ class RoadFixture : public ::testing::Test {
   std::shared_ptr<Common::Dungeon> Room() const;
   // Taps the nearest living enemy of the local character; false when none is left.
   bool TapNearestEnemy();
+  // Taps the character where it stands on screen, or the ground on its way when it is out of sight, which walks
+  // the hero towards it; false when there is no camera.
+  bool TapCharacter(CharacterView& view);
   CharacterView* NearestEnemy() const;
+  // Taps a part of the control that a press reaches (other controls may cover the rest of it); false when
+  // every part of it is covered.
+  bool TapReachable(const Platform::Node& control);
+  // A new player's way into the town by taps: the intro story, the hero's name, the tutorial battle fought by
+  // taps on the nearest enemy, and its closing dialog. With `shots`, pictures of the story, the naming and the
+  // battle. Fails the test where the way breaks off.
+  void PlayTheIntro(const std::string& heroName, bool shots);
   // Taps until `done` holds, one tap every few frames.
   bool TapUntil(std::string_view control, const std::function<bool()>& done, int taps = 200);
   // Closes an open alert, as its one button would, and keeps its title.

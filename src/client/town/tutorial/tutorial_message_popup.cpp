@@ -3,6 +3,7 @@
 #include "client/town/town_session.h"
 #include "client/town/tutorial/tutorial_controller.h"
 #include "common/data/tutorial_step.h"
+#include "platform/scene/node.h"
 
 namespace Orrindel::Client {
 
@@ -15,7 +16,23 @@ namespace Orrindel::Client {
   if (button) button->SetActive(static_cast<bool>(callback));
   if (scrim) scrim->SetActive(static_cast<bool>(callback));
   if (debugButton) debugButton->SetActive(false);
+  PlacePanel(!callback);
   return Promise;
+}
+
+void TutorialMessagePopup::PlacePanel(bool guiding) {
+  auto* rect = panel ? panel->Find<Platform::UiRect>() : nullptr;
+  auto* guide = guidePlacement ? guidePlacement->Find<Platform::UiRect>() : nullptr;
+  if (!rect || !guide) return;
+  if (!ownPlacement) ownPlacement = Placement{rect->AnchorMin, rect->AnchorMax, rect->Pivot, rect->Offset, rect->Size};
+  Placement to =
+      guiding ? Placement{guide->AnchorMin, guide->AnchorMax, guide->Pivot, guide->Offset, guide->Size} : *ownPlacement;
+  rect->AnchorMin = to.AnchorMin;
+  rect->AnchorMax = to.AnchorMax;
+  rect->Pivot = to.Pivot;
+  rect->Offset = to.Offset;
+  rect->Size = to.Size;
+  rect->Apply();
 }
 
 ::Orrindel::Promise<void> TutorialMessagePopup::Init(const Common::TutorialStep& step, std::function<void()> action) {

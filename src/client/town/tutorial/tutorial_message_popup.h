@@ -1,15 +1,18 @@
 // The tutorial's message: a title, a text and the quest giver, with a button and a scrim only when the opener
 // gives an action. The tutorial controller reuses one across consecutive steps; other screens open it as a
-// one-button tip. It never closes itself: its opener closes it.
+// one-button tip. It never closes itself: its opener closes it. Without a button the popup only guides the player
+// to a control elsewhere, so its panel moves to the template's guide placement, clear of the HUD's controls.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "base/promise.h"
 #include "client/framework/ui/ui_popup.h"
 #include "platform/ui/text/label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Common {
 class TutorialStep;
@@ -22,6 +25,8 @@ class TutorialMessagePopup : public UIPopup {
   Platform::Handle<Platform::Node> npcPreview;  // the quest giver's picture
   Platform::Handle<Platform::Label> titleLabel, messageLabel, buttonLabel;
   Platform::Handle<Platform::Node> scrim, button, debugButton;
+  Platform::Handle<Platform::Node> panel;           // the panel that holds the texts and the button
+  Platform::Handle<Platform::Node> guidePlacement;  // an empty rect: where the panel stands without a button
 
   static constexpr auto Fields() {
     using T = TutorialMessagePopup;
@@ -29,7 +34,8 @@ class TutorialMessagePopup : public UIPopup {
         UIPopup::Fields(),
         std::tuple{Field{"npcPreview", &T::npcPreview}, Field{"titleLabel", &T::titleLabel},
                    Field{"messageLabel", &T::messageLabel}, Field{"buttonLabel", &T::buttonLabel},
-                   Field{"scrim", &T::scrim}, Field{"button", &T::button}, Field{"debugButton", &T::debugButton}});
+                   Field{"scrim", &T::scrim}, Field{"button", &T::button}, Field{"debugButton", &T::debugButton},
+                   Field{"panel", &T::panel}, Field{"guidePlacement", &T::guidePlacement}});
   }
 
   // Sets the texts, starts a new pending promise and shows the button and the scrim only with an action.
@@ -42,7 +48,13 @@ class TutorialMessagePopup : public UIPopup {
   bool HasAction() const { return static_cast<bool>(callback); }
 
  private:
+  void PlacePanel(bool guiding);
+
   std::function<void()> callback;
+  struct Placement {
+    Platform::Vec2 AnchorMin, AnchorMax, Pivot, Offset, Size;
+  };
+  std::optional<Placement> ownPlacement;  // the panel's rect in the template, kept when it first moves
 };
 
 }  // namespace Orrindel::Client
