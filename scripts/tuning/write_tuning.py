@@ -911,6 +911,10 @@ objectives += [
     {"Id": "qo_critical_hits", "Description": "Land critical hits.", "Event": "dungeon.attack", "EventChance": 1,
      "Params": [{"Key": "critical", "Value": True}]},
     {"Id": "qo_reach_level", "Description": "Reach a new level.", "Event": "player.level_up"},
+    # The main quest's count: the server adds the points of every other quest collected; the game keeps no tracker
+    # for a main quest.
+    {"Id": "qo_quest_points", "Description": "Earn quest points.", "Event": "player.collect_resource",
+     "Params": [{"Key": "id", "Value": "quest_point"}]},
 ]
 sheets["Quest Objectives"] = keyed(objectives)
 # Each step: id, name, dungeon, objective, rival bot, what the quest says, the line before and the line after.
@@ -965,7 +969,7 @@ for qid, name, objective, count, dungeon_id, task in DAILY:
                    "ResetEvents": []})
 quests.append({"Id": "main_quest", "Type": "Main", "Name": "The Dragon's Shadow",
                "Description": "Grow strong enough to face the Ember Dragon.", "IntroSequence": "tutorial_intro",
-               "Count": 1, "objective": "qo_defeat_boss", "questPoints": 100, "gold": 1000, "gems": 50,
+               "Count": 50, "objective": "qo_quest_points", "questPoints": 100, "gold": 1000, "gems": 50,
                "contents": {"rarity": "epic", "Quantity": 1}, "playerLevel": {"min": 1, "max": LEVELS},
                "dungeon": "dragon_hoard", "RewardIcon": "quest_main",
                "vendorProductId": "product_main_quest"})

@@ -2,10 +2,13 @@
 // sample world.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "common/data/general_tuning.h"
 #include "common/data/quest_definition.h"
 #include "common/simulation/dungeon.h"
 #include "endpoint_fixture.h"
+#include "server/storage/database.h"
 #include "server/world/battle_book.h"
 #include "server/world/player_record.h"
 
@@ -187,6 +190,40 @@ TEST_F(MainRoadEndpointsTest, AQuestPaysOnceWhenItsGoalIsMet) {
 
   EXPECT_EQ(Post("players/quests/complete", "dev-a", complete).Status, 409);
   EXPECT_EQ(Gold("dev-a"), definition->Gold);
+  // The daily's points went to the main quest, once.
+  const Json* main = nullptr;
+  Json after = Post("players/quests", "dev-a").Data();
+  for (const Json& quest : after["Quests"].AsArray())
+    if (quest["definitionId"].AsString() == "main_quest") main = &quest;
+  ASSERT_TRUE(main);
+  EXPECT_EQ((*main)["Progress"]["qo_quest_points"].AsInt(), definition->QuestPoints);
+}
+
+TEST_F(MainRoadEndpointsTest, ACollectedMainQuestStartsAgainWithThePointsBeyondItsGoal) {
+  SignIn("dev-a");
+  auto mainOf = [](const Json& data) {
+    for (const Json& quest : data["Quests"].AsArray())
+      if (quest["definitionId"].AsString() == "main_quest") return quest;
+    return Json();
+  };
+  Json main = mainOf(Post("players/quests", "dev-a").Data());
+  ASSERT_TRUE(main.IsObject());
+  std::string id = main["Id"].AsString();
+  // Points that other quests brought, three beyond the goal; a client's report could not pass the goal.
+  int goal = (*context.Game->Rules->Quests->Find("main_quest"))->Count;
+  Statement(database, "UPDATE quests SET progress = ? WHERE id = ?")
+      .Bind(fmt::format(R"({{"qo_quest_points":{}}})", goal + 3))
+      .Bind(id)
+      .Run();
+  std::string complete = R"({"id":")" + id + R"("})";
+  Reply paid = Post("players/quests/complete", "dev-a", complete);
+  ASSERT_EQ(paid.Status, 200) << paid.Body.Dump();
+  Json next = mainOf(paid.Data()["QuestData"]);
+  ASSERT_TRUE(next.IsObject()) << "no main quest after the first was collected";
+  EXPECT_NE(next["Id"].AsString(), id);
+  EXPECT_EQ(next["Progress"]["qo_quest_points"].AsInt(), 3) << next.Dump();
+  EXPECT_EQ(Post("players/quests/complete", "dev-a", complete).Status, 409);
+  EXPECT_EQ(mainOf(Post("players/quests", "dev-a").Data())["Id"], next["Id"]) << "one main quest at a time";
 }
 
 TEST_F(MainRoadEndpointsTest, ADungeonPaysWhatItsRoomRecordedOnce) {

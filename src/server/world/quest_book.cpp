@@ -68,12 +68,39 @@ QuestBook::Row QuestBook::Require(const std::string& questId) {
   return *row;
 }
 
-void QuestBook::Create(const std::string& definitionId, QuestStatus status) {
+void QuestBook::Create(const std::string& definitionId, QuestStatus status, const Json& progress) {
   std::string id = fmt::format("q{}-{:012x}", player.Id(), random() & 0xFFFFFFFFFFFFull);
   Statement insert(database,
                    "INSERT INTO quests (id, player_id, definition_id, status, progress, created_at) "
-                   "VALUES (?, ?, ?, ?, '{}', ?)");
-  insert.Bind(id).Bind(player.Id()).Bind(definitionId).Bind(static_cast<int>(status)).Bind(now.Ticks()).Run();
+                   "VALUES (?, ?, ?, ?, ?, ?)");
+  insert.Bind(id)
+      .Bind(player.Id())
+      .Bind(definitionId)
+      .Bind(static_cast<int>(status))
+      .Bind(progress.Dump())
+      .Bind(now.Ticks())
+      .Run();
+}
+
+void QuestBook::AddMainQuestPoints(int points) {
+  if (points <= 0) return;
+  Statement query(database,
+                  "SELECT id, definition_id, progress FROM quests WHERE player_id = ? AND status IN (0, 1) "
+                  "ORDER BY created_at, rowid");
+  query.Bind(player.Id());
+  while (query.Step()) {
+    auto definition = DefinitionOf(game, query.Text(1));
+    if (!definition || definition->Type != QuestType::Main) continue;
+    std::string objective = definition->ObjectiveId.value_or("");
+    Json progress = Json::Parse(query.Text(2));
+    if (!progress.IsObject()) progress = Json::MakeObject();
+    const Json* count = progress.FindIgnoreCase(objective);
+    progress.Set(objective, (count && count->IsInteger() ? count->AsInt64() : 0) + points);
+    std::string id = query.Text(0);
+    Statement update(database, "UPDATE quests SET progress = ? WHERE id = ? AND player_id = ?");
+    update.Bind(progress.Dump()).Bind(id).Bind(player.Id()).Run();
+    return;
+  }
 }
 
 void QuestBook::SetStatus(const std::string& questId, QuestStatus status) {
@@ -120,7 +147,7 @@ void QuestBook::HandOut() {
         if (LevelFits(*quest, player.Level())) Create(id, QuestStatus::Accepted);
         break;  // campaign quests come in the sheet's order
       }
-  if (!has(QuestType::Main, false))
+  if (!has(QuestType::Main, true))
     for (const auto& [id, quest] : *sheet)
       if (quest && quest->Type == QuestType::Main) {
         Create(id, QuestStatus::Accepted);
@@ -234,6 +261,14 @@ Json QuestBook::Complete(const std::string& questId) {
   if (!count || !count->IsInteger() || count->AsInt64() < definition->Count)
     throw Conflict("Quest Not Finished", "Finish the quest's task first.");
   SetStatus(questId, QuestStatus::Complete);
+  if (definition->Type == QuestType::Main) {
+    // The next main quest starts with the points beyond this one's goal.
+    Json surplus = Json::MakeObject();
+    surplus.Set(objective, count->AsInt64() - definition->Count);
+    Create(row.DefinitionId, QuestStatus::Accepted, surplus);
+  } else {
+    AddMainQuestPoints(definition->QuestPoints);
+  }
 
   Json loot = Json::MakeArray();
   Json resources = Json::MakeObject();

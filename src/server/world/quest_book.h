@@ -1,6 +1,8 @@
 // A player's quests as the server keeps them: one campaign quest at a time (the first of the sheet not yet
 // completed), the main quest, and a few daily quests handed out per UTC day. The client reports progress and
 // asks to complete; the server checks the goal, pays the quest's rewards once and hands out what comes next.
+// Every other quest completed adds its quest points to the main quest, which starts again when collected and
+// keeps the points beyond its goal.
 #pragma once
 
 #include <optional>
@@ -48,7 +50,10 @@ class QuestBook {
   };
   std::optional<Row> Find(const std::string& questId);
   Row Require(const std::string& questId);
-  void Create(const std::string& definitionId, QuestStatus status);
+  void Create(const std::string& definitionId, QuestStatus status, const Json& progress = Json::MakeObject());
+  // Adds a finished quest's points to the open main quest's count. A main quest counts nothing from play
+  // itself: its goal is these points.
+  void AddMainQuestPoints(int points);
   void SetStatus(const std::string& questId, QuestStatus status);
   void HandOut();
   void HandOutDailies();

@@ -152,7 +152,7 @@ TEST_F(QuestsScreenTest, CollectingWithoutLootPaysTheBalancesAfterTwoSecondsEven
 }
 
 TEST_F(QuestsScreenTest, TheMainQuestsChestKeepsThePointsBeyondTheGoalWhenCollected) {
-  InstallQuests({Quest("m1", "main_quest", 3), Quest("d1", "daily_slimes")});
+  InstallQuests({Quest("m1", "main_quest", 53), Quest("d1", "daily_slimes")});
   AnswerCompletions(false);
   auto& screen = Open();
   ASSERT_TRUE(screen.mainQuestPanel->ActiveSelf());
@@ -163,7 +163,7 @@ TEST_F(QuestsScreenTest, TheMainQuestsChestKeepsThePointsBeyondTheGoalWhenCollec
 
   app.Tap(*screen.chestCollectButtonGO);
   EXPECT_FALSE(screen.chestCollectButtonGO->ActiveSelf());
-  EXPECT_EQ(screen.chestProgressMeter->Value(), 2) << "3 points of a goal of 1 leave 2 in the bar";
+  EXPECT_EQ(screen.chestProgressMeter->Value(), 3) << "53 points of a goal of 50 leave 3 in the bar";
   EXPECT_TRUE(completed.empty()) << "the completion waits for the bar";
   app.WaitUntil([&] { return !completed.empty(); }, 200);
   EXPECT_THAT(completed, ElementsAreArray({"m1"}));
