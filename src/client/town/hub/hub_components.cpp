@@ -4,6 +4,7 @@
 #include "client/town/hub/interactable_object.h"
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/hub/parallax_layer.h"
+#include "client/town/hub/player_resource_entry.h"
 #include "client/town/hub/quest_giver_npc.h"
 #include "client/town/hub/town_hall_building.h"
 #include "client/town/hub/trainer_npc.h"
@@ -33,6 +34,7 @@ void RegisterTownHubComponents() {
   ComponentTypes::Add<BulletinBoardObject>("BulletinBoardObject");
   ComponentTypes::Add<TeleporterObject>("TeleporterObject");
   ComponentTypes::Add<ParallaxLayer>("ParallaxLayer");
+  ComponentTypes::Add<PlayerResourceEntry>("PlayerResourceEntry");
   ComponentTypes::Add<TownNPC>("TownNPC");
   ComponentTypes::Add<TrainerNPC>("TrainerNPC");
   ComponentTypes::Add<QuestGiverNPC>("QuestGiverNPC");
