@@ -14,6 +14,7 @@ void Input::BeginFrame() {
   for (auto& p : pointers) p.Delta = {};
   keysPressed.clear();
   typed.clear();
+  typing.clear();
   wheel = {};
   back = false;
 }
@@ -104,11 +105,16 @@ void Input::Feed(const SDL_Event& e, double scale, Vec2 screen) {
       break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) keysPressed.insert(e.key.keysym.sym);
+      typing.push_back({{}, e.key.keysym.sym});
       held.insert(e.key.keysym.sym);
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) back = true;
       break;
     case SDL_KEYUP: held.erase(e.key.keysym.sym); break;
-    case SDL_TEXTINPUT: typed += e.text.text; break;
+    case SDL_TEXTINPUT:
+      typed += e.text.text;
+      if (typing.empty() || typing.back().Key != SDLK_UNKNOWN) typing.emplace_back();
+      typing.back().Text += e.text.text;
+      break;
     default: break;
   }
 }

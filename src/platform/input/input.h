@@ -37,8 +37,15 @@ class Input {
   bool BackPressed() const { return back; }
   bool KeyHeld(SDL_Keycode key) const { return held.contains(key); }
   bool KeyPressed(SDL_Keycode key) const { return keysPressed.contains(key); }
-  // UTF-8 typed this frame, and the editing keys pressed with it.
+  // UTF-8 typed this frame.
   const std::string& TypedText() const { return typed; }
+  // A frame's typing in the order it came: runs of text and the keys pressed between them, a held key once for
+  // each of its repeats. A slow frame must not merge two presses of a key into one, or reorder them with text.
+  struct Keystroke {
+    std::string Text;
+    SDL_Keycode Key = SDLK_UNKNOWN;
+  };
+  const std::vector<Keystroke>& Typing() const { return typing; }
   Vec2 Wheel() const { return wheel; }
 
  private:
@@ -51,6 +58,7 @@ class Input {
   std::map<SDL_FingerID, int> fingers;
   std::set<SDL_Keycode> held, keysPressed;
   std::string typed;
+  std::vector<Keystroke> typing;
   Vec2 wheel;
   bool back = false;
 };

@@ -5,16 +5,30 @@
 
 namespace Orrindel::Platform {
 
+std::optional<EditKey> EditKeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_BACKSPACE: return EditKey::Backspace;
+    case SDLK_DELETE: return EditKey::Delete;
+    case SDLK_LEFT: return EditKey::Left;
+    case SDLK_RIGHT: return EditKey::Right;
+    case SDLK_HOME: return EditKey::Home;
+    case SDLK_END: return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EditKey::Enter;
+    case SDLK_ESCAPE: return EditKey::Escape;
+    default: return std::nullopt;
+  }
+}
+
 void FeedTextInput(const Input& input) {
   if (TextField* field = TextField::WithFocus()) return field->TakeInput(input);
   if (!ScreenKeyboard::Current()) return;
-  if (!input.TypedText().empty()) ScreenKeyboard::TypeText(input.TypedText());
-  static constexpr std::pair<SDL_Keycode, EditKey> kKeys[] = {
-      {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
-      {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
-      {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter}, {SDLK_ESCAPE, EditKey::Escape}};
-  for (const auto& [code, key] : kKeys)
-    if (input.KeyPressed(code)) ScreenKeyboard::PressKey(key);
+  for (const Input::Keystroke& stroke : input.Typing()) {
+    if (!stroke.Text.empty())
+      ScreenKeyboard::TypeText(stroke.Text);
+    else if (std::optional<EditKey> key = EditKeyOf(stroke.Key))
+      ScreenKeyboard::PressKey(*key);
+  }
 }
 
 }  // namespace Orrindel::Platform

@@ -2,21 +2,25 @@
 // field that has the focus.
 #pragma once
 
+#include <optional>
+
 #include "platform/input/input.h"
 #include "platform/text/text_editing.h"
 
 namespace Orrindel::Platform {
 
-// Feeds the frame's typed text and editing keys to `edit`; calls `onResult` for each change.
+// The editing key that a device key stands for, if any.
+std::optional<EditKey> EditKeyOf(SDL_Keycode code);
+
+// Feeds the frame's typing to `edit`, text and editing keys in the order they came; calls `onResult` for each.
 template <class OnResult>
 void FeedTyping(const Input& input, TextEditing& edit, OnResult&& onResult) {
-  if (!input.TypedText().empty()) onResult(edit.Type(input.TypedText()));
-  static constexpr std::pair<SDL_Keycode, EditKey> kKeys[] = {
-      {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
-      {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
-      {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter}, {SDLK_ESCAPE, EditKey::Escape}};
-  for (const auto& [code, key] : kKeys)
-    if (input.KeyPressed(code)) onResult(edit.Press(key));
+  for (const Input::Keystroke& stroke : input.Typing()) {
+    if (!stroke.Text.empty())
+      onResult(edit.Type(stroke.Text));
+    else if (std::optional<EditKey> key = EditKeyOf(stroke.Key))
+      onResult(edit.Press(*key));
+  }
 }
 
 // Gives what was typed this frame to the text field that has the focus, else to the open on-screen keyboard.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/scene/component_types.h"
 #include "platform/scene/scene.h"
 #include "platform/text/screen_keyboard.h"
@@ -79,6 +81,34 @@ TEST_F(FieldFixture, APressElsewhereMovesTheFocusAndTypingGoesThere) {
   EXPECT_EQ(other->Text(), "two");
   field->SetText("set from code");
   EXPECT_EQ(field->TextLabel->ShownText(), "set from code");
+}
+
+// A slow frame may carry several keystrokes: each counts, in the order typed, and a held key counts per repeat.
+TEST_F(FieldFixture, AFramesKeystrokesAreTakenInOrderAndEachRepeatCounts) {
+  app.Tap("NameField");
+  auto text = [](const char* typed) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", typed);
+    SDL_PushEvent(&event);
+  };
+  auto key = [](SDL_Keycode code, bool repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&event);
+  };
+  text("abc");
+  key(SDLK_BACKSPACE, false);
+  key(SDLK_BACKSPACE, true);
+  text("x");
+  key(SDLK_LEFT, false);
+  key(SDLK_LEFT, false);
+  text("y");
+  app.Step();
+  EXPECT_EQ(field->Text(), "yax");
 }
 
 TEST_F(FieldFixture, WithNoFieldFocusedTheScreenKeyboardTakesTheTyping) {
