@@ -144,7 +144,8 @@ TEST_F(FirstDuelTest, ANewHeroFightsOnItsOwnAndUsesItsSkillButtonInTheFirstCampa
       "TapArea", [&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }, 2000))
       << "the summary did not open, or never offered its close";
   app->Step(30);
-  // The rival is a new warrior too, so either side may win; what the player must have is a fight it can win.
+  // The first rival is a novice with neither helmet nor boots: a fight a new player should win, though either
+  // side may.
   RecordProperty("won", Greyed() ? "no" : "yes");
   Shot(Greyed() ? "battle_defeat_first_duel" : "battle_victory_first_duel");
 }

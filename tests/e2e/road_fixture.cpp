@@ -343,7 +343,13 @@ void RoadFixture::PlayTheIntro(const std::string& heroName, bool shots) {
       << "the tutorial battle did not end";
 
   // Its dialog, then the town.
-  ASSERT_TRUE(Until([] { return Open<DialogSequenceUI>() != nullptr; })) << "the tutorial's dialog did not open";
+  DialogSequenceUI* dialog = nullptr;
+  ASSERT_TRUE(Until([&] { return (dialog = Open<DialogSequenceUI>()) != nullptr; }))
+      << "the tutorial's dialog did not open";
+  // Its speakers stand on the stage as live characters: the player's own hero among them.
+  DialogParticipant* hero = dialog->Participant("$player");
+  ASSERT_TRUE(hero && hero->preview && hero->preview->CharacterView()) << "the hero is not on the dialog's stage";
+  if (shots) app->Step(90), Shot("road_dialog");
   ASSERT_TRUE(TapUntil("TapArea", [] { return Open<DialogSequenceUI>() == nullptr; }));
   ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the tutorial";
 }

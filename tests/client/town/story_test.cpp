@@ -6,6 +6,7 @@
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/story/story_sequence_ui.h"
 #include "common/data/character_definition.h"
+#include "common/data/tuning_folder.h"
 #include "town_fixture.h"
 
 namespace Orrindel::Client::Testing {
@@ -71,17 +72,15 @@ class DialogTest : public TownFixture {
  protected:
   void SetUp() override {
     TownFixture::SetUp();
-    tuning->AllyDefinitions.emplace();
-    tuning->MonsterDefinitions.emplace();
-    tuning->TrainerDefinitions.emplace();
-    auto guide = std::make_shared<Common::CharacterDefinition>();
+    // Participants stand on the stage as live characters, made from the world's definitions and levels.
+    tuning = Common::Tuning::FromJson(
+        Common::TuningFolder::Assemble(std::filesystem::path(ORRINDEL_PROJECT_CONTENT) / "tuning"));
+    Common::Tuning::SetCurrentTuning(tuning);
+    session->SignedIn->SetLevel(1);
+    auto guide = std::make_shared<Common::CharacterDefinition>(**tuning->AllyDefinitions->Find("quest_giver"));
     guide->Id = "guide";
-    guide->Rig = "hero";
     tuning->AllyDefinitions->Set("guide", guide);
-    auto slime = std::make_shared<Common::CharacterDefinition>();
-    slime->Id = "slime";
-    slime->Icon = "portrait_slime";
-    tuning->MonsterDefinitions->Set("slime", slime);
+    ASSERT_TRUE(tuning->MonsterDefinitions->Find("slime"));
     tuning->DialogSequences.emplace();
     Line("intro", "Brannoc", "Slimes on the meadow path again! Show me what you can do.",
          {{"$player", "idle", false, -2}, {"guide", "emote_point", true, 2}});
@@ -154,7 +153,9 @@ TEST_F(DialogTest, ADialogPlaysItsLinesWithReusedParticipantsAndRunsItsActionOnc
   app.Tap("TapArea");  // the last line; the bot's reply comes afterwards
   EXPECT_EQ(dialog.SequenceIndex(), 2);
   ASSERT_EQ(botReplies.size(), 1u);
-  botReplies[0](std::make_shared<Common::Player>());
+  auto rival = std::make_shared<Common::Player>();
+  rival->SetLevel(1);
+  botReplies[0](rival);
   EXPECT_TRUE(dialog.Participant("$rival")->GetNode().ActiveSelf()) << "a late bot still shows";
   EXPECT_EQ(dialog.Participant("$rival")->GetNode().LocalPosition().X, 3 * dialog.stageUnit)
       << "where the line that asked for it put it";

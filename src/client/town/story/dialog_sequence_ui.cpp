@@ -105,7 +105,9 @@ void DialogSequenceUI::GetPreview(const std::string& id, std::function<void(Dial
   participants[id] = HandleOf(&preview);
 
   if (id == PlayerCharacterId) {
-    preview.Init(TownSession::Current().Player(), false, ParticipantSize);
+    auto player = TownSession::Current().Player();
+    if (!player) throw NullReferenceError("No player is signed in");
+    preview.Init(*player, false, ParticipantSize);
     ready(preview);
     return;
   }
@@ -121,7 +123,7 @@ void DialogSequenceUI::GetPreview(const std::string& id, std::function<void(Dial
         return;
       }
       if (!handle) return;
-      handle->Init(bot, false, ParticipantSize);
+      handle->Init(*bot, false, ParticipantSize);
       ready(*handle);
     });
     return;
