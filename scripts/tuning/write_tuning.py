@@ -1065,6 +1065,14 @@ sheets["Starter Sets"] = keyed([
                {"Id": "item_starter_pvp_head_1", "Equipped": True, "Quantity": 1},
                {"Id": "item_starter_pvp_feet_1", "Equipped": True, "Quantity": 1}],
      "customizations": cz} for sid, name, w, icon, cz in STARTERS])
+# The first rival of the campaign is a beginner who has not yet earned a helmet or boots: a new hero's first duel
+# is one it can win.
+sheets["Starter Sets"]["starter_novice"] = {
+    "Id": "starter_novice", "Name": "Novice", "ButtonIcon": "class_warrior", "AvatarBackground": "ui_avatar_frame",
+    "Description": "Begin as a novice with a wooden sword and a red starter tunic.",
+    "items": [{"Id": "item_starter_sword", "Equipped": True, "Quantity": 1},
+              {"Id": "item_starter_pvp_body_1", "Equipped": True, "Quantity": 1}],
+    "customizations": ["skin_tone_4", "hair_spiky", "hair_colour_black", "face_happy", "accessory_none"]}
 
 # ---- Tutorial ----
 # The tutorial runs in the town, after the intro battle. A step without an end event is ended by its popup's
