@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "client/town/tutorial/tutorial_arrow.h"
 #include "client/town/tutorial/tutorial_button_suppressor.h"
 #include "client/town/tutorial/tutorial_core_loop_popup.h"
@@ -265,10 +266,19 @@ TEST_F(TutorialControllerTest, TipsShowFromTheirLevelEndOnceAndSendThePlayersCur
   AddTip("tip_chest", 5, "chest_opened", "chest_closed");
   AddTip("tip_now", 1, "arrived", std::nullopt);
   AddTip("tip_broken", 1, std::nullopt, std::nullopt);
+  AddTip("tip_enter_academy", 1, std::nullopt, std::nullopt);  // the academy's teleporter shows it
   session->SignedIn->TutorialTipsState = std::vector<std::string>{};
   session->SignedIn->SetLevel(4);
-  Controller().Init();
+  std::vector<std::string> warnings;
+  {
+    Log::Watch watch([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Controller().Init();
+  }
   EXPECT_THAT(Controller().PendingTipIds(), ElementsAre("tip_chest", "tip_now")) << "a tip without start is left out";
+  ASSERT_EQ(warnings.size(), 1u) << "a screen's own tip is left to its screen without a word";
+  EXPECT_NE(warnings[0].find("tip_broken"), std::string::npos);
 
   Send("chest_opened");
   EXPECT_TRUE(session->Requests.empty()) << "below the level the tip stays pending";

@@ -8,6 +8,7 @@
 #include "client/framework/ui/ui_manager.h"
 #include "client/town/town_session.h"
 #include "client/town/tutorial/tutorial_core_loop_popup.h"
+#include "client/town/tutorial/tutorial_events.h"
 #include "common/data/tuning.h"
 #include "common/foundation/global_event_manager.h"
 #include "common/player/player.h"
@@ -56,7 +57,10 @@ void TutorialController::Init() {
     for (const auto& [id, row] : *tuning->TutorialTips) {
       if (finishedTips && std::ranges::find(*finishedTips, row->Id) != finishedTips->end()) continue;
       if (!row->StartEvent) {
-        Log::Warning("Tutorial tip {} has no start event and is left out", row->Id);
+        // The screens' own tips are shown by those screens; any other tip without a start event never shows.
+        const bool shownByItsScreen = row->Id == TutorialEvents::PushNotifications ||
+                                      row->Id == TutorialEvents::JoinGuild || row->Id == TutorialEvents::EnterAcademy;
+        if (!shownByItsScreen) Log::Warning("Tutorial tip {} has no start event and is left out", row->Id);
         continue;
       }
       auto tip = std::make_shared<TutorialTipInstance>(row);
