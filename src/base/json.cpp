@@ -15,7 +15,7 @@ namespace Orrindel {
 namespace {
 
 constexpr size_t kMaxDepth = 512;
-constexpr size_t kInitialCapacity = 64 * 1024;  // grows for larger documents
+constexpr size_t kInitialCapacity = size_t{64} * 1024;  // grows for larger documents
 
 const Json& NullJson() {
   static const Json null;

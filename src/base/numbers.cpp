@@ -49,8 +49,8 @@ std::string ShortestText(F value) {
   if (s.exponent < 0) return sign + "0." + std::string(static_cast<size_t>(-s.exponent - 1), '0') + s.digits;
   if (digitCount <= s.exponent + 1)
     return sign + s.digits + std::string(static_cast<size_t>(s.exponent + 1 - digitCount), '0');
-  return sign + s.digits.substr(0, static_cast<size_t>(s.exponent + 1)) + "." +
-         s.digits.substr(static_cast<size_t>(s.exponent + 1));
+  size_t integerDigits = static_cast<size_t>(s.exponent) + 1;  // the exponent is not negative here
+  return sign + s.digits.substr(0, integerDigits) + "." + s.digits.substr(integerDigits);
 }
 
 // Fixed digits of |value| with `decimals` places, halves rounded away from zero as the game's texts do.

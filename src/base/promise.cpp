@@ -45,14 +45,14 @@ void PromiseRegistry::SetHandler(Handler handler) {
 
 }  // namespace detail
 
-Promise<void> AllOf(std::vector<Promise<void>> promises) {
+Promise<void> AllOf(const std::vector<Promise<void>>& promises) {
   Promise<void> all;
   if (promises.empty()) {
     all.Resolve();
     return all;
   }
   auto remaining = std::make_shared<size_t>(promises.size());
-  for (auto& promise : promises) {
+  for (const auto& promise : promises) {
     promise
         .Then([all, remaining] {
           if (--*remaining == 0) all.Resolve();

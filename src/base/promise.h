@@ -141,6 +141,7 @@ class Promise {
   bool IsRejected() const { return state->status == Status::Rejected; }
   uint64_t Id() const { return state->id; }
   const std::string& Name() const { return state->name; }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; the analyser misses the move in a template.
   Promise WithName(std::string name) const {
     state->name = std::move(name);
     return *this;
@@ -268,7 +269,7 @@ class Promise {
 
 // Resolves when every promise has resolved, with their values in order; rejects with the first rejection.
 template <class T>
-Promise<std::vector<T>> AllOf(std::vector<Promise<T>> promises) {
+Promise<std::vector<T>> AllOf(const std::vector<Promise<T>>& promises) {
   Promise<std::vector<T>> all;
   if (promises.empty()) {
     all.Resolve(std::vector<T>{});
@@ -291,7 +292,7 @@ Promise<std::vector<T>> AllOf(std::vector<Promise<T>> promises) {
   return all;
 }
 
-Promise<void> AllOf(std::vector<Promise<void>> promises);
+Promise<void> AllOf(const std::vector<Promise<void>>& promises);
 
 // Starts each step after the previous one has resolved; rejects with the first rejection and starts no more.
 Promise<void> Sequence(std::vector<std::function<Promise<void>()>> steps);
