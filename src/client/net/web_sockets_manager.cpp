@@ -56,9 +56,9 @@ void WebSocketsManager::AddNamespacedListener(const std::string& nsp, const std:
   ws->On(nsp, eventName, std::move(handler));
 }
 
-void WebSocketsManager::Emit(const std::string& nsp, const std::string& eventName, Json::Array args,
+void WebSocketsManager::Emit(const std::string& nsp, const std::string& eventName, const Json::Array& args,
                              SocketHandler ack) {
-  ws->Emit(nsp, eventName, std::move(args), std::move(ack));
+  ws->Emit(nsp, eventName, args, std::move(ack));
 }
 
 void WebSocketsManager::Reconnect() {

@@ -27,7 +27,7 @@ class WebSocketsManager : public Singleton<WebSocketsManager> {
   void AddListener(const std::string& eventName, SocketHandler handler);
   void AddNamespacedListener(const std::string& nsp, const std::string& eventName, SocketHandler handler);
   // Sends on a namespace once it is connected; `ack` gets the server's acknowledgement.
-  void Emit(const std::string& nsp, const std::string& eventName, Json::Array args, SocketHandler ack = {});
+  void Emit(const std::string& nsp, const std::string& eventName, const Json::Array& args, SocketHandler ack = {});
   // Closes the connection, keeping namespaces and handlers, and opens it again.
   void Reconnect();
 

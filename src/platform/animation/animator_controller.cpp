@@ -67,8 +67,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
 
   if (const Json* parameters = document.Find("parameters"))
     WithPath("parameters", [&] {
-      for (const auto& [key, kind] : parameters->AsObject())
-        WithPath(key, [&] {
+      // Members are named, not bound: not every compiler lets a lambda capture a structured binding.
+      for (const Json::Member& member : parameters->AsObject())
+        WithPath(member.first, [&] {
+          const std::string& key = member.first;
+          const Json& kind = member.second;
           AnimatorParameter p{key};
           const std::string& text = kind.AsString();
           if (text == "trigger")
@@ -87,13 +90,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
 
   if (const Json* clips = document.Find("clips"))
     WithPath("clips", [&] {
-      for (const auto& [key, clip] : clips->AsObject())
-        WithPath(key, [&] { c.clips.push_back(KeyframedClip::Parse(clip, key)); });
+      for (const Json::Member& member : clips->AsObject())
+        WithPath(member.first, [&] { c.clips.push_back(KeyframedClip::Parse(member.second, member.first)); });
     });
 
   WithPath("states", [&] {
-    for (const auto& [key, state] : document["states"].AsObject())
-      WithPath(key, [&] {
+    for (const Json::Member& member : document["states"].AsObject())
+      WithPath(member.first, [&] {
+        const std::string& key = member.first;
+        const Json& state = member.second;
         AnimatorStateInfo info{key};
         if (const Json* clip = state.Find("clip"))
           WithPath("clip", [&] {

@@ -1,6 +1,7 @@
 #include "platform/animation/animator_machine.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "base/log.h"
 
@@ -141,13 +142,16 @@ std::vector<ClipEvent> AnimatorMachine::Update(float seconds) {
         if (atEnd ? before < length && after >= length : e.Time >= before && e.Time < after) onEvent(e);
       }
     }
-    if (clip->Loop && length > 0)
-      for (float loopStart = (std::floor(before / length) - 1) * length; loopStart < after; loopStart += length)
+    if (clip->Loop && length > 0) {
+      // Counted in whole loops: adding the length to a float start stops moving it once the time is large.
+      const auto firstLoop = static_cast<int64_t>(std::floor(before / length)) - 1;
+      for (int64_t loop = firstLoop; static_cast<float>(loop) * length < after; ++loop)
         for (const ClipEvent& e : clip->Events) {
-          float at = loopStart + e.Time;
+          float at = static_cast<float>(loop) * length + e.Time;
           bool atEnd = e.Time >= length;
           if (atEnd ? at > before && at <= after : at >= before && at < after) onEvent(e);
         }
+    }
   }
   for (const AnimatorTransition& transition : controller->Transitions()) {
     if (!Holds(transition)) continue;

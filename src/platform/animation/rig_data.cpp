@@ -149,14 +149,21 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
 
   if (const Json* skins = document.Find("skins"))
     WithPath("skins", [&] {
-      for (const auto& [skinName, table] : skins->AsObject())
-        WithPath(skinName, [&] {
+      // Members are named, not bound: not every compiler lets a lambda capture a structured binding.
+      for (const Json::Member& skinEntry : skins->AsObject())
+        WithPath(skinEntry.first, [&] {
+          const std::string& skinName = skinEntry.first;
+          const Json& table = skinEntry.second;
           RigSkin skin(skinName);
-          for (const auto& [slotName, attachments] : table.AsObject())
-            WithPath(slotName, [&] {
+          for (const Json::Member& slotEntry : table.AsObject())
+            WithPath(slotEntry.first, [&] {
+              const std::string& slotName = slotEntry.first;
+              const Json& attachments = slotEntry.second;
               int slot = slotIndex(slotName);
-              for (const auto& [attachment, p] : attachments.AsObject())
-                WithPath(attachment, [&] {
+              for (const Json::Member& attachmentEntry : attachments.AsObject())
+                WithPath(attachmentEntry.first, [&] {
+                  const std::string& attachment = attachmentEntry.first;
+                  const Json& p = attachmentEntry.second;
                   RigPicture picture;
                   auto image = Text(p, "image");
                   if (!image || image->empty()) throw JsonError("a picture needs an image", "image");
@@ -199,19 +206,25 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
 
   if (const Json* animations = document.Find("animations"))
     WithPath("animations", [&] {
-      for (const auto& [clipName, c] : animations->AsObject())
-        WithPath(clipName, [&] {
+      for (const Json::Member& clipEntry : animations->AsObject())
+        WithPath(clipEntry.first, [&] {
+          const std::string& clipName = clipEntry.first;
+          const Json& c = clipEntry.second;
           RigClip clip;
           clip.Name = clipName;
           if (const Json* bones = c.Find("bones"))
             WithPath("bones", [&] {
-              for (const auto& [boneName, timelines] : bones->AsObject())
-                WithPath(boneName, [&] {
+              for (const Json::Member& boneEntry : bones->AsObject())
+                WithPath(boneEntry.first, [&] {
+                  const std::string& boneName = boneEntry.first;
+                  const Json& timelines = boneEntry.second;
                   RigBoneTimelines t;
                   t.Bone = rig->FindBone(boneName);
                   if (t.Bone < 0) throw JsonError("\"" + boneName + "\" is not a bone");
-                  for (const auto& [kind, keys] : timelines.AsObject())
-                    WithPath(kind, [&] {
+                  for (const Json::Member& kindEntry : timelines.AsObject())
+                    WithPath(kindEntry.first, [&] {
+                      const std::string& kind = kindEntry.first;
+                      const Json& keys = kindEntry.second;
                       auto pair = [](const Json& k, float fallback) {
                         return std::pair{Number(k, "x", fallback), Number(k, "y", fallback)};
                       };
@@ -232,12 +245,16 @@ std::shared_ptr<const RigData> RigData::Parse(const Json& document, std::string 
             });
           if (const Json* slots = c.Find("slots"))
             WithPath("slots", [&] {
-              for (const auto& [slotName, timelines] : slots->AsObject())
-                WithPath(slotName, [&] {
+              for (const Json::Member& slotEntry : slots->AsObject())
+                WithPath(slotEntry.first, [&] {
+                  const std::string& slotName = slotEntry.first;
+                  const Json& timelines = slotEntry.second;
                   RigSlotTimelines t;
                   t.Slot = slotIndex(slotName);
-                  for (const auto& [kind, keys] : timelines.AsObject())
-                    WithPath(kind, [&] {
+                  for (const Json::Member& kindEntry : timelines.AsObject())
+                    WithPath(kindEntry.first, [&] {
+                      const std::string& kind = kindEntry.first;
+                      const Json& keys = kindEntry.second;
                       if (kind == "color")
                         t.Color = Keys<TextColor>(
                             keys, clip.Duration, [](const Json& k) { return ColorOf(k, "color", TextColor::White()); });

@@ -1,6 +1,7 @@
 #include "platform/animation/rig_tracks.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "base/error.h"
 #include "base/log.h"
@@ -85,7 +86,7 @@ void RigTracks::Drain() {
   draining = false;
 }
 
-void RigTracks::Begin(int track, Entry entry) {
+void RigTracks::Begin(int track, const Entry& entry) {
   tracks[static_cast<size_t>(track)].Current = entry;
   Raise([this, entry] {
     entry->Started(*entry);
@@ -179,9 +180,11 @@ void RigTracks::Advance(int track, float seconds) {
         if (e.Time >= before && (e.Time < after || (e.Time >= duration && after >= duration))) fire(e);
     } else {
       // An event at the very end of a loop belongs to the step that reaches it, not to the next one.
-      for (float loopStart = (std::floor(before / duration) - 1) * duration; loopStart < after; loopStart += duration)
+      // Counted in whole loops: adding the length to a float start stops moving it once the time is large.
+      const auto firstLoop = static_cast<int64_t>(std::floor(before / duration)) - 1;
+      for (int64_t loop = firstLoop; static_cast<float>(loop) * duration < after; ++loop)
         for (const auto& e : events) {
-          float at = loopStart + e.Time;
+          float at = static_cast<float>(loop) * duration + e.Time;
           bool atEnd = e.Time >= duration;
           if (atEnd ? at > before && at <= after : at >= before && at < after) fire(e);
         }

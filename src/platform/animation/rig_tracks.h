@@ -89,7 +89,7 @@ class RigTracks {
   };
 
   const RigClip& ClipNamed(int track, const std::string& clip) const;
-  void Begin(int track, Entry entry);
+  void Begin(int track, const Entry& entry);
   void InterruptAll(Track& track);
   void Advance(int track, float seconds);
   void Raise(std::function<void()> call);

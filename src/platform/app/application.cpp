@@ -21,7 +21,7 @@ Application::Application(const ApplicationOptions& options) : number(++made) {
   // Pictures are rasterised into buffers of megabytes that live for a moment. Given their own mappings they go
   // back to the system when freed; the allocator would otherwise raise its threshold after the first and keep
   // them in its heap for good.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // NOLINT(concurrency-mt-unsafe): set before the game starts a thread
   RegisterPlatformComponents();
   display = std::make_unique<Display>(options.Window);
   renderer = std::make_unique<Renderer>();

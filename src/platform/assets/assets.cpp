@@ -42,6 +42,7 @@ std::vector<Assets::SourcePtr> Assets::Chain(const SourcePtr& first) const {
 
 std::string Assets::Describe(const std::vector<SourcePtr>& chain) const {
   std::vector<std::string> names;
+  names.reserve(chain.size());
   for (const auto& source : chain) names.push_back(source->Describe());
   return Join(names, ", ");
 }
@@ -154,11 +155,11 @@ std::optional<std::string> Assets::ReadText(std::string_view path) const {
 }
 
 Promise<std::shared_ptr<const Template>> Assets::LoadTemplateAsync(std::string path) {
-  return LoadLater<std::shared_ptr<const Template>>([this, path] { return LoadTemplate(path); });
+  return LoadLater<std::shared_ptr<const Template>>([this, path = std::move(path)] { return LoadTemplate(path); });
 }
 
 Promise<std::shared_ptr<const Sprite>> Assets::LoadSpriteAsync(std::string path) {
-  return LoadLater<std::shared_ptr<const Sprite>>([this, path] { return LoadSprite(path); });
+  return LoadLater<std::shared_ptr<const Sprite>>([this, path = std::move(path)] { return LoadSprite(path); });
 }
 
 void Assets::SetTheme(std::string_view path) {

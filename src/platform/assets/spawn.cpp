@@ -46,7 +46,7 @@ void Build(Node& node, const Json& json, const std::string& where, std::vector<P
   if (const Json* components = json.Find("components")) {
     for (const auto& [key, fields] : components->AsObject()) {
       std::string typeName = key.substr(0, key.find('#'));
-      std::string at = where + "/components/" + key;
+      std::string at = fmt::format("{}/components/{}", where, key);
       const ComponentType* type = ComponentTypes::Find(typeName);
       if (!type) throw AssetError(fmt::format("{}: {}: unknown component type \"{}\"", file, at, typeName));
       Component& component = type->Create(node);
@@ -57,7 +57,7 @@ void Build(Node& node, const Json& json, const std::string& where, std::vector<P
     for (const Json& childJson : children->AsArray()) {
       Node& child = node.GetScene().CreateNode("", &node);
       std::string childName = childJson["name"].IsString() ? childJson["name"].AsString() : "";
-      Build(child, childJson, where + "/" + childName, pending);
+      Build(child, childJson, fmt::format("{}/{}", where, childName), pending);
       if (const Json* active = childJson.Find("active")) child.SetActive(active->AsBool());
     }
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/assets/asset_error.h"
 
@@ -24,7 +25,7 @@ std::optional<Color> ParseHexColour(std::string_view text) {
 }
 
 std::string ColourToHex(const Color& c) {
-  auto byte = [](float v) { return int(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(c.R), byte(c.G), byte(c.B), byte(c.A));
 }
 

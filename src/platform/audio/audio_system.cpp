@@ -128,7 +128,7 @@ void AudioSystem::Refresh(AudioPlayer& player) {
 bool AudioSystem::Ended(const AudioPlayer& player) const {
   if (player.loop) return false;
   double played = (now - player.startAt) * player.clip->Frequency();
-  return player.startFrame + played >= static_cast<double>(player.clip->Frames());
+  return static_cast<double>(player.startFrame) + played >= static_cast<double>(player.clip->Frames());
 }
 
 void AudioSystem::Update(double realSeconds) {

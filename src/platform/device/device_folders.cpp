@@ -25,7 +25,7 @@ std::optional<DeviceFolders> current;
 
 DeviceFolders DeviceFolders::FromEnvironment(const Environment& environment) {
   Environment env = environment ? environment : [](const char* name) -> std::optional<std::string> {
-    const char* value = std::getenv(name);
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): nothing here changes the environment
     return value ? std::optional<std::string>(value) : std::nullopt;
   };
   std::filesystem::path home = Absolute(env, "HOME").value_or(std::filesystem::temp_directory_path());

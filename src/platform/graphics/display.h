@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct __GLsync;  // the GL library's fence, kept out of this header
+struct __GLsync;  // NOLINT(bugprone-reserved-identifier): the GL library's fence, kept out of this header
 
 namespace Orrindel::Platform {
 

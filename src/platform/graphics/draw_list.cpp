@@ -1,11 +1,12 @@
 #include "platform/graphics/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orrindel::Platform {
 namespace {
 
-uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
 

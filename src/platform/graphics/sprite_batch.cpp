@@ -15,6 +15,11 @@ constexpr size_t kMaxQuads = 8192;
 // How many batches back a quad may look for one of its texture; bounds the work on long lists.
 constexpr size_t kLookBack = 16;
 
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): an offset, never followed
+}
+
 struct Box {
   float X0, Y0, X1, Y1;
   bool Overlaps(const Box& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
@@ -98,11 +103,11 @@ SpriteBatch::SpriteBatch() {
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kMaxQuads * 4 * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, X)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, X)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, U)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, U)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, R)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, R)));
   std::vector<uint16_t> indices;
   indices.reserve(kMaxQuads * 6);
   for (uint16_t q = 0; q < kMaxQuads; ++q) {
@@ -195,7 +200,7 @@ void SpriteBatch::Draw(const DrawList& list, const Mat4& projection, float grey)
         glDisable(GL_SCISSOR_TEST);
       }
       glDrawElements(GL_TRIANGLES, GLsizei((to - from) * 6), GL_UNSIGNED_SHORT,
-                     reinterpret_cast<void*>((from - chunk) * 6 * sizeof(uint16_t)));
+                     BufferOffset((from - chunk) * 6 * sizeof(uint16_t)));
       ++drawCalls;
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <mutex>
 #include <unordered_map>
@@ -128,8 +129,8 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   // curl adds "Expect: 100-continue" to large posts, which costs a round trip for nothing.
   a->headers = curl_slist_append(a->headers, "Expect:");
   for (const auto& [name, value] : r.Headers) {
-    std::string line = name + ": " + value;
-    if (value.empty()) line = name + ";";  // curl's way to send an empty header
+    // "name;" is curl's way to send an empty header.
+    std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
     a->headers = curl_slist_append(a->headers, line.c_str());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, a->headers);

@@ -26,6 +26,7 @@ struct Connection {
 };
 
 ConnectionId IdOf(void* data) { return static_cast<ConnectionId>(reinterpret_cast<uintptr_t>(data)); }
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the id is kept in the library's per-peer pointer, never followed.
 void* DataOf(ConnectionId id) { return reinterpret_cast<void*>(static_cast<uintptr_t>(id)); }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct KeyExchange {
 using WireMessage = std::variant<KeyExchange, OperationRequest, OperationResponse, EventData>;
 
 namespace Wire {
-constexpr size_t kMaxMessageBytes = 1024 * 1024;
+constexpr size_t kMaxMessageBytes = size_t{1024} * 1024;
 constexpr int kMaxDepth = 16;
 constexpr uint8_t kKeyExchangeRequest = 1, kKeyExchangeResponse = 2, kRequest = 3, kResponse = 4, kEvent = 5,
                   kEncrypted = 6;

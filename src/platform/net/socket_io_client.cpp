@@ -79,7 +79,7 @@ void SocketIoClient::On(const std::string& nsp, const std::string& event, Handle
   namespaces[nsp].Handlers[event].push_back(std::move(handler));
 }
 
-void SocketIoClient::Emit(const std::string& nsp, const std::string& event, Json::Array args, Handler ack) {
+void SocketIoClient::Emit(const std::string& nsp, const std::string& event, const Json::Array& args, Handler ack) {
   std::optional<int64_t> ackId;
   if (ack) {
     ackId = nextAck++;

@@ -53,7 +53,7 @@ class SocketIoClient {
   void On(const std::string& nsp, const std::string& event, Handler handler);
   // Sends once the namespace is connected. `ack`, when given, is called with the server's acknowledgement;
   // it is dropped if the connection is lost first.
-  void Emit(const std::string& nsp, const std::string& event, Json::Array args, Handler ack = {});
+  void Emit(const std::string& nsp, const std::string& event, const Json::Array& args, Handler ack = {});
 
   void Poll();
 

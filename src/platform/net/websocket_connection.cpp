@@ -54,7 +54,7 @@ bool ParseWebUrl(const std::string& url, WebUrl& out) {
 
 namespace {
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
-constexpr size_t kMaxMessageBytes = 16 * 1024 * 1024;  // a tuning push is large
+constexpr size_t kMaxMessageBytes = size_t{16} * 1024 * 1024;  // a tuning push is large
 }  // namespace
 
 struct WebSocketConnection::Impl : std::enable_shared_from_this<WebSocketConnection::Impl> {
@@ -80,7 +80,7 @@ struct Session : std::enable_shared_from_this<Session> {
   using Plain = websocket::stream<beast::tcp_stream>;
   using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
-  Session(std::shared_ptr<WebSocketConnection::Impl> owner, uint64_t generation, WebUrl url)
+  Session(const std::shared_ptr<WebSocketConnection::Impl>& owner, uint64_t generation, WebUrl url)
       : owner(owner),
         io(owner->io),
         generation(generation),

@@ -9,7 +9,7 @@ namespace Orrindel::Platform {
 namespace {
 
 GameServicesUser DeviceAccount() {
-  const char* login = std::getenv("USER");
+  const char* login = std::getenv("USER");  // NOLINT(concurrency-mt-unsafe): nothing here changes the environment
   std::string name = login && *login ? login : "Player";
   return {StoredServiceId(GameServices::AccountIdKey, "g"), name, true};
 }

@@ -15,7 +15,7 @@ void PushService::Start(Settings withSettings) {
   if (settings.AutoPrompt) RegisterForPushNotifications();
 }
 
-void PushService::IdsAvailable(IdsAvailableHandler handler) {
+void PushService::IdsAvailable(const IdsAvailableHandler& handler) {
   if (!started || !handler) return;
   std::string userId = StoredServiceId(UserIdKey, "");
   // A desktop has no push token of its own; the service's user id stands for it.

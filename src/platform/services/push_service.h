@@ -41,7 +41,7 @@ class PushService {
   bool IsStarted() const { return started; }
   const Settings& CurrentSettings() const { return settings; }
   // Called once the ids are known: at once when the service has started.
-  void IdsAvailable(IdsAvailableHandler handler);
+  void IdsAvailable(const IdsAvailableHandler& handler);
   // The system's permission prompt, where it has one.
   void RegisterForPushNotifications();
 

@@ -22,7 +22,8 @@ std::string Text(const Json& receipt, std::string_view key) {
 }  // namespace
 
 std::string StoreReceipt::ReceiptKey() {
-  const char* key = std::getenv("ORRINDEL_STORE_RECEIPT_KEY");
+  const char* key =
+      std::getenv("ORRINDEL_STORE_RECEIPT_KEY");  // NOLINT(concurrency-mt-unsafe): nothing here changes the environment
   return key && *key ? key : kDefaultReceiptKey;
 }
 

@@ -28,7 +28,7 @@ StoreService& StoreService::Current() {
   return service;
 }
 
-void StoreService::Initialize(std::vector<ProductDefinition> products, std::weak_ptr<Listener> newListener) {
+void StoreService::Initialize(const std::vector<ProductDefinition>& products, std::weak_ptr<Listener> newListener) {
   listener = std::move(newListener);
   if (InitializationOutcome) {
     InitializationFailure reason = *InitializationOutcome;
@@ -93,7 +93,7 @@ void StoreService::InitiatePurchase(const std::string& productId) {
   Deliver([this, purchase](Listener&) { Complete(purchase); });
 }
 
-void StoreService::Complete(Product purchase) {
+void StoreService::Complete(const Product& purchase) {
   auto live = listener.lock();
   if (!live) return;
   if (live->ProcessPurchase(purchase) == PurchaseResult::Complete) ConfirmPendingPurchase(purchase);

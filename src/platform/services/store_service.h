@@ -73,7 +73,7 @@ class StoreService {
   void UseSimulatedStore(bool simulated) { simulatedStore = simulated; }
   bool UsesSimulatedStore() const { return simulatedStore; }
   // Registers the products and starts the store; the listener hears on a later Pump. Held weakly.
-  void Initialize(std::vector<ProductDefinition> products, std::weak_ptr<Listener> listener);
+  void Initialize(const std::vector<ProductDefinition>& products, std::weak_ptr<Listener> listener);
   bool IsInitialized() const { return initialized; }
   // The catalogue in registration order; empty until initialized.
   const std::vector<Product>& Catalogue() const { return catalogue; }
@@ -102,7 +102,7 @@ class StoreService {
 
  private:
   void Deliver(std::function<void(Listener&)> answer);
-  void Complete(Product purchase);
+  void Complete(const Product& purchase);
   void StorePending(const std::vector<Product>& pending) const;
 
   bool simulatedStore = false;

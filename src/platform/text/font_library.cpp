@@ -185,7 +185,8 @@ GlyphInfo FontLibrary::Glyph(const GlyphRequest& request) {
   if (request.Outline > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(static_cast<FT_Library>(library), &stroker);
-    FT_Stroker_Set(stroker, request.Outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, static_cast<FT_Fixed>(request.Outline) * 64, FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
     // The whole stroke, both sides of every contour: an outer border alone depends on the way each contour
     // runs, and faces whose inner contours run like the outer ones lost the outline around their counters.
     FT_Glyph_Stroke(&glyph, stroker, true);

@@ -34,8 +34,8 @@ GlyphAtlas::Place GlyphAtlas::Add(const uint8_t* pixels, int width, int height, 
   }
   Page& page = pages[static_cast<size_t>(place->Page)];
   for (int row = 0; row < height; ++row)
-    std::memcpy(&page.Pixels[static_cast<size_t>((place->Y + row) * kPageSize + place->X)], pixels + row * pitch,
-                static_cast<size_t>(width));
+    std::memcpy(&page.Pixels[static_cast<size_t>(place->Y + row) * kPageSize + static_cast<size_t>(place->X)],
+                pixels + static_cast<ptrdiff_t>(row) * pitch, static_cast<size_t>(width));
   ++page.Revision;
   page.Changes.emplace_back(place->Y, height);
   return *place;

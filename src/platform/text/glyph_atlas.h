@@ -14,8 +14,8 @@ class GlyphAtlas {
   static constexpr int kPageSize = 1024;
 
   struct Page {
-    std::vector<uint8_t> Pixels = std::vector<uint8_t>(kPageSize * kPageSize);  // row 0 at the top
-    uint64_t Revision = 0;                                                      // grows with every change
+    std::vector<uint8_t> Pixels = std::vector<uint8_t>(size_t{kPageSize} * kPageSize);  // row 0 at the top
+    uint64_t Revision = 0;                                                              // grows with every change
     // The rows each change wrote, by revision (Changes[r - 1] for revision r): {first row, row count}.
     std::vector<std::pair<int, int>> Changes;
   };

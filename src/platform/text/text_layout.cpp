@@ -120,7 +120,7 @@ class Layout {
       } else {
         s.CodePoint = item.CodePoint == '\t' ? U' ' : item.CodePoint;
         GlyphInfo glyph = glyphs.Glyph({s.Font, s.CodePoint, s.Pixels, s.Bold, 0});
-        s.Advance = glyph.Advance / Scale() * (item.CodePoint == '\t' ? 4 : 1);
+        s.Advance = static_cast<float>(glyph.Advance) / Scale() * (item.CodePoint == '\t' ? 4.0f : 1.0f);
         if (i > 0 && !shaped.empty()) {
           const Shaped& previous = shaped.back();
           if (!previous.Sprite && previous.Font == s.Font && previous.Pixels == s.Pixels && previous.CodePoint > ' ')

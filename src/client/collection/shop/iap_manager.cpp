@@ -131,7 +131,7 @@ void IAPManager::Register() {
           if (auto definition = Definition(pack->ID, *pack)) products.push_back(std::move(*definition));
   }
   listener = std::make_shared<StoreListener>(Platform::HandleOf(this));
-  store.Initialize(std::move(products), listener);
+  store.Initialize(products, listener);
 }
 
 void IAPManager::OnInitialized() {
