@@ -7,7 +7,7 @@
 
 namespace Orrindel::Common {
 
-void PerkDefinition::SetDescription(std::string text) { description = TrimDescription(text); }
+void PerkDefinition::SetDescription(std::string_view text) { description = TrimDescription(text); }
 
 std::shared_ptr<const PerkDefinition::StatusList> PerkDefinition::StatusEffects() const {
   if (!statusEffects && statusEffectIds) statusEffects = IndexEach(Tuning::Current()->StatusEffects, *statusEffectIds);

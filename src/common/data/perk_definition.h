@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -59,7 +60,7 @@ class PerkDefinition {
   std::vector<std::shared_ptr<StatMultiplier>> Stats;  // added to the owner while the perk is active
 
   const std::string& Description() const { return description; }
-  void SetDescription(std::string text);
+  void SetDescription(std::string_view text);
 
   const std::optional<std::vector<std::string>>& StatusEffectIds() const { return statusEffectIds; }
   // The statuses the perk applies while active, resolved on the first call and kept; null without

@@ -9,7 +9,7 @@
 
 namespace Orrindel::Common {
 
-void SkillDefinition::SetDescription(std::string text) { description = TrimDescription(text); }
+void SkillDefinition::SetDescription(std::string_view text) { description = TrimDescription(text); }
 
 std::shared_ptr<const SkillDefinition> SkillDefinition::Base() const {
   if (!BaseId) return nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -78,7 +79,7 @@ class SkillDefinition : public std::enable_shared_from_this<SkillDefinition> {
   const std::optional<std::vector<std::string>>& PerkIds() const { return perkIds; }
 
   const std::string& Description() const { return description; }
-  void SetDescription(std::string text);
+  void SetDescription(std::string_view text);
 
   // Null without a base id; this very definition when the base id is its own; else the quiet lookup in "Skills".
   // Definitions are always held in shared ownership.

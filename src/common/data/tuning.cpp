@@ -61,8 +61,9 @@ std::shared_ptr<Tuning>& CurrentSlot() {
 class TuningReader {
  public:
   static void Read(const Json& document, Tuning& tuning, const JsonReadOptions& options) {
-    for (const auto& [key, value] : document.AsObject()) {
-      const SheetReader* sheet = Find(key);
+    for (const Json::Member& member : document.AsObject()) {
+      const Json& value = member.second;  // Not a structured binding: not every compiler lets a lambda capture one.
+      const SheetReader* sheet = Find(member.first);
       if (!sheet || (value.IsNull() && options.IgnoreNulls)) continue;
       WithPath(sheet->Key, [&] { sheet->Read(value, tuning, options); });
     }
@@ -75,7 +76,7 @@ class TuningReader {
   };
 
   template <auto Member>
-  static constexpr SheetReader SheetAt(std::string_view key) {
+  static constexpr SheetReader SheetAt(std::string_view key) noexcept {
     return SheetReader{key, [](const Json& json, Tuning& tuning, const JsonReadOptions& options) {
                          ReadJson(json, tuning.*Member, options);
                        }};

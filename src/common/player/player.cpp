@@ -24,7 +24,9 @@ bool Player::Equals(const std::shared_ptr<Player>& a, const std::shared_ptr<Play
 
 std::string Player::ToString() const { return "Player (" + std::to_string(Id) + "): " + name; }
 
-void Player::Send(std::string_view eventName, std::any argument) { eventManager->SendEvent(eventName, this, argument); }
+void Player::Send(std::string_view eventName, const std::any& argument) {
+  eventManager->SendEvent(eventName, this, argument);
+}
 
 void Player::OnPropertyChanged(std::string_view propertyName, std::any value) {
   Send(PropertyChangedEvent, VarnPropertyChangedEventArgs(std::string(propertyName), std::move(value)));

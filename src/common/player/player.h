@@ -200,7 +200,7 @@ class Player : public Object, public std::enable_shared_from_this<Player> {
   void UpdateResource(const PlayerResource& resource);
   void UpdateResources(std::span<const std::shared_ptr<PlayerResource>> resources);
   void UpdateResources(const ResourceMap& resources);
-  void UpdateUnlockedFeatures(std::vector<UnlockedFeature> features);
+  void UpdateUnlockedFeatures(const std::vector<UnlockedFeature>& features);
   void UpdateCustomizations(CustomizationList customs);
   void JoinGuild(std::shared_ptr<Common::Guild> guild, GuildMemberStatus status);
   void MarkMessageAsSeen(const std::shared_ptr<PlayerMessage>& message);
@@ -256,7 +256,7 @@ class Player : public Object, public std::enable_shared_from_this<Player> {
   }
 
  private:
-  void Send(std::string_view eventName, std::any argument);
+  void Send(std::string_view eventName, const std::any& argument);
   void SendFeature(const std::string& featureId);
   bool IsNoteworthy(const StackableBase& card) const;
   std::shared_ptr<PlayerResource> FindResource(std::string_view resourceDefId) const;

@@ -220,7 +220,7 @@ void Player::UpdateResources(const ResourceMap& map) {
 
 // Features, looks, guild, messages
 
-void Player::UpdateUnlockedFeatures(std::vector<UnlockedFeature> features) {
+void Player::UpdateUnlockedFeatures(const std::vector<UnlockedFeature>& features) {
   auto pin = weak_from_this().lock();
   std::optional<std::vector<UnlockedFeature>> old = std::move(unlockedFeatures);
   unlockedFeatures = features;

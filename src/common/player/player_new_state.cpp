@@ -71,9 +71,9 @@ bool Player::HasNewUnlockedTrainers() const {
   if (!unlockedFeatures) return false;
   DateTime seen = SeenUpTo(newStateTracking, NewStateTrackingType::UnlockedFeature);
   for (const auto& [id, skillClass] : *classes) {
-    auto found = std::find_if(unlockedFeatures->begin(), unlockedFeatures->end(), [&](const UnlockedFeature& feature) {
-      return feature.FeatureId == skillClass->FeatureId;
-    });
+    const auto& featureId = skillClass->FeatureId;
+    auto found = std::find_if(unlockedFeatures->begin(), unlockedFeatures->end(),
+                              [&](const UnlockedFeature& feature) { return feature.FeatureId == featureId; });
     if (found != unlockedFeatures->end() && found->CreatedAt > seen) return true;
   }
   return false;

@@ -295,13 +295,13 @@ class Character : public DungeonEntity {
   void ApplyThreat(const CharacterPtr& character, ThreatPriority priority);
   void ValidateThreat();
   void ClearThreat();
-  void OnThreatStatusAdded(CharacterPtr c, StatusCondition status);
-  void OnThreatDeath(CharacterPtr c);
+  void OnThreatStatusAdded(const CharacterPtr& c, StatusCondition status);
+  void OnThreatDeath(const CharacterPtr& c);
   const CharacterPtr& Target() const { return currentTarget; }
   // Throws InvalidOperationError "Cannot target removed character." for a character not in the dungeon.
   void SetTarget(const CharacterPtr& value);
-  void HandleTargetStatusConditionAdded(CharacterPtr c, StatusCondition status);
-  void HandleTargetDeath(CharacterPtr c);
+  void HandleTargetStatusConditionAdded(const CharacterPtr& c, StatusCondition status);
+  void HandleTargetDeath(const CharacterPtr& c);
 
   // Attacks, damage and healing.
   std::shared_ptr<AttackInfo> GenerateAttack(const CharacterPtr& target);

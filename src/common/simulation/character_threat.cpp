@@ -78,12 +78,12 @@ void Character::ClearThreat() {
   currentThreat.reset();
 }
 
-void Character::OnThreatStatusAdded(CharacterPtr c, StatusCondition) {
+void Character::OnThreatStatusAdded(const CharacterPtr& c, StatusCondition) {
   if (currentThreat && currentThreat->Character == c && !CharacterCollection::TargetableOpponentFilter(*this, *c))
     ClearThreat();
 }
 
-void Character::OnThreatDeath(CharacterPtr c) {
+void Character::OnThreatDeath(const CharacterPtr& c) {
   if (currentThreat && currentThreat->Character == c) ClearThreat();
 }
 
@@ -106,14 +106,14 @@ void Character::SetTarget(const CharacterPtr& value) {
   }
 }
 
-void Character::HandleTargetStatusConditionAdded(CharacterPtr c, StatusCondition status) {
+void Character::HandleTargetStatusConditionAdded(const CharacterPtr& c, StatusCondition status) {
   if (c != currentTarget) return;
   if (status != StatusCondition::Faint && status != StatusCondition::Hidden) return;
   SetTarget(nullptr);
   if (status == StatusCondition::Faint) OnTargetDeath(c);
 }
 
-void Character::HandleTargetDeath(CharacterPtr c) {
+void Character::HandleTargetDeath(const CharacterPtr& c) {
   if (c != currentTarget) return;
   SetTarget(nullptr);
   OnTargetDeath(c);

@@ -209,12 +209,12 @@ class Dungeon : public Object, public IUpdateable, public std::enable_shared_fro
   void SpawnLoot(const CharacterPtr&, Vector, const std::shared_ptr<LootResult>&) {}
 
   // The handlers the dungeon adds to every registered character.
-  void CharacterFainted(CharacterPtr c) { OnCharacterFainted(c); }
+  void CharacterFainted(CharacterPtr c) { OnCharacterFainted(std::move(c)); }
   // An emote that names nothing in the tuning arrives as null and goes no further.
   void CharacterEmoted(CharacterPtr c, std::shared_ptr<EmoteDefinition> emote) {
-    if (emote) OnCharacterEmote(c, emote);
+    if (emote) OnCharacterEmote(std::move(c), std::move(emote));
   }
-  void CharacterHealthDepleted(CharacterPtr c) { OnCharacterHealthDepleted(c); }
+  void CharacterHealthDepleted(CharacterPtr c) { OnCharacterHealthDepleted(std::move(c)); }
 
   // Placement and reach, in the ground distance.
   bool CheckRange(Vector a, Vector b, double footprint, RangeType range) const;

@@ -72,7 +72,7 @@ void SkillAreaBehavior::UpdateLifeCycle(double dt) {
 
 void SkillAreaBehavior::Run(const std::shared_ptr<SkillDefinition>& skill, const CharacterList& targets) {
   // The targets are copied: a skill may change who stands inside.
-  CharacterList copy = targets;
+  CharacterList copy = targets;  // NOLINT(performance-unnecessary-copy-initialization): see above
   Links::ExecuteAreaSkill(skill, skillArea, copy);
 }
 

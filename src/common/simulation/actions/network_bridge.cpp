@@ -127,7 +127,9 @@ void NetworkBridge::SendOperation(const OutgoingOperation& operation) {
   if (OperationDispatch.Count() > 0) OperationDispatch(operation.opId, operation.data);
 }
 
-void NetworkBridge::OnActionExecuted(std::shared_ptr<SynchronizedAction> action) { QueueOutgoingOperation(*action); }
+void NetworkBridge::OnActionExecuted(const std::shared_ptr<SynchronizedAction>& action) {
+  QueueOutgoingOperation(*action);
+}
 
 void NetworkBridge::AddOperationHandler(const std::shared_ptr<NetworkOperationHandler>& handler) {
   operationHandlers.push_back(handler);

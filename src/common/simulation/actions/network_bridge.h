@@ -54,7 +54,7 @@ class NetworkBridge {
   void QueueOutgoingOperation(const SynchronizedAction& action);
   void SendOperation(const OutgoingOperation& operation);
   // Subscribed to the dungeon's broadcast of every executed action.
-  void OnActionExecuted(std::shared_ptr<SynchronizedAction> action);
+  void OnActionExecuted(const std::shared_ptr<SynchronizedAction>& action);
 
   void AddOperationHandler(const std::shared_ptr<NetworkOperationHandler>& handler);
   void RemoveOperationHandler(const std::shared_ptr<NetworkOperationHandler>& handler);

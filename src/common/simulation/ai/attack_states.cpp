@@ -99,7 +99,8 @@ bool OfAnotherSide(const std::shared_ptr<Character>& owner, const std::shared_pt
 }
 }  // namespace
 
-StateUseSkill::StateUseSkill(CharacterPtr owner, CharacterPtr target, std::shared_ptr<SkillDefinition> skill)
+StateUseSkill::StateUseSkill(const CharacterPtr& owner, const CharacterPtr& target,
+                             std::shared_ptr<SkillDefinition> skill)
     : CharacterAIState(owner, target, OfAnotherSide(owner, target), CharacterCollection::TargetFilterForSkill(*skill)),
       skill(std::move(skill)) {}
 

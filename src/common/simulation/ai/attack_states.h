@@ -36,7 +36,7 @@ class StateAttackTarget : public CharacterAIState {
 class StateUseSkill : public CharacterAIState {
  public:
   // The target (may be null) becomes the owner's only when it is of another side.
-  StateUseSkill(CharacterPtr owner, CharacterPtr target, std::shared_ptr<SkillDefinition> skill);
+  StateUseSkill(const CharacterPtr& owner, const CharacterPtr& target, std::shared_ptr<SkillDefinition> skill);
 
   std::shared_ptr<CharacterAIState> Update(double dt) override;
   bool IsValid() override;

@@ -99,16 +99,16 @@ class CharacterAI : public EntityBehavior {
   std::weak_ptr<CharacterAI> WeakSelf() { return std::shared_ptr<CharacterAI>(lifetime, this); }
 
   // Reactions to the owner, its selected target and its allies.
-  void OnStatusConditionAdded(CharacterPtr c, StatusCondition condition);
-  void OnInflictDamage(CharacterPtr target, DamageInfo& damage);
-  void OnDamage(CharacterPtr self, DamageInfo& damage);
-  void OnSkillImpact(SkillResistanceOutcome outcome, std::shared_ptr<DungeonEntity> source, CharacterPtr target,
-                     std::shared_ptr<AnimationDefinition> animation);
-  void OnSkillCast(CharacterPtr self, std::shared_ptr<SkillDefinition> skill);
-  void OnTargetDeath(CharacterPtr dead);
-  void OnCharacterEmote(CharacterPtr emoter, std::shared_ptr<EmoteDefinition> emote);
-  void OnSelectedTargetDeath(CharacterPtr c);
-  void OnSelectedTargetCondition(CharacterPtr c, StatusCondition condition);
+  void OnStatusConditionAdded(const CharacterPtr& c, StatusCondition condition);
+  void OnInflictDamage(const CharacterPtr& target, DamageInfo& damage);
+  void OnDamage(const CharacterPtr& self, DamageInfo& damage);
+  void OnSkillImpact(SkillResistanceOutcome outcome, const std::shared_ptr<DungeonEntity>& source,
+                     const CharacterPtr& target, const std::shared_ptr<AnimationDefinition>& animation);
+  void OnSkillCast(const CharacterPtr& self, const std::shared_ptr<SkillDefinition>& skill);
+  void OnTargetDeath(const CharacterPtr& dead);
+  void OnCharacterEmote(const CharacterPtr& emoter, const std::shared_ptr<EmoteDefinition>& emote);
+  void OnSelectedTargetDeath(const CharacterPtr& c);
+  void OnSelectedTargetCondition(const CharacterPtr& c, StatusCondition condition);
   void ReflectDamage(const DamageInfo& damage);
 
   CharacterPtr owner;

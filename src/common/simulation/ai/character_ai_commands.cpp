@@ -67,7 +67,7 @@ void CharacterAI::HandleCharacterTapped(const CharacterPtr& character) {
   PushState(std::move(state));
 }
 
-void CharacterAI::OnCharacterEmote(CharacterPtr emoter, std::shared_ptr<EmoteDefinition> emote) {
+void CharacterAI::OnCharacterEmote(const CharacterPtr& emoter, const std::shared_ptr<EmoteDefinition>& emote) {
   // An emote id that the tuning does not know arrives as null.
   if (!emote || !emoter || emoter == owner || emoter->FactionId != owner->FactionId) return;
   if (emote->Id == EmoteDefinition::OverHereId) {
@@ -79,7 +79,7 @@ void CharacterAI::OnCharacterEmote(CharacterPtr emoter, std::shared_ptr<EmoteDef
   }
 }
 
-void CharacterAI::OnStatusConditionAdded(CharacterPtr, StatusCondition condition) {
+void CharacterAI::OnStatusConditionAdded(const CharacterPtr&, StatusCondition condition) {
   switch (condition) {
     case StatusCondition::Stun: owner->ClearQueuedActions(); break;
     case StatusCondition::Confuse:
@@ -121,11 +121,11 @@ void CharacterAI::WatchSelectedTarget(bool watch) {
   }
 }
 
-void CharacterAI::OnSelectedTargetDeath(CharacterPtr c) {
+void CharacterAI::OnSelectedTargetDeath(const CharacterPtr& c) {
   if (c == selectedTarget) SetSelectedTarget(nullptr);
 }
 
-void CharacterAI::OnSelectedTargetCondition(CharacterPtr c, StatusCondition condition) {
+void CharacterAI::OnSelectedTargetCondition(const CharacterPtr& c, StatusCondition condition) {
   if (c != selectedTarget) return;
   if (condition == StatusCondition::Confuse || condition == StatusCondition::Hidden ||
       condition == StatusCondition::Faint)

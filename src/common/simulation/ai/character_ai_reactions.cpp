@@ -47,14 +47,14 @@ void CharacterAI::SafeSkillExecute(const std::shared_ptr<SkillDefinition>& skill
       0);
 }
 
-void CharacterAI::OnInflictDamage(CharacterPtr target, DamageInfo& damage) {
+void CharacterAI::OnInflictDamage(const CharacterPtr& target, DamageInfo& damage) {
   if (damage.Result != AttackResult::Normal && damage.Result != AttackResult::Critical) return;
   for (const auto& skill : owner->GetPerkSkillForCondition(PerkCondition::Attack)) SafeSkillExecute(skill, target);
   if (damage.Result == AttackResult::Critical)
     for (const auto& skill : owner->GetPerkSkillForCondition(PerkCondition::Critical)) SafeSkillExecute(skill, target);
 }
 
-void CharacterAI::OnDamage(CharacterPtr, DamageInfo& damage) {
+void CharacterAI::OnDamage(const CharacterPtr&, DamageInfo& damage) {
   for (const auto& skill : owner->GetPerkSkillForCondition(PerkCondition::Hurt)) SafeSkillExecute(skill, owner);
   ReflectDamage(damage);
 }
@@ -71,17 +71,17 @@ void CharacterAI::ReflectDamage(const DamageInfo& damage) {
   dungeon->ExecuteAction(std::make_shared<CharacterAttack>(owner, damage.Attacker, reflected, false));
 }
 
-void CharacterAI::OnSkillImpact(SkillResistanceOutcome, std::shared_ptr<DungeonEntity>, CharacterPtr,
-                                std::shared_ptr<AnimationDefinition>) {
+void CharacterAI::OnSkillImpact(SkillResistanceOutcome, const std::shared_ptr<DungeonEntity>&, const CharacterPtr&,
+                                const std::shared_ptr<AnimationDefinition>&) {
   for (const auto& skill : owner->GetPerkSkillForCondition(PerkCondition::SkillImpact)) SafeSkillExecute(skill, owner);
 }
 
-void CharacterAI::OnSkillCast(CharacterPtr, std::shared_ptr<SkillDefinition> skill) {
+void CharacterAI::OnSkillCast(const CharacterPtr&, const std::shared_ptr<SkillDefinition>& skill) {
   CharacterPtr target = owner->Target();
   for (const auto& followUp : owner->GetPerkFollowUpSkill(skill, target)) SafeSkillExecute(followUp, target);
 }
 
-void CharacterAI::OnTargetDeath(CharacterPtr dead) {
+void CharacterAI::OnTargetDeath(const CharacterPtr& dead) {
   for (const auto& skill : owner->GetPerkSkillForCondition(PerkCondition::Kill)) SafeSkillExecute(skill, dead);
 }
 

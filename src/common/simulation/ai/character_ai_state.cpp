@@ -33,11 +33,11 @@ void CharacterAIState::SetTarget(CharacterPtr value) {
 
 std::shared_ptr<Dungeon> CharacterAIState::GetDungeon() const { return owner->GetDungeon(); }
 
-void CharacterAIState::OnTargetDeath(CharacterPtr c) {
+void CharacterAIState::OnTargetDeath(const CharacterPtr& c) {
   if (c == target) SetTarget(nullptr);
 }
 
-void CharacterAIState::OnTargetStatusConditionAdded(CharacterPtr c, StatusCondition) {
+void CharacterAIState::OnTargetStatusConditionAdded(const CharacterPtr& c, StatusCondition) {
   if (c != target || !targetFilter) return;
   if (!targetFilter(*owner, *c)) SetTarget(nullptr);
 }

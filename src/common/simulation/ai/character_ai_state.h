@@ -55,8 +55,8 @@ class CharacterAIState {
   CharacterFilter targetFilter = nullptr;
 
  private:
-  void OnTargetDeath(CharacterPtr c);
-  void OnTargetStatusConditionAdded(CharacterPtr c, StatusCondition condition);
+  void OnTargetDeath(const CharacterPtr& c);
+  void OnTargetStatusConditionAdded(const CharacterPtr& c, StatusCondition condition);
 
   CharacterPtr target;
   std::shared_ptr<int> lifetime = std::make_shared<int>(0);

@@ -73,11 +73,11 @@ void StateBotPickBestAction::StopListening() {
   owner->OnInflictDamage.Remove(WeakSelf(this), &StateBotPickBestAction::OnInflictDamage);
 }
 
-void StateBotPickBestAction::OnDamaged(CharacterPtr, DamageInfo& damage) {
+void StateBotPickBestAction::OnDamaged(const CharacterPtr&, DamageInfo& damage) {
   if (damage.Result == AttackResult::Reflect && damage.Attacker) BlackListTarget(damage.Attacker, BlackListTime);
 }
 
-void StateBotPickBestAction::OnInflictDamage(CharacterPtr target, DamageInfo& damage) {
+void StateBotPickBestAction::OnInflictDamage(const CharacterPtr& target, DamageInfo& damage) {
   if (damage.Result == AttackResult::Reversed && target) BlackListTarget(target, BlackListTime);
 }
 

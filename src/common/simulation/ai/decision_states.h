@@ -45,8 +45,8 @@ class StateBotPickBestAction : public StatePickBestAction {
  private:
   std::shared_ptr<CharacterAIState> Revive();
   std::shared_ptr<CharacterAIState> StepOutOfDanger();
-  void OnDamaged(CharacterPtr self, DamageInfo& damage);
-  void OnInflictDamage(CharacterPtr target, DamageInfo& damage);
+  void OnDamaged(const CharacterPtr& self, DamageInfo& damage);
+  void OnInflictDamage(const CharacterPtr& target, DamageInfo& damage);
   void StopListening();
 };
 

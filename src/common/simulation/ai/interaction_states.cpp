@@ -68,7 +68,7 @@ Vector SpotBeside(const std::shared_ptr<Character>& owner, const std::shared_ptr
 }
 }  // namespace
 
-StateReviveTarget::StateReviveTarget(CharacterPtr owner, CharacterPtr fainted,
+StateReviveTarget::StateReviveTarget(const CharacterPtr& owner, const CharacterPtr& fainted,
                                      std::shared_ptr<InteractionDefinition> interaction)
     : StateInteract(owner, fainted, std::move(interaction), SpotBeside(owner, fainted)) {}
 

@@ -47,7 +47,8 @@ class StateRest : public StateInteract {
 // Revives a fainted ally from beside it; ends once the ally stands again or the reviver is stunned.
 class StateReviveTarget : public StateInteract {
  public:
-  StateReviveTarget(CharacterPtr owner, CharacterPtr fainted, std::shared_ptr<InteractionDefinition> interaction);
+  StateReviveTarget(const CharacterPtr& owner, const CharacterPtr& fainted,
+                    std::shared_ptr<InteractionDefinition> interaction);
   bool IsValid() override;
   void OnPop() override;
   void ExecuteInteraction() override;
