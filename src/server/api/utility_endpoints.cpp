@@ -10,8 +10,8 @@ namespace Orrindel::Server {
 namespace {
 
 constexpr size_t kMaxEventsPerBatch = 100;
-constexpr size_t kMaxPayloadBytes = 64 * 1024;
-constexpr size_t kMaxReportBytes = 16 * 1024;
+constexpr size_t kMaxPayloadBytes = size_t{64} * 1024;
+constexpr size_t kMaxReportBytes = size_t{16} * 1024;
 // What the debug grant gives.
 constexpr int kDebugGold = 100000, kDebugGems = 10000;
 

@@ -29,7 +29,7 @@ std::string HttpExchange::Header(std::string_view name) const {
 namespace {
 // A connection that sends nothing for this long is dropped, so idle or stuck peers do not pile up.
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
-constexpr size_t kMaxHeaderBytes = 16 * 1024;
+constexpr size_t kMaxHeaderBytes = size_t{16} * 1024;
 }  // namespace
 
 class WebSocketSession;
@@ -74,7 +74,7 @@ struct NetworkHost::Impl {
   // handlers, so the host closes them itself when it goes, as the end of a process would.
   std::vector<std::weak_ptr<HttpSession>> httpSessions;
 
-  void Accept(std::shared_ptr<Impl> self);
+  void Accept(const std::shared_ptr<Impl>& self);
 };
 
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
@@ -82,7 +82,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   WebSocketSession(tcp::socket socket, std::weak_ptr<NetworkHost::Impl> host, SocketId id)
       : ws(std::move(socket)), host(std::move(host)), id(id) {}
 
-  void Accept(http::request<http::string_body> request, HttpExchange upgrade) {
+  void Accept(const http::request<http::string_body>& request, HttpExchange upgrade) {
     ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
     ws.read_message_max(NetworkHost::kMaxSocketMessageBytes);
     ws.async_accept(request, [self = shared_from_this(), upgrade = std::move(upgrade)](ErrorCode ec) {
@@ -205,7 +205,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     if (websocket::is_upgrade(request) && !h->socketPrefix.empty() && StartsWith(exchange.Target, h->socketPrefix)) {
       stream.expires_never();
       auto session = std::make_shared<WebSocketSession>(stream.release_socket(), host, h->nextSocket++);
-      return session->Accept(std::move(request), std::move(exchange));
+      return session->Accept(request, std::move(exchange));
     }
     exchange.Body = std::move(request.body());
     HttpReply reply;
@@ -244,7 +244,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::weak_ptr<NetworkHost::Impl> host;
 };
 
-void NetworkHost::Impl::Accept(std::shared_ptr<Impl> self) {
+void NetworkHost::Impl::Accept(const std::shared_ptr<Impl>& self) {
   acceptor->async_accept([self](ErrorCode ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !self->acceptor) return;
     if (!ec) {

@@ -42,8 +42,8 @@ struct SocketHandlers {
 class NetworkHost {
  public:
   // Limits that keep one bad peer from costing the others memory.
-  static constexpr size_t kMaxBodyBytes = 8 * 1024 * 1024;
-  static constexpr size_t kMaxSocketMessageBytes = 1024 * 1024;
+  static constexpr size_t kMaxBodyBytes = size_t{8} * 1024 * 1024;
+  static constexpr size_t kMaxSocketMessageBytes = size_t{1024} * 1024;
 
   NetworkHost();
   ~NetworkHost();

@@ -23,7 +23,7 @@ void ReadIds(PushClient& client, const Json::Array& args) {
 
 }  // namespace
 
-void RegisterPushHandshakes(SocketChannel& channel, PushHandshakeAnswers answers) {
+void RegisterPushHandshakes(SocketChannel& channel, const PushHandshakeAnswers& answers) {
   channel.On("/", "handshake", [place = answers.placeInGuild](PushClient& client, const Json::Array& args) {
     ReadIds(client, args);
     place(client);

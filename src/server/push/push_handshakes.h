@@ -18,6 +18,6 @@ struct PushHandshakeAnswers {
   std::function<Json::Array(PushClient& client)> guildReply;
 };
 
-void RegisterPushHandshakes(SocketChannel& channel, PushHandshakeAnswers answers);
+void RegisterPushHandshakes(SocketChannel& channel, const PushHandshakeAnswers& answers);
 
 }  // namespace Orrindel::Server

@@ -20,7 +20,7 @@ SocketChannel::SocketChannel(NetworkHost& host, Timing timing) : host(host), tim
   handlers["/"];
   host.SetSocketHandlers("/socket.io/", SocketHandlers{
                                             [this](SocketId id, const HttpExchange&) { Opened(id); },
-                                            [this](SocketId id, std::string text) { Text(id, text); },
+                                            [this](SocketId id, const std::string& text) { Text(id, text); },
                                             [this](SocketId id) { clients.erase(id); },
                                         });
   lastPing = std::chrono::steady_clock::now();

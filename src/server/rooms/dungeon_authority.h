@@ -92,7 +92,7 @@ class DungeonAuthority : public RoomAuthority {
   void SpawnDefender();
   void SpawnBosses();
   void UpdateIntros(double seconds);
-  void OnHealthDepleted(std::shared_ptr<Common::Character> character);
+  void OnHealthDepleted(const std::shared_ptr<Common::Character>& character);
   void CheckOutcome();
   void HealHeroes();
   void SpawnDeathSpawns(const Common::Character& fallen);

@@ -183,7 +183,7 @@ void DungeonAuthority::UpdateWaves(double seconds) {
   }
 }
 
-void DungeonAuthority::OnHealthDepleted(std::shared_ptr<Common::Character> c) {
+void DungeonAuthority::OnHealthDepleted(const std::shared_ptr<Common::Character>& c) {
   if (!c || ended) return;
   if (c->IsPlayerOrTrainer()) {
     if (!c->CheckStatusCondition(Common::StatusCondition::Faint)) Run(std::make_shared<Common::CharacterFaint>(c));
