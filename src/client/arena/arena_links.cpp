@@ -20,6 +20,8 @@ GameController* Session() { return GameController::Instance(); }
 
 }  // namespace
 
+// The defaults below wrap lambdas that capture nothing, which a std::function stores in place without allocating.
+// NOLINTBEGIN(cert-err58-cpp): so their initialisation cannot throw.
 std::function<ArenaLinks::PlayerPtr()> ArenaLinks::LocalPlayer = [] { return GameController::GetPlayer(); };
 std::function<ServerRequestManager*()> ArenaLinks::Server = [] { return &GameController::Server(); };
 std::function<std::shared_ptr<Common::Character>()> ArenaLinks::LocalCharacter =
@@ -96,5 +98,6 @@ std::function<void(std::function<void(const GuildLeaderboardResponse&)>)> ArenaL
     [](std::function<void(const GuildLeaderboardResponse&)> callback) {
       GameController::Server().GetRequest<GuildLeaderboardResponse>("guilds/leaderboard", std::move(callback));
     };
+// NOLINTEND(cert-err58-cpp)
 
 }  // namespace Orrindel::Client

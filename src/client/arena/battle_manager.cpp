@@ -46,7 +46,7 @@ void BattleManager::OnResumed() {
   if (ArenaLinks::Player()) Battles.clear();
 }
 
-void BattleManager::RegisterBattle(BattleEntry entry) {
+void BattleManager::RegisterBattle(const BattleEntry& entry) {
   Battles.push_back(entry);
   BattleStartedEvent.Invoke(entry);
 }

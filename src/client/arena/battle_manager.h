@@ -64,7 +64,7 @@ class BattleManager : public Singleton<BattleManager> {
   // The manager if one is running; never makes one (banners shown without it listen to nothing).
   static BattleManager* Existing() { return live.Get(); }
 
-  void RegisterBattle(BattleEntry entry);
+  void RegisterBattle(const BattleEntry& entry);
   // May go below zero: starts and stops are counted as they come and never reset.
   int AvailablePlayersCount() const { return availablePlayersCount; }
 

@@ -26,7 +26,9 @@ Platform::Routine PVPMapSearchingOverlay::Countdown() {
     searchingDotsCounter = searchingDotsCounter % 3 + 1;
     if (countdownLabel) countdownLabel->SetText(NumberExtensions::ToUIString(timerCurrent));
     // A zero timeout has nothing to fill: the dial shows full.
-    float fill = timerStart != 0 ? std::fabs(static_cast<float>(timerCurrent - timerStart) / timerStart) : 1.0f;
+    float fill = timerStart != 0
+                     ? std::fabs(static_cast<float>(timerCurrent - timerStart) / static_cast<float>(timerStart))
+                     : 1.0f;
     if (clockFillImage) clockFillImage->FillAmount = fill;
     float angle = fill * -360.0f;
     while (angle < -360.0f) angle += 360.0f;

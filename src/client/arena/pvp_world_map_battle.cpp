@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kEncounterStart = "tutorial_encounter_start";
 
-std::function<int()> RandomSearchSeconds() {
+// Cannot throw: a lambda that captures nothing is stored in place, without allocating.
+std::function<int()> RandomSearchSeconds() noexcept {
   return [] {
     static std::mt19937 random{std::random_device{}()};
     return std::uniform_int_distribution<int>(PVPWorldMapUI::FakeSearchMinSeconds,
@@ -33,7 +34,7 @@ std::function<int()> RandomSearchSeconds() {
 void LogRejection(std::exception_ptr error) { Log::Error("The maintenance check failed: {}", ErrorText(error)); }
 
 // Runs `start` unless the server is preparing for maintenance (the player then saw the alert).
-void UnlessMaintenance(std::function<void()> start) {
+void UnlessMaintenance(const std::function<void()>& start) {
   if (!ArenaLinks::CheckMaintenance) return start();
   ArenaLinks::CheckMaintenance()
       .Then([start](bool preparing) {

@@ -1,5 +1,7 @@
 #include "client/battle/character_ai_control.h"
 
+#include <utility>
+
 #include "common/data/interaction_definition.h"
 #include "common/simulation/ai/attack_states.h"
 #include "common/simulation/ai/character_ai.h"
@@ -17,7 +19,7 @@ std::shared_ptr<CharacterAIControl> CharacterAIControl::Attach(const std::shared
   // The presentation hears of target changes through the control, which may go before the AI does.
   ai->OnTargetChanged.Add(Delegate<CharacterPtr, CharacterPtr>::Of(
       control.get(), [weak = std::weak_ptr<CharacterAIControl>(control)](CharacterPtr current, CharacterPtr next) {
-        if (auto self = weak.lock()) self->OnTargetChanged(current, next);
+        if (auto self = weak.lock()) self->OnTargetChanged(std::move(current), std::move(next));
       }));
   return control;
 }

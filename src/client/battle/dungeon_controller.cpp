@@ -27,11 +27,12 @@ DungeonController::DungeonController(std::shared_ptr<Common::Dungeon> presented,
     : WorldController("dungeon_controller_root", std::move(presented), faction) {
   auto& d = *GetDungeon();
   using AreaDelegate = Delegate<std::shared_ptr<Common::SkillArea>>;
-  d.OnSkillAreaAdded.Add(AreaDelegate::Of(this, [this](std::shared_ptr<Common::SkillArea> a) { OnSkillAreaAdded(a); }));
+  d.OnSkillAreaAdded.Add(
+      AreaDelegate::Of(this, [this](const std::shared_ptr<Common::SkillArea>& a) { OnSkillAreaAdded(a); }));
   d.OnSkillAreaRemoved.Add(
-      AreaDelegate::Of(this, [this](std::shared_ptr<Common::SkillArea> a) { OnSkillAreaRemoved(a); }));
+      AreaDelegate::Of(this, [this](const std::shared_ptr<Common::SkillArea>& a) { OnSkillAreaRemoved(a); }));
   d.OnSkillWarning.Add(Delegate<std::shared_ptr<Common::DungeonEntity>, Common::Vector, int, double, double>::Of(
-      this, [this](std::shared_ptr<Common::DungeonEntity>, Common::Vector at, int targetFaction, double radius,
+      this, [this](const std::shared_ptr<Common::DungeonEntity>&, Common::Vector at, int targetFaction, double radius,
                    double duration) { OnShowSkillWarning(at, targetFaction, radius, duration); }));
   d.OnDungeonEnded.Add(Delegate<Dungeon&, int>::Of(this, [this](Dungeon&, int winner) { OnDungeonEnded(winner); }));
   d.OnSetProperties.Add(
@@ -207,7 +208,7 @@ void DungeonController::RegisterPlayerEvents() {
   WorldController::RegisterPlayerEvents();
   if (playerAI)
     playerAI->OnTargetChanged.Add(Delegate<CharacterPtr, CharacterPtr>::Of(
-        this, [this](CharacterPtr current, CharacterPtr next) { OnTargetChanged(current, next); }));
+        this, [this](const CharacterPtr& current, const CharacterPtr& next) { OnTargetChanged(current, next); }));
 }
 
 void DungeonController::UnregisterPlayerEvents() {

@@ -57,8 +57,8 @@ class DungeonController : public WorldController {
   void SendDungeonEvent(const char* name, bool withTrainer);
   void HandlePVPResult(int winningFaction, const BattleReply& completion, bool didWin);
   void HandlePVEResult(int winningFaction, const BattleReply& completion, bool didWin);
-  Promise<void> OpenSummary(SummaryRequest request);
-  void FinishBattle(Promise<void> summaryClosed);
+  Promise<void> OpenSummary(const SummaryRequest& request);
+  void FinishBattle(const Promise<void>& summaryClosed);
   void OfferReturnToTown();
   void ReportSpawnReady();
 

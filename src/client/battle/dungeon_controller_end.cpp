@@ -152,13 +152,13 @@ void DungeonController::HandlePVEResult(int winningFaction, const BattleReply& c
   FinishBattle(OpenSummary(request));
 }
 
-Promise<void> DungeonController::OpenSummary(SummaryRequest request) {
+Promise<void> DungeonController::OpenSummary(const SummaryRequest& request) {
   auto& services = WorldServices::Current();
   if (!services.OpenSummary) return Promise<void>::Resolved();
   return services.OpenSummary(request);
 }
 
-void DungeonController::FinishBattle(Promise<void> summaryClosed) {
+void DungeonController::FinishBattle(const Promise<void>& summaryClosed) {
   summaryClosed
       .Then([alive = Alive()] {
         auto& services = WorldServices::Current();

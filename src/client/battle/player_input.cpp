@@ -42,7 +42,8 @@ void PlayerInput::Init(std::shared_ptr<PlayerAI> ai, WorldController& controller
   auto dungeon = controller.GetDungeon();
   subscribedDungeon = dungeon;
   dungeon->OnCharacterRemoved.Add(Delegate<std::shared_ptr<Common::Character>, Common::Dungeon::RemovalReason>::Of(
-      this, [self = Platform::HandleOf(this)](std::shared_ptr<Common::Character> c, Common::Dungeon::RemovalReason) {
+      this,
+      [self = Platform::HandleOf(this)](const std::shared_ptr<Common::Character>& c, Common::Dungeon::RemovalReason) {
         if (self) self->OnCharacterRemoved(c);
       }));
   if (Platform::Node* node = WorldServices::Current().Spawn("fx_cursor_arrows", nullptr)) {

@@ -34,11 +34,11 @@ WorldController::WorldController(const std::string& rootName, std::shared_ptr<Co
   root = Platform::HandleOf(&CurrentScene().CreateNode(rootName));
   Common::GlobalEventManager::Instance().SetupRelay(dungeon->EventManager);
   dungeon->OnCharacterAdded.Add(Delegate<CharacterPtr, Dungeon::AdditionReason>::Of(
-      this, [this](CharacterPtr c, Dungeon::AdditionReason reason) { OnCharacterAdded(std::move(c), reason); }));
+      this, [this](const CharacterPtr& c, Dungeon::AdditionReason reason) { OnCharacterAdded(c, reason); }));
   dungeon->OnCharacterRemoved.Add(Delegate<CharacterPtr, Dungeon::RemovalReason>::Of(
-      this, [this](CharacterPtr c, Dungeon::RemovalReason reason) { OnCharacterRemoved(std::move(c), reason); }));
+      this, [this](const CharacterPtr& c, Dungeon::RemovalReason reason) { OnCharacterRemoved(c, reason); }));
   dungeon->OnCharacterFainted.Add(
-      Delegate<CharacterPtr>::Of(this, [this](CharacterPtr c) { OnCharacterFainted(std::move(c)); }));
+      Delegate<CharacterPtr>::Of(this, [this](const CharacterPtr& c) { OnCharacterFainted(c); }));
 }
 
 WorldController::~WorldController() {

@@ -99,9 +99,9 @@ class WorldController : public Object, public CharacterViewWorld {
   std::shared_ptr<PlayerAI> playerAI;
 
  private:
-  void OnCharacterAdded(CharacterPtr character, Common::Dungeon::AdditionReason reason);
-  void OnCharacterRemoved(CharacterPtr character, Common::Dungeon::RemovalReason reason);
-  void OnCharacterFainted(CharacterPtr character);
+  void OnCharacterAdded(const CharacterPtr& character, Common::Dungeon::AdditionReason reason);
+  void OnCharacterRemoved(const CharacterPtr& character, Common::Dungeon::RemovalReason reason);
+  void OnCharacterFainted(const CharacterPtr& character);
   void AttachOverlay(CharacterView& view);
   void RollForKillDrop(const CharacterPtr& victim);
   void OnCollectionQuest(std::string_view name, Object* sender, const std::any& data);

@@ -46,7 +46,7 @@ CharacterView* WorldController::GetCharacterView(const Common::Character& charac
   return node ? FindView(*node) : nullptr;
 }
 
-void WorldController::OnCharacterAdded(CharacterPtr character, Dungeon::AdditionReason reason) {
+void WorldController::OnCharacterAdded(const CharacterPtr& character, Dungeon::AdditionReason reason) {
   const auto& definition = character->Definition();
   std::string templateName = definition && definition->IsBoss ? "boss_wrapper" : "character_wrapper";
   Platform::Node* node = WorldServices::Current().Spawn(templateName, root.Get());
@@ -83,7 +83,7 @@ void WorldController::AttachOverlay(CharacterView& view) {
   if (auto* overlay = dynamic_cast<CharacterOverlayUI*>(view.InitUI(layer->GetNode(), !social))) layer->AddUI(*overlay);
 }
 
-void WorldController::OnCharacterRemoved(CharacterPtr character, Dungeon::RemovalReason reason) {
+void WorldController::OnCharacterRemoved(const CharacterPtr& character, Dungeon::RemovalReason reason) {
   CharacterView* view = GetCharacterView(*character);
   if (!view) return;
   Platform::Handle<CharacterOverlayUI> overlay =
@@ -105,7 +105,7 @@ void WorldController::OnCharacterRemoved(CharacterPtr character, Dungeon::Remova
     if (Client::CharacterUILayer* layer = hud->CharacterUILayer(); layer && overlay) layer->RemoveUI(*overlay);
 }
 
-void WorldController::OnCharacterFainted(CharacterPtr character) {
+void WorldController::OnCharacterFainted(const CharacterPtr& character) {
   if (!HasLocalCharacter() || character->FactionId == playerCharacter->FactionId) return;
   SendKill("pvp.kill_player", *character);
   RollForKillDrop(character);

@@ -55,8 +55,9 @@ Promise<ContentManager::BundleMap> RemoteAssetBundleStrategy::Process() {
   auto self = shared_from_this();
   return GetManifestBundle().Then([self](const std::vector<ListedBundle>& listed) {
     std::vector<Promise<AssetBundlePair>> requests;
+    requests.reserve(listed.size());
     for (const ListedBundle& entry : listed) requests.push_back(self->GetBundle(entry.Name, entry.Hash, true));
-    return AllOf(std::move(requests)).Then([self](const std::vector<AssetBundlePair>& pairs) {
+    return AllOf(requests).Then([self](const std::vector<AssetBundlePair>& pairs) {
       ContentManager::BundleMap bundles;
       for (const AssetBundlePair& pair : pairs) bundles[pair.Name] = pair.Bundle;
       return bundles;

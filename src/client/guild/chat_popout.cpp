@@ -127,7 +127,7 @@ void ChatPopout::OnFrame() {
 }
 
 void ChatPopout::Init(const Common::Dungeon& dungeon) {
-  auto definition = dungeon.Definition();
+  const auto& definition = dungeon.Definition();
   if (definition && definition->Type == Common::DungeonDefinition::DungeonType::Social) return;
   if (guildInfoButtonGO) guildInfoButtonGO->SetActive(false);
   if (guildRosterButtonGO) guildRosterButtonGO->SetActive(false);

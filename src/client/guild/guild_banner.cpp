@@ -103,7 +103,7 @@ bool GuildBannerEntry::ForNewGuild() const {
 
 // ---- the chooser
 
-void GuildBannerPopup::Init(BannerPtr bannerDef, Callback callback, bool newGuild) {
+void GuildBannerPopup::Init(const BannerPtr& bannerDef, Callback callback, bool newGuild) {
   selectedBanner = bannerDef;
   cb = std::move(callback);
   forNewGuild = newGuild;

@@ -96,7 +96,8 @@ class GuildBannerPopup : public UIPopup {
   }
 
   // `forNewGuild`: the founding form's chooser, whose choice reaches only the guild-less previews.
-  void Init(std::shared_ptr<Common::GuildBannerDefinition> bannerDef, Callback callback, bool forNewGuild = false);
+  void Init(const std::shared_ptr<Common::GuildBannerDefinition>& bannerDef, Callback callback,
+            bool forNewGuild = false);
   // Hands the banner selected last to the callback, once, then closes.
   void Close() override;
 

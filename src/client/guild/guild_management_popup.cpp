@@ -52,7 +52,7 @@ void Send(const char* event, const std::shared_ptr<Common::Player>& member, cons
 void GuildMemberActions::Promote(const std::shared_ptr<Common::Player>& target, Platform::Handle<UIPopup> popup) {
   auto* server = GuildLinks::Requests();
   if (!server || !target) return;
-  server->PromoteGuildMember(*target, [popup](const UpdateGuildMembershipResponse& reply) {
+  server->PromoteGuildMember(*target, [popup = std::move(popup)](const UpdateGuildMembershipResponse& reply) {
     // The reply is the server's word on the acting player's own rank (a leader who handed over is an officer).
     if (auto local = GuildLinks::Player(); local && reply.UpdaterMembership)
       local->GuildMembership = reply.UpdaterMembership;
@@ -63,7 +63,7 @@ void GuildMemberActions::Promote(const std::shared_ptr<Common::Player>& target, 
 void GuildMemberActions::Demote(const std::shared_ptr<Common::Player>& target, Platform::Handle<UIPopup> popup) {
   auto* server = GuildLinks::Requests();
   if (!server || !target) return;
-  server->DemoteGuildMember(*target, [popup](const UpdateGuildMembershipResponse& reply) {
+  server->DemoteGuildMember(*target, [popup = std::move(popup)](const UpdateGuildMembershipResponse& reply) {
     Send(GuildUI::DemotedGuildMemberEvent, reply.Player, popup);
   });
 }
@@ -71,7 +71,7 @@ void GuildMemberActions::Demote(const std::shared_ptr<Common::Player>& target, P
 void GuildMemberActions::Kick(const std::shared_ptr<Common::Player>& target, Platform::Handle<UIPopup> popup) {
   auto* server = GuildLinks::Requests();
   if (!server || !target) return;
-  server->KickGuildMember(*target, [popup, target](const UpdateGuildMembershipResponse&) {
+  server->KickGuildMember(*target, [popup = std::move(popup), target](const UpdateGuildMembershipResponse&) {
     Send(GuildUI::KickedGuildMemberEvent, target, popup);
   });
 }

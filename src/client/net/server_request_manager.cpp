@@ -63,7 +63,7 @@ void ServerRequestManager::StartGet(std::string endpoint, ReadData read, Deliver
   Start(std::move(call));
 }
 
-void ServerRequestManager::StartPost(std::string endpoint, std::optional<Json> requestParams, ReadData read,
+void ServerRequestManager::StartPost(std::string endpoint, const std::optional<Json>& requestParams, ReadData read,
                                      Deliver deliver, std::function<void()> cancelAction, RequestOptions options) {
   auto call = std::make_shared<Call>();
   call->request.Method = "POST";

@@ -106,6 +106,7 @@ class ServerRequestManager {
   ServerRequestManager(const ServerRequestManager&) = delete;
   ServerRequestManager& operator=(const ServerRequestManager&) = delete;
 
+  // NOLINTBEGIN(performance-unnecessary-value-param): sinks; the analyser misses the moves in a template.
   template <class T>
   void GetRequest(std::string endpoint, ResponseDelegate<T> callback, std::function<void()> cancelAction = {},
                   RequestOptions options = RequestOptions::None, std::optional<std::string> serverOverride = {}) {
@@ -113,11 +114,12 @@ class ServerRequestManager {
              std::move(serverOverride));
   }
   template <class T>
-  void PostRequest(std::string endpoint, std::optional<Json> requestParams, ResponseDelegate<T> callback,
+  void PostRequest(std::string endpoint, const std::optional<Json>& requestParams, ResponseDelegate<T> callback,
                    std::function<void()> cancelAction = {}, RequestOptions options = RequestOptions::None) {
-    StartPost(std::move(endpoint), std::move(requestParams), Reader<T>(), Deliverer<T>(std::move(callback)),
+    StartPost(std::move(endpoint), requestParams, Reader<T>(), Deliverer<T>(std::move(callback)),
               std::move(cancelAction), options);
   }
+  // NOLINTEND(performance-unnecessary-value-param)
 
   // Moves every request on by one frame of `deltaSeconds` of engine time.
   void Update(double deltaSeconds);
@@ -289,7 +291,7 @@ class ServerRequestManager {
 
   void StartGet(std::string endpoint, ReadData read, Deliver deliver, std::function<void()> cancelAction,
                 RequestOptions options, std::optional<std::string> serverOverride);
-  void StartPost(std::string endpoint, std::optional<Json> requestParams, ReadData read, Deliver deliver,
+  void StartPost(std::string endpoint, const std::optional<Json>& requestParams, ReadData read, Deliver deliver,
                  std::function<void()> cancelAction, RequestOptions options);
   void Start(std::shared_ptr<const Call> call);
   // POST "players/items/{id}/{action}"; logs and sends nothing when the id cannot be a path segment.

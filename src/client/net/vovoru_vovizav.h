@@ -79,7 +79,7 @@ class VovoruVovizav : public RoomClient, public Object {
   void OnOpJoinGame(const Platform::OperationResponse& response);
   void OnOpJoinGameOnMasterServer(const Platform::OperationResponse& response);
   void OnOpJoinGameOnGameServer(const Platform::OperationResponse& response);
-  void OpJoinRandomOrCreateRoom(JoinType joinType, uint8_t operationCode, std::string roomName,
+  void OpJoinRandomOrCreateRoom(JoinType joinType, uint8_t operationCode, const std::string& roomName,
                                 const std::optional<Platform::PropertyTable>& roomProperties);
   void DispatchEvent(uint8_t opId, const Common::OperationData& data);
   void RaiseInterruption(DisconnectCause cause);

@@ -117,7 +117,7 @@ void VovoruVovizav::OnOpJoinGameOnGameServer(const Platform::OperationResponse& 
     Log::Info("[VovoruVovizav] Joined {} as actor {}", dungeon ? dungeon->Instance.ToString() : "", actorNumber);
 }
 
-void VovoruVovizav::OpJoinRandomOrCreateRoom(JoinType joinType, uint8_t operationCode, std::string roomName,
+void VovoruVovizav::OpJoinRandomOrCreateRoom(JoinType joinType, uint8_t operationCode, const std::string& roomName,
                                              const std::optional<Platform::PropertyTable>& roomProperties) {
   if (roomPeer->DebugOut >= RoomPeer::DebugLevel::Info) Log::Info("OpJoinRandomOrCreateRoom()");
   SetState(ClientState::Joining);

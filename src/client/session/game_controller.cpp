@@ -17,7 +17,7 @@ namespace Orrindel::Client {
 namespace {
 
 // A clock that keeps counting while the machine sleeps, so a long suspension counts as a long pause.
-double BootClockSeconds() {
+double BootClockSeconds() noexcept {
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
@@ -27,6 +27,7 @@ const double kStartedAt = BootClockSeconds();
 
 }  // namespace
 
+// NOLINTNEXTLINE(cert-err58-cpp): a lambda that captures nothing is stored in place, without allocating.
 std::function<double()> GameController::RealTimeSinceStartup = [] { return BootClockSeconds() - kStartedAt; };
 
 std::shared_ptr<Common::Player> GameController::GetPlayer() {

@@ -60,13 +60,13 @@ void WirePlaces() {
   SessionLinks::CreateWorldController = &TownHallController::Create;
   SessionLinks::TeleportToArea = [](WorldController& world, const std::string& dungeonDefId,
                                     std::optional<Common::Vector> spawnPosition,
-                                    std::shared_ptr<Common::AnimationDefinition> animation) {
+                                    const std::shared_ptr<Common::AnimationDefinition>& animation) {
     world.TeleportToArea(dungeonDefId, spawnPosition, animation);
   };
   SessionLinks::ReportExpiredBattle = [](const Common::Dungeon::DungeonInstance& instance) {
     GameController::Server().ReportExpiredBattle(instance);
   };
-  SessionLinks::GetVendorDeals = [](std::function<void(const std::vector<Json>&)> done) {
+  SessionLinks::GetVendorDeals = [](const std::function<void(const std::vector<Json>&)>& done) {
     GameController::Server().GetVendorDeals([done](const ServerRequestManager::DealList& deals) {
       std::vector<Json> texts;
       for (const auto& deal : deals)

@@ -85,7 +85,7 @@ void WireCollection() {
   };
   CollectionLinks::TryLoadTemplate = TryLoadTemplate;
   CollectionLinks::ShowHeroPreview = [](Platform::Node& node, const std::shared_ptr<Common::Player>& player,
-                                        CollectionLinks::HeroReady ready) {
+                                        const CollectionLinks::HeroReady& ready) {
     if (!player) return;
     UICharacterPreview& preview = PreviewOn(node);
     preview.Init(*player, false, 1);
@@ -124,17 +124,17 @@ void WireSummary() {
     tray->Init(LocalPlayerAI(), social);
     if (!victory.empty()) tray->SetVictoryEmotes(victory, seconds);
   };
-  SummaryHooks::OpenRewardsPopup = [](const std::string& title, std::shared_ptr<Common::ChestVisualSet> visualSet,
-                                      const std::vector<std::shared_ptr<Common::LootResult>>& loot,
-                                      std::function<void()> done) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) {
-      if (auto player = GameController::GetPlayer()) player->GrantLoot(loot);
-      if (done) done();
-      return;
-    }
-    ui->SpawnPopup<RewardsPopup>(RewardsPopup::Template, true).Init(title, std::move(visualSet), loot, std::move(done));
-  };
+  SummaryHooks::OpenRewardsPopup =
+      [](const std::string& title, const std::shared_ptr<Common::ChestVisualSet>& visualSet,
+         const std::vector<std::shared_ptr<Common::LootResult>>& loot, std::function<void()> done) {
+        UIManager* ui = UIManager::Instance();
+        if (!ui) {
+          if (auto player = GameController::GetPlayer()) player->GrantLoot(loot);
+          if (done) done();
+          return;
+        }
+        ui->SpawnPopup<RewardsPopup>(RewardsPopup::Template, true).Init(title, visualSet, loot, std::move(done));
+      };
 }
 
 }  // namespace

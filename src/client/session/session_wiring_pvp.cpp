@@ -31,7 +31,8 @@ void WireArenaScreens() {
     if (!ui || !guild) return;
     ui->SpawnUIScreen<GuildInfoUI>(GuildInfoUI::Template, true).Init(std::move(guild));
   };
-  ArenaLinks::SpawnGuildBanner = [](Platform::Node& wrapper, std::shared_ptr<Common::Guild> guild, bool withRod) {
+  ArenaLinks::SpawnGuildBanner = [](Platform::Node& wrapper, const std::shared_ptr<Common::Guild>& guild,
+                                    bool withRod) {
     if (guild) GuildUI::SpawnGuildBanner(guild, wrapper, withRod);
   };
   // Cards of the arena map are looked at, never chosen: read-only and without the quantity bar.

@@ -2,6 +2,7 @@
 // townsfolk open and the calls those screens need once spawned, the profile's card details and the analytics
 // the town sends.
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "client/arena/arena_links.h"
@@ -54,7 +55,8 @@ void InstallTownSession() {
     return controller && controller->IsPlayerInTownHall();
   };
   hooks.JoinDungeon = [](const std::string& dungeonId, std::shared_ptr<Common::EncounterDefinition> encounter) {
-    if (GameController* controller = GameController::Instance()) controller->JoinDungeon(dungeonId, encounter);
+    if (GameController* controller = GameController::Instance())
+      controller->JoinDungeon(dungeonId, std::move(encounter));
   };
   hooks.LoadTownHall = [] {
     if (GameController* controller = GameController::Instance()) controller->LoadTownHall();

@@ -42,7 +42,8 @@ Platform::Node& SpawnAsset(std::string_view name, Platform::Node* parent, std::s
   return *node;
 }
 
-Promise<Platform::Handle<Platform::Node>> SpawnAssetAsync(std::string name, Platform::Handle<Platform::Node> parent) {
+Promise<Platform::Handle<Platform::Node>> SpawnAssetAsync(std::string name,
+                                                          const Platform::Handle<Platform::Node>& parent) {
   ContentManager* content = ContentManager::Instance();
   if (!content || !content->Manifest().TryGetBundleForAsset(name)) {
     try {

@@ -20,16 +20,16 @@ PlayerUI* OpenProfile() {
 void WireTownScreenLinks() {
   if (!ArenaLinks::OpenCampaignQuestPopup)
     ArenaLinks::OpenCampaignQuestPopup =
-        [](const ArenaLinks::QuestPtr& quest, std::shared_ptr<Common::CharacterDefinition> boss,
-           ArenaLinks::PlayerPtr bot, const std::string& unlockText, std::function<void()> start) {
+        [](const ArenaLinks::QuestPtr& quest, const std::shared_ptr<Common::CharacterDefinition>& boss,
+           const ArenaLinks::PlayerPtr& bot, const std::string& unlockText, std::function<void()> start) {
           auto* ui = UIManager::Instance();
           if (!ui) return;
           auto& popup = ui->SpawnPopup<CampaignQuestPopup>(CampaignQuestPopup::Template, true);
-          popup.Init(quest, std::move(boss), std::move(bot), unlockText, std::move(start));
+          popup.Init(quest, boss, bot, unlockText, std::move(start));
         };
   if (!ArenaLinks::OpenPlayerProfile)
-    ArenaLinks::OpenPlayerProfile = [](ArenaLinks::PlayerPtr partial) {
-      if (auto* profile = OpenProfile()) profile->InitFromPartialState(std::move(partial));
+    ArenaLinks::OpenPlayerProfile = [](const ArenaLinks::PlayerPtr& partial) {
+      if (auto* profile = OpenProfile()) profile->InitFromPartialState(partial);
     };
   if (!ArenaLinks::OpenPlayerProfileById)
     ArenaLinks::OpenPlayerProfileById = [](uint32_t playerId) {

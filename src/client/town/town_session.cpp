@@ -19,10 +19,12 @@ TownSession& TownSession::Current() {
 
 bool TownSession::IsInstalled() { return Installed() != nullptr; }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the reply is a sink for the overrides; this one drops it.
 void TownSession::UpdateNewStateTracking(Common::NewStateTrackingType,
                                          Reply<std::shared_ptr<Common::NewStateTracking>>) {
   Log::Warning("[TownSession] This session cannot store what the player has seen");
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void TownSession::Install(std::shared_ptr<TownSession> session) { Installed() = std::move(session); }
 

@@ -46,8 +46,8 @@ void OpenDebugMenu(std::vector<OptionsUI::MenuEntry> entries) {
   if (!ui) return;
   auto& menu = ui->SpawnPopup<DebugMenu>(DebugMenu::Template);
   auto handle = Platform::HandleOf(&menu);
-  for (auto& [label, action] : entries)
-    menu.AddItem(label, [handle, action = std::move(action)] {
+  for (OptionsUI::MenuEntry& entry : entries)
+    menu.AddItem(entry.first, [handle, action = std::move(entry.second)] {
       // A choice closes the menu, then runs.
       if (handle) handle->Close();
       if (action) action();

@@ -58,7 +58,8 @@ void PlayerArrow::Place() {
   }
 }
 
-void PlayerArrow::OnTargetEmote(std::shared_ptr<Common::Character>, std::shared_ptr<Common::EmoteDefinition> emote) {
+void PlayerArrow::OnTargetEmote(const std::shared_ptr<Common::Character>&,
+                                const std::shared_ptr<Common::EmoteDefinition>& emote) {
   // An emote id no side knows arrives as none.
   if (!emote || emote->SpeechBubbleIcon.empty() || !emote->DisplayOffscreen || emote->IconDuration <= 0) return;
   if (emoteIcon) emoteIcon->Picture = WidgetSeams::FindSprite("icons/emotes/" + emote->SpeechBubbleIcon);
@@ -66,6 +67,6 @@ void PlayerArrow::OnTargetEmote(std::shared_ptr<Common::Character>, std::shared_
   emoteTime = static_cast<float>(emote->IconDuration);
 }
 
-void PlayerArrow::OnTargetDeath(std::shared_ptr<Common::Character>) { GetNode().Destroy(); }
+void PlayerArrow::OnTargetDeath(const std::shared_ptr<Common::Character>&) { GetNode().Destroy(); }
 
 }  // namespace Orrindel::Client

@@ -44,8 +44,9 @@ class PlayerArrow : public Platform::Component {
   void OnDestroyed() override;
 
  private:
-  void OnTargetEmote(std::shared_ptr<Common::Character> character, std::shared_ptr<Common::EmoteDefinition> emote);
-  void OnTargetDeath(std::shared_ptr<Common::Character> character);
+  void OnTargetEmote(const std::shared_ptr<Common::Character>& character,
+                     const std::shared_ptr<Common::EmoteDefinition>& emote);
+  void OnTargetDeath(const std::shared_ptr<Common::Character>& character);
 
   Platform::Handle<Platform::UiRect> rectTransform;
   float emoteTime = 0;  // seconds the emote bubble still shows

@@ -60,7 +60,7 @@ void PVPPlayerIndicator::OnDisabled() {
 
 void PVPPlayerIndicator::OnPlayerCharacterSet(std::string_view, Object*, const std::any&) { ChooseSprite(); }
 
-void PVPPlayerIndicator::OnTargetDeath(std::shared_ptr<Common::Character>) { GetNode().Destroy(); }
+void PVPPlayerIndicator::OnTargetDeath(const std::shared_ptr<Common::Character>&) { GetNode().Destroy(); }
 
 void PVPPlayerIndicator::OnDestroyed() {
   if (target) target->OnDeath.Remove(Platform::HandleOf(this), &PVPPlayerIndicator::OnTargetDeath);

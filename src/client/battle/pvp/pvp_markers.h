@@ -53,7 +53,7 @@ class PVPPlayerIndicator : public Platform::Component {
  private:
   void ChooseSprite();
   void OnPlayerCharacterSet(std::string_view name, Object* sender, const std::any& data);
-  void OnTargetDeath(std::shared_ptr<Common::Character> character);
+  void OnTargetDeath(const std::shared_ptr<Common::Character>& character);
 
   std::shared_ptr<Common::Character> target;
 };

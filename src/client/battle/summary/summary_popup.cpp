@@ -148,7 +148,7 @@ void SummaryPopup::ShowRanking() {
   });
 }
 
-void SummaryPopup::ShowQuestRewards(std::function<void()> onComplete) {
+void SummaryPopup::ShowQuestRewards(const std::function<void()>& onComplete) {
   const auto& reward = result.QuestReward;
   auto player = Player();
   questRewardsHandled = true;

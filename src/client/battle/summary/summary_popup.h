@@ -80,7 +80,7 @@ class SummaryPopup : public UIOverlay {
   void Present(bool won);
   void SetupEmotes(bool won);
   void ShowRanking();
-  void ShowQuestRewards(std::function<void()> onComplete);
+  void ShowQuestRewards(const std::function<void()>& onComplete);
   void ShowClose();
   void ShowPanel();
   Platform::Routine ArenaChain();

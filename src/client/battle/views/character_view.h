@@ -146,32 +146,34 @@ class CharacterView : public Platform::Component {
   void ShowRing(Platform::Color colour);
 
   // character_view_reactions.cpp / character_view_events.cpp: the character's events
-  void OnAttack(CharacterPtr attacker, CharacterPtr target, std::shared_ptr<Common::AttackInfo> attackInfo,
-                std::shared_ptr<Common::ProjectileDefinition> projectile);
-  void OnAttackImpact(std::shared_ptr<Common::DungeonEntity> source, CharacterPtr target, AnimationPtr animationDef);
-  void OnSkillAction(CharacterPtr attacker, std::shared_ptr<Common::SkillActionDefinition> action,
+  void OnAttack(const CharacterPtr& attacker, const CharacterPtr& target,
+                const std::shared_ptr<Common::AttackInfo>& attackInfo,
+                const std::shared_ptr<Common::ProjectileDefinition>& projectile);
+  void OnAttackImpact(const std::shared_ptr<Common::DungeonEntity>& source, const CharacterPtr& target,
+                      const AnimationPtr& animationDef);
+  void OnSkillAction(const CharacterPtr& attacker, const std::shared_ptr<Common::SkillActionDefinition>& action,
                      const Common::Character::CharacterList& targets, Common::Vector location);
-  void OnSkillImpact(Common::SkillResistanceOutcome outcome, std::shared_ptr<Common::DungeonEntity> source,
-                     CharacterPtr target, AnimationPtr animationDef);
-  void OnDamage(CharacterPtr target, Common::DamageInfo& damageInfo);
-  void OnHeal(CharacterPtr target, int health);
-  void OnAnimation(CharacterPtr actor, AnimationPtr animationDef);
-  void OnEmote(CharacterPtr c, std::shared_ptr<Common::EmoteDefinition> emote);
-  void OnCustomizationChanged(CharacterPtr c);
-  void OnEquip(CharacterPtr c, std::shared_ptr<Common::Item> item, bool equipped);
-  void OnUpdateItemVisibility(CharacterPtr c, std::shared_ptr<Common::Item> item);
-  void OnNameChanged(CharacterPtr c);
-  void OnFaint(CharacterPtr c);
-  void OnRespawn(CharacterPtr c);
-  void OnActivate(CharacterPtr c);
-  void OnEffectAdded(CharacterPtr c, std::shared_ptr<Common::EffectBase> effect);
-  void OnEffectRemoved(CharacterPtr c, std::shared_ptr<Common::EffectBase> effect);
-  void OnInteractionStart(CharacterPtr c, std::shared_ptr<Common::InteractionDefinition> interaction);
-  void OnInteractionStop(CharacterPtr c, std::shared_ptr<Common::InteractionDefinition> interaction);
-  void OnInteractionFinish(CharacterPtr c, std::shared_ptr<Common::InteractionDefinition> interaction);
-  void OnShowMessage(CharacterPtr c, const std::optional<std::string>& message);
-  void OnStatusConditionAdded(CharacterPtr c, Common::StatusCondition condition);
-  void OnStatusConditionRemoved(CharacterPtr c, Common::StatusCondition condition);
+  void OnSkillImpact(Common::SkillResistanceOutcome outcome, const std::shared_ptr<Common::DungeonEntity>& source,
+                     const CharacterPtr& target, const AnimationPtr& animationDef);
+  void OnDamage(const CharacterPtr& target, Common::DamageInfo& damageInfo);
+  void OnHeal(const CharacterPtr& target, int health);
+  void OnAnimation(const CharacterPtr& actor, const AnimationPtr& animationDef);
+  void OnEmote(const CharacterPtr& c, const std::shared_ptr<Common::EmoteDefinition>& emote);
+  void OnCustomizationChanged(const CharacterPtr& c);
+  void OnEquip(const CharacterPtr& c, const std::shared_ptr<Common::Item>& item, bool equipped);
+  void OnUpdateItemVisibility(const CharacterPtr& c, const std::shared_ptr<Common::Item>& item);
+  void OnNameChanged(const CharacterPtr& c);
+  void OnFaint(const CharacterPtr& c);
+  void OnRespawn(const CharacterPtr& c);
+  void OnActivate(const CharacterPtr& c);
+  void OnEffectAdded(const CharacterPtr& c, const std::shared_ptr<Common::EffectBase>& effect);
+  void OnEffectRemoved(const CharacterPtr& c, const std::shared_ptr<Common::EffectBase>& effect);
+  void OnInteractionStart(const CharacterPtr& c, const std::shared_ptr<Common::InteractionDefinition>& interaction);
+  void OnInteractionStop(const CharacterPtr& c, const std::shared_ptr<Common::InteractionDefinition>& interaction);
+  void OnInteractionFinish(const CharacterPtr& c, const std::shared_ptr<Common::InteractionDefinition>& interaction);
+  void OnShowMessage(const CharacterPtr& c, const std::optional<std::string>& message);
+  void OnStatusConditionAdded(const CharacterPtr& c, Common::StatusCondition condition);
+  void OnStatusConditionRemoved(const CharacterPtr& c, Common::StatusCondition condition);
   CharacterInfoTicker* Ticker() const;
   void ShowName(CharacterOverlayUI& overlay) const;
 

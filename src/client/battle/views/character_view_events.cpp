@@ -16,31 +16,34 @@ constexpr std::string_view kAllyFaintTutorialEvent = "tutorial_ally_faint";
 
 }  // namespace
 
-void CharacterView::OnAttackImpact(std::shared_ptr<Common::DungeonEntity>, CharacterPtr, AnimationPtr animationDef) {
+void CharacterView::OnAttackImpact(const std::shared_ptr<Common::DungeonEntity>&, const CharacterPtr&,
+                                   const AnimationPtr& animationDef) {
   PlayAnimation(State::Hurt, animationDef);
 }
 
-void CharacterView::OnSkillImpact(Common::SkillResistanceOutcome outcome, std::shared_ptr<Common::DungeonEntity>,
-                                  CharacterPtr, AnimationPtr animationDef) {
+void CharacterView::OnSkillImpact(Common::SkillResistanceOutcome outcome, const std::shared_ptr<Common::DungeonEntity>&,
+                                  const CharacterPtr&, const AnimationPtr& animationDef) {
   if (outcome != Common::SkillResistanceOutcome::None) SpawnInfoTicker(outcome);
   if (animationDef) PlayAnimation(State::SkillImpact, animationDef);
 }
 
-void CharacterView::OnHeal(CharacterPtr, int) {
+void CharacterView::OnHeal(const CharacterPtr&, int) {
   // The health bar follows the health every frame.
 }
 
-void CharacterView::OnAnimation(CharacterPtr, AnimationPtr animationDef) { PlayAnimation(State::Skill, animationDef); }
+void CharacterView::OnAnimation(const CharacterPtr&, const AnimationPtr& animationDef) {
+  PlayAnimation(State::Skill, animationDef);
+}
 
-void CharacterView::OnCustomizationChanged(CharacterPtr) { UpdateSkin(); }
-void CharacterView::OnEquip(CharacterPtr, std::shared_ptr<Common::Item>, bool) { UpdateSkin(); }
-void CharacterView::OnUpdateItemVisibility(CharacterPtr, std::shared_ptr<Common::Item>) { UpdateSkin(); }
+void CharacterView::OnCustomizationChanged(const CharacterPtr&) { UpdateSkin(); }
+void CharacterView::OnEquip(const CharacterPtr&, const std::shared_ptr<Common::Item>&, bool) { UpdateSkin(); }
+void CharacterView::OnUpdateItemVisibility(const CharacterPtr&, const std::shared_ptr<Common::Item>&) { UpdateSkin(); }
 
-void CharacterView::OnNameChanged(CharacterPtr) {
+void CharacterView::OnNameChanged(const CharacterPtr&) {
   if (CharacterOverlayUI* overlay = OverlayUI()) ShowName(*overlay);
 }
 
-void CharacterView::OnFaint(CharacterPtr) {
+void CharacterView::OnFaint(const CharacterPtr&) {
   SetActiveModelProxy(mainModelProxy.get());
   auto animations = character->Animations();
   if (activeModelProxy)
@@ -51,26 +54,27 @@ void CharacterView::OnFaint(CharacterPtr) {
     if (const auto& send = ViewServices::Current().SendTutorialEvent) send(kAllyFaintTutorialEvent, this);
 }
 
-void CharacterView::OnRespawn(CharacterPtr) {
+void CharacterView::OnRespawn(const CharacterPtr&) {
   GetNode().SetPosition({character->Position.X, character->Position.Y, character->Position.Y});
   shouldFaceLeft = initiallyFacingLeft;
   PlaySpawnAnimation();
 }
 
-void CharacterView::OnActivate(CharacterPtr) {
+void CharacterView::OnActivate(const CharacterPtr&) {
   UpdateUIStyle();
   if (IsBoss()) SpawnBossNameOverlay();
 }
 
-void CharacterView::OnEffectAdded(CharacterPtr, std::shared_ptr<Common::EffectBase> effect) {
+void CharacterView::OnEffectAdded(const CharacterPtr&, const std::shared_ptr<Common::EffectBase>& effect) {
   if (effect && effect->Animation) AddOverlayAnimation(effect->Animation);
 }
 
-void CharacterView::OnEffectRemoved(CharacterPtr, std::shared_ptr<Common::EffectBase> effect) {
+void CharacterView::OnEffectRemoved(const CharacterPtr&, const std::shared_ptr<Common::EffectBase>& effect) {
   if (effect && effect->Animation) RemoveOverlayAnimation(effect->Animation);
 }
 
-void CharacterView::OnInteractionStart(CharacterPtr, std::shared_ptr<Common::InteractionDefinition> interaction) {
+void CharacterView::OnInteractionStart(const CharacterPtr&,
+                                       const std::shared_ptr<Common::InteractionDefinition>& interaction) {
   if (!interaction) return;
   std::string loop = interaction->LoopAnimation;
   Action continuation = [self = Platform::HandleOf(this), loop] {
@@ -84,21 +88,22 @@ void CharacterView::OnInteractionStart(CharacterPtr, std::shared_ptr<Common::Int
     PlayAnimation(State::Skill, start, std::move(continuation));
 }
 
-void CharacterView::OnInteractionStop(CharacterPtr, std::shared_ptr<Common::InteractionDefinition>) {
+void CharacterView::OnInteractionStop(const CharacterPtr&, const std::shared_ptr<Common::InteractionDefinition>&) {
   if (activeModelProxy) activeModelProxy->SetState(State::None);
 }
 
-void CharacterView::OnInteractionFinish(CharacterPtr, std::shared_ptr<Common::InteractionDefinition> interaction) {
+void CharacterView::OnInteractionFinish(const CharacterPtr&,
+                                        const std::shared_ptr<Common::InteractionDefinition>& interaction) {
   if (activeModelProxy) activeModelProxy->SetState(State::None);
   if (interaction)
     if (auto finish = interaction->FinishAnimation()) PlayAnimation(State::Skill, finish);
 }
 
-void CharacterView::OnShowMessage(CharacterPtr, const std::optional<std::string>& message) {
+void CharacterView::OnShowMessage(const CharacterPtr&, const std::optional<std::string>& message) {
   if (message) SpawnInfoTicker(*message);
 }
 
-void CharacterView::OnStatusConditionAdded(CharacterPtr, Common::StatusCondition condition) {
+void CharacterView::OnStatusConditionAdded(const CharacterPtr&, Common::StatusCondition condition) {
   using Common::StatusCondition;
   if ((condition == StatusCondition::Stun || condition == StatusCondition::Panic) && activeModelProxy) {
     activeModelProxy->SetState(State::None);
@@ -108,7 +113,7 @@ void CharacterView::OnStatusConditionAdded(CharacterPtr, Common::StatusCondition
   }
 }
 
-void CharacterView::OnStatusConditionRemoved(CharacterPtr, Common::StatusCondition condition) {
+void CharacterView::OnStatusConditionRemoved(const CharacterPtr&, Common::StatusCondition condition) {
   using Common::StatusCondition;
   if (condition == StatusCondition::Faint) {
     if (CharacterOverlayUI* overlay = OverlayUI()) overlay->ShowHealthbar();

@@ -38,8 +38,9 @@ void CharacterView::PlayAnimation(State state, const AnimationPtr& def, Action c
     });
 }
 
-void CharacterView::OnAttack(CharacterPtr, CharacterPtr target, std::shared_ptr<Common::AttackInfo> attackInfo,
-                             std::shared_ptr<Common::ProjectileDefinition> projectile) {
+void CharacterView::OnAttack(const CharacterPtr&, const CharacterPtr& target,
+                             const std::shared_ptr<Common::AttackInfo>& attackInfo,
+                             const std::shared_ptr<Common::ProjectileDefinition>& projectile) {
   if (!attackInfo) return;
   if (auto animation = attackInfo->Animation()) PlayAnimation(State::Attack, animation);
   if (!projectile) return;
@@ -49,7 +50,8 @@ void CharacterView::OnAttack(CharacterPtr, CharacterPtr target, std::shared_ptr<
   });
 }
 
-void CharacterView::OnSkillAction(CharacterPtr attacker, std::shared_ptr<Common::SkillActionDefinition> action,
+void CharacterView::OnSkillAction(const CharacterPtr& attacker,
+                                  const std::shared_ptr<Common::SkillActionDefinition>& action,
                                   const Common::Character::CharacterList& targetList, Common::Vector location) {
   if (!action) return;
   if (auto animation = action->GetAnimation(attacker.get())) {
@@ -69,10 +71,10 @@ void CharacterView::OnSkillAction(CharacterPtr attacker, std::shared_ptr<Common:
   bool hasTargets = !targetList.empty();
   if (!projectile && !targetAnimation) return;
   if (!hasTargets && location == Common::Vector::InvalidVector()) return;
-  Common::Character::CharacterList targets = targetList;
   ExecuteAfterDelay(
       *this, action->GetActionDelay(attacker.get()),
-      [self = Platform::HandleOf(this), attacker, action, targets, location, projectile, targetAnimation, hasTargets] {
+      [self = Platform::HandleOf(this), attacker, action, targets = targetList, location, projectile, targetAnimation,
+       hasTargets] {
         CharacterView* view = self.Get();
         if (!view) return;
         CharacterViewWorld* place = view->World();
@@ -102,7 +104,7 @@ void CharacterView::OnSkillAction(CharacterPtr attacker, std::shared_ptr<Common:
       });
 }
 
-void CharacterView::OnDamage(CharacterPtr, Common::DamageInfo& damageInfo) {
+void CharacterView::OnDamage(const CharacterPtr&, Common::DamageInfo& damageInfo) {
   using Common::AttackResult;
   switch (damageInfo.Result) {
     case AttackResult::Critical:
@@ -115,7 +117,7 @@ void CharacterView::OnDamage(CharacterPtr, Common::DamageInfo& damageInfo) {
   if (activeModelProxy) activeModelProxy->FlashColor(Platform::Color::White(), {1, 0, 0, 1}, kFlashSeconds, 1);
 }
 
-void CharacterView::OnEmote(CharacterPtr, std::shared_ptr<Common::EmoteDefinition> emote) {
+void CharacterView::OnEmote(const CharacterPtr&, const std::shared_ptr<Common::EmoteDefinition>& emote) {
   // An emote id that the tuning does not know arrives as null from a peer.
   if (!emote) return;
   PlayEmote(emote);

@@ -124,7 +124,7 @@ void TimedRewardEntry::ClaimImmediately() {
 }
 
 void TimedRewardEntry::ClaimImmediatelyNoPreview(const std::shared_ptr<Common::TimedReward>& chest,
-                                                 Promise<CurrentRewardsResponse> answer) {
+                                                 const Promise<CurrentRewardsResponse>& answer) {
   auto player = CollectionLinks::Player();
   auto* server = CollectionLinks::Requests();
   if (!player || !server) return;
@@ -145,28 +145,28 @@ void TimedRewardEntry::Claim(const std::shared_ptr<Common::TimedReward>& chest,
                              std::function<void(const CurrentRewardsResponse&)> done) {
   auto* server = CollectionLinks::Requests();
   if (!server || !chest) return;
-  server->ClaimTimedReward(*chest, [chest, done](const ClaimRewardResponse& reply) {
+  server->ClaimTimedReward(*chest, [chest, done = std::move(done)](const ClaimRewardResponse& reply) {
     RevealClaim(chest->Definition()->Name, chest->VisualSet(), reply, done);
   });
 }
 
-void TimedRewardEntry::RevealClaim(const std::string& chestName, std::shared_ptr<Common::ChestVisualSet> look,
+void TimedRewardEntry::RevealClaim(const std::string& chestName, const std::shared_ptr<Common::ChestVisualSet>& look,
                                    const ClaimRewardResponse& reply,
                                    std::function<void(const CurrentRewardsResponse&)> done) {
-  auto finish = [reply, done] {
+  auto finish = [reply, done = std::move(done)] {
     if (auto player = CollectionLinks::Player(); player && reply.Resources) player->UpdateResources(*reply.Resources);
     if (done) done(reply.CurrentRewards.value_or(CurrentRewardsResponse{}));
   };
   UIManager* ui = UIManager::Instance();
   if (!ui) return finish();
   ui->SpawnPopup<RewardsPopup>(RewardsPopup::Template, true)
-      .Init(chestName, std::move(look), reply.Loot.value_or(RewardsPopup::LootList{}), finish);
+      .Init(chestName, look, reply.Loot.value_or(RewardsPopup::LootList{}), finish);
 }
 
 void TimedRewardEntry::StartUnlock() { SelectTimedReward(reward, promise); }
 
 void TimedRewardEntry::SelectTimedReward(const std::shared_ptr<Common::TimedReward>& chest,
-                                         Promise<CurrentRewardsResponse> answer) {
+                                         const Promise<CurrentRewardsResponse>& answer) {
   auto* server = CollectionLinks::Requests();
   if (!server || !chest) return;
   server->SelectTimedReward(*chest, [answer](const CurrentRewardsResponse& reply) {

@@ -58,7 +58,7 @@ class TimedRewardEntry : public Platform::Component {
   static void Claim(const std::shared_ptr<Common::TimedReward>& reward,
                     std::function<void(const CurrentRewardsResponse&)> done);
   // Shows a claim's loot, then sets the balances and hands on the slot lists.
-  static void RevealClaim(const std::string& chestName, std::shared_ptr<Common::ChestVisualSet> look,
+  static void RevealClaim(const std::string& chestName, const std::shared_ptr<Common::ChestVisualSet>& look,
                           const ClaimRewardResponse& reply, std::function<void(const CurrentRewardsResponse&)> done);
 
  protected:
@@ -67,10 +67,10 @@ class TimedRewardEntry : public Platform::Component {
  private:
   void ClaimImmediately();
   static void ClaimImmediatelyNoPreview(const std::shared_ptr<Common::TimedReward>& reward,
-                                        Promise<CurrentRewardsResponse> answer);
+                                        const Promise<CurrentRewardsResponse>& answer);
   void StartUnlock();
   static void SelectTimedReward(const std::shared_ptr<Common::TimedReward>& reward,
-                                Promise<CurrentRewardsResponse> answer);
+                                const Promise<CurrentRewardsResponse>& answer);
   static void OfferPushNotifications();
   bool HasChestTable() const;
 

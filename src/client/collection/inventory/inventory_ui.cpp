@@ -129,7 +129,7 @@ void InventoryUI::OnInventoryCategoryClicked(InventorySlot slot) {
                        });
 }
 
-void InventoryUI::OpenItemInfo(const std::shared_ptr<Common::Item>& chosen, Platform::Handle<UIPopup> picker) {
+void InventoryUI::OpenItemInfo(const std::shared_ptr<Common::Item>& chosen, const Platform::Handle<UIPopup>& picker) {
   UIManager* ui = UIManager::Instance();
   auto player = CollectionLinks::Player();
   if (!ui || !itemInfoPopupPrefab || !player) return;

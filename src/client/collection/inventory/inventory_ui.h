@@ -88,10 +88,10 @@ class InventoryUI : public UIScreen, public IInventoryCategoryClickHandler {
  private:
   void RefreshStats();
   // The requests outlive the screen, so they are static and find the screen, if it is still there, by handle.
-  static void SendEquip(const std::shared_ptr<Common::Item>& item, Platform::Handle<InventoryUI> screen);
-  static void SendUnequip(const std::shared_ptr<Common::Item>& item, Platform::Handle<InventoryUI> screen);
-  static void EquipSlotDefault(Common::InventorySlot slot, Platform::Handle<InventoryUI> screen);
-  void OpenItemInfo(const std::shared_ptr<Common::Item>& chosen, Platform::Handle<UIPopup> picker);
+  static void SendEquip(const std::shared_ptr<Common::Item>& item, const Platform::Handle<InventoryUI>& screen);
+  static void SendUnequip(const std::shared_ptr<Common::Item>& item, const Platform::Handle<InventoryUI>& screen);
+  static void EquipSlotDefault(Common::InventorySlot slot, const Platform::Handle<InventoryUI>& screen);
+  void OpenItemInfo(const std::shared_ptr<Common::Item>& chosen, const Platform::Handle<UIPopup>& picker);
 };
 
 }  // namespace Orrindel::Client

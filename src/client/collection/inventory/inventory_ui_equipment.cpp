@@ -23,7 +23,7 @@ void InventoryUI::UnequipItem(const std::shared_ptr<Common::Item>& item) {
 
 void InventoryUI::TryEquipSlotDefault(InventorySlot slot) { EquipSlotDefault(slot, Platform::HandleOf(this)); }
 
-void InventoryUI::SendEquip(const std::shared_ptr<Common::Item>& item, Platform::Handle<InventoryUI> screen) {
+void InventoryUI::SendEquip(const std::shared_ptr<Common::Item>& item, const Platform::Handle<InventoryUI>& screen) {
   auto* server = CollectionLinks::Requests();
   auto player = CollectionLinks::Player();
   if (!server || !player || !item) return;
@@ -49,7 +49,7 @@ void InventoryUI::SendEquip(const std::shared_ptr<Common::Item>& item, Platform:
   });
 }
 
-void InventoryUI::SendUnequip(const std::shared_ptr<Common::Item>& item, Platform::Handle<InventoryUI> screen) {
+void InventoryUI::SendUnequip(const std::shared_ptr<Common::Item>& item, const Platform::Handle<InventoryUI>& screen) {
   auto* server = CollectionLinks::Requests();
   if (!server || !item) return;
   server->UnequipItem(*item, [item, screen](const StatusResponse&) {
@@ -60,7 +60,7 @@ void InventoryUI::SendUnequip(const std::shared_ptr<Common::Item>& item, Platfor
   });
 }
 
-void InventoryUI::EquipSlotDefault(InventorySlot slot, Platform::Handle<InventoryUI> screen) {
+void InventoryUI::EquipSlotDefault(InventorySlot slot, const Platform::Handle<InventoryUI>& screen) {
   if (slot != InventorySlot::MainHand) return;
   auto player = CollectionLinks::Player();
   std::shared_ptr<Common::ItemDefinition> fists;

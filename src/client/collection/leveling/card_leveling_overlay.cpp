@@ -23,7 +23,7 @@ void CardLevelingOverlay::ShowCommon(const Values& values) {
 }
 
 void CardLevelingOverlay::ShowPerks(bool hasOld, const std::string& oldText, const std::string& newText) {
-  auto show = [](Platform::Handle<Platform::Node> node, bool shown) {
+  auto show = [](const Platform::Handle<Platform::Node>& node, bool shown) {
     if (node) node->SetActive(shown);
   };
   auto showLabel = [](Platform::Handle<Platform::Label>& label, bool shown) {

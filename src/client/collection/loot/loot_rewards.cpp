@@ -29,7 +29,7 @@ T* SpawnCard(const std::shared_ptr<const Platform::Template>& source, CardReveal
 }  // namespace
 
 ::Orrindel::Promise<void> LootRewards::Init(const LootList& results, Platform::Handle<Platform::Animator> chest,
-                                            ShowAction didShowReward, std::shared_ptr<Common::Player> receiver) {
+                                            ShowAction didShowReward, const std::shared_ptr<Common::Player>& receiver) {
   promise = {};
   chestAnimator = std::move(chest);
   rewards.assign(results.begin(), results.end());

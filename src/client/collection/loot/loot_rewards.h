@@ -41,7 +41,7 @@ class LootRewards : public Platform::Component, public ITappableAnimationHandler
 
   // Copies the list; `player` is who receives the rewards (none: nothing is granted).
   ::Orrindel::Promise<void> Init(const LootList& results, Platform::Handle<Platform::Animator> chestAnimator,
-                                 ShowAction didShowReward, std::shared_ptr<Common::Player> player);
+                                 ShowAction didShowReward, const std::shared_ptr<Common::Player>& player);
   void SpawnNextReward();
   void OnAnimationComplete() override;
 

@@ -14,7 +14,7 @@
 
 namespace Orrindel::Client {
 
-void RewardsPopup::Init(const std::string& name, std::shared_ptr<Common::ChestVisualSet> visualSet,
+void RewardsPopup::Init(const std::string& name, const std::shared_ptr<Common::ChestVisualSet>& visualSet,
                         const LootList& list, std::function<void()> cb) {
   items = list;
   remainingCards = static_cast<int>(items.size());

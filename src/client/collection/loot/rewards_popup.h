@@ -51,7 +51,7 @@ class RewardsPopup : public UIPopup, public ITappableAnimationHandler {
 
   using LootList = std::vector<std::shared_ptr<Common::LootResult>>;
   // `visualSet` may be null (no chest); `items` should hold one result or more; `cb` may be empty.
-  void Init(const std::string& name, std::shared_ptr<Common::ChestVisualSet> visualSet, const LootList& items,
+  void Init(const std::string& name, const std::shared_ptr<Common::ChestVisualSet>& visualSet, const LootList& items,
             std::function<void()> cb);
   // Bound to the popup's tap area: taps every active animation under the popup.
   void TapAnimationsInChildren();

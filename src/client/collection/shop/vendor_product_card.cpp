@@ -270,7 +270,8 @@ void RevealPurchase(const PurchaseSnapshot& bought, Platform::Handle<VendorProdu
   // Spent at once, so the meters drop with the tap; the server's totals replace this when the reveal ends.
   if (player && bought.GemCost > 0) player->AdjustResourceQuantity("gem", -bought.GemCost);
   if (player && bought.GoldCost > 0) player->AdjustResourceQuantity("gold", -bought.GoldCost);
-  auto afterReveal = [bought, card, gold, gems, deals] {
+  auto afterReveal = [bought, card = std::move(card), gold = std::move(gold), gems = std::move(gems),
+                      deals = std::move(deals)] {
     std::any argument = bought.Product;
     Common::GlobalEventManager::Instance().SendEvent(VendorsUI::ProductPurchasedEvent, card.Get(),
                                                      bought.Product ? argument : std::any());

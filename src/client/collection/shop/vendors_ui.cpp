@@ -137,20 +137,21 @@ void VendorsUI::PopulateVendors(std::function<void()> callback) {
   ServerRequestManager* requests = CollectionLinks::Requests();
   if (!requests) return;
   auto self = Platform::HandleOf(this);
-  requests->GetVendorInventories([self, callback](const ServerRequestManager::VendorList& vendors) {
-    // The shop has been looked at, even if it went before its vendors came.
-    if (ServerRequestManager* server = CollectionLinks::Requests())
-      server->UpdateNewStateTracking(Common::NewStateTrackingType::VendorProducts,
-                                     [](const NewStateTrackingResponse& reply) {
-                                       if (auto player = CollectionLinks::Player())
-                                         player->SetNewStateTracking(reply.NewStateTracking);
-                                     });
-    if (!self) return;
-    self->AddVendors(vendors);
-    if (ShopLinks::IsTutorialActive()) self->StartScroll(self->VendorTransform(kChestsVendor));
-    if (self->container) EngineUtils::ForceRebuildLayout(*self->container);
-    if (callback) callback();
-  });
+  requests->GetVendorInventories(
+      [self, callback = std::move(callback)](const ServerRequestManager::VendorList& vendors) {
+        // The shop has been looked at, even if it went before its vendors came.
+        if (ServerRequestManager* server = CollectionLinks::Requests())
+          server->UpdateNewStateTracking(Common::NewStateTrackingType::VendorProducts,
+                                         [](const NewStateTrackingResponse& reply) {
+                                           if (auto player = CollectionLinks::Player())
+                                             player->SetNewStateTracking(reply.NewStateTracking);
+                                         });
+        if (!self) return;
+        self->AddVendors(vendors);
+        if (ShopLinks::IsTutorialActive()) self->StartScroll(self->VendorTransform(kChestsVendor));
+        if (self->container) EngineUtils::ForceRebuildLayout(*self->container);
+        if (callback) callback();
+      });
 }
 
 void VendorsUI::AddVendors(std::vector<std::shared_ptr<Common::Vendor>> vendors) {

@@ -57,8 +57,8 @@ void AudioManager::PlayMusic(std::string_view musicId, float fadeTime, bool sync
   // An id from the tuning that would lead out of the music folder counts as a missing track.
   if (!SceneObjectUtils::IsSafeResourceName(musicId)) return;
   SceneObjectUtils::LoadResourceAsync<Platform::SoundClip>(
-      MusicResourcePrefix + std::string(musicId),
-      [self = Platform::HandleOf(this), fadeTime, syncTrackPosition](std::shared_ptr<const Platform::SoundClip> sound) {
+      MusicResourcePrefix + std::string(musicId), [self = Platform::HandleOf(this), fadeTime, syncTrackPosition](
+                                                      const std::shared_ptr<const Platform::SoundClip>& sound) {
         if (auto clip = ClipOf(sound); clip && self) self->PlayMusic(clip, fadeTime, syncTrackPosition);
       });
 }
@@ -101,7 +101,7 @@ void AudioManager::PlaySound(std::string_view soundId, float delay) {
   if (soundId.empty() || !SceneObjectUtils::IsSafeResourceName(soundId)) return;
   SceneObjectUtils::LoadResourceAsync<Platform::SoundClip>(
       SoundsResourcePrefix + std::string(soundId),
-      [self = Platform::HandleOf(this), delay](std::shared_ptr<const Platform::SoundClip> sound) {
+      [self = Platform::HandleOf(this), delay](const std::shared_ptr<const Platform::SoundClip>& sound) {
         if (auto clip = ClipOf(sound); clip && self) self->PlaySound(clip, delay);
       });
 }

@@ -4,7 +4,7 @@
 
 namespace Orrindel::Client {
 
-void EventDispatcher::SendEvent(std::string eventName) {
+void EventDispatcher::SendEvent(const std::string& eventName) {
   Common::GlobalEventManager::Instance().SendEvent(eventName, this);
 }
 

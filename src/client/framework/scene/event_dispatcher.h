@@ -11,7 +11,7 @@ namespace Orrindel::Client {
 class EventDispatcher : public Platform::Component {
  public:
   // Sends `eventName` with this component as the sender and no argument.
-  void SendEvent(std::string eventName);
+  void SendEvent(const std::string& eventName);
 };
 
 }  // namespace Orrindel::Client

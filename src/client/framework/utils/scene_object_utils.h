@@ -69,6 +69,7 @@ T& SceneObjectUtils::SpawnPrefab(std::string_view name, Platform::Node* parent, 
 }
 
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): sinks; the analyser misses the moves in a template.
 void SceneObjectUtils::SpawnPrefabAsync(std::string name, Platform::Node* parent, std::string layerName,
                                         std::function<void(T&)> callback) {
   SpawnLater(std::move(name), parent, std::move(layerName), [callback = std::move(callback)](Platform::Node& copy) {

@@ -67,7 +67,7 @@ void SceneObjectUtils::SpawnLater(std::string name, Platform::Node* parent, std:
   auto parentHandle = Platform::HandleOf(parent);
   LoadResourceAsync<Platform::Template>(
       std::move(name), [parentHandle, hadParent = parent != nullptr, layerName = std::move(layerName),
-                        spawned = std::move(spawned)](std::shared_ptr<const Platform::Template> source) {
+                        spawned = std::move(spawned)](const std::shared_ptr<const Platform::Template>& source) {
         if (!source || (hadParent && !parentHandle)) return;
         spawned(SpawnPrefab(*source, parentHandle.Get(), layerName));
       });

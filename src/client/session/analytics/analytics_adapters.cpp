@@ -9,7 +9,7 @@ namespace Orrindel::Client {
 std::string MixpanelAnalyticsFieldNameAdapter::Adapt(const AnalyticsField& field) const {
   std::string text = field.Name;
   for (const AnalyticsNamespace* space = field.Parent.get(); space; space = space->Parent.get())
-    text = space->Name + (space->Parent ? " " : " - ") + text;
+    text = fmt::format("{}{}{}", space->Name, space->Parent ? " " : " - ", text);
   return text;
 }
 

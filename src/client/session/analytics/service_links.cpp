@@ -29,7 +29,8 @@ std::function<bool()> ServiceLinks::IsTutorialActive;
 
 void ServiceLinks::MarkSessionStarted() { sessionStarted = true; }
 
-void ServiceLinks::Reset() {
+// Lambdas that capture nothing are stored in place, so nothing here allocates or throws.
+void ServiceLinks::Reset() noexcept {
   LocalPlayer = []() -> std::shared_ptr<Common::Player> { return Session() ? GameController::GetPlayer() : nullptr; };
   Server = []() -> ServerRequestManager* { return Session() ? &GameController::Server() : nullptr; };
   IsDevelopmentBuild = [] { return ConfigurationManager::Instance().IsDevelopmentBuild(); };

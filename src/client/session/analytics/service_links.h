@@ -39,7 +39,7 @@ struct ServiceLinks {
   static bool DevelopmentBuild() { return IsDevelopmentBuild && IsDevelopmentBuild(); }
   static bool TutorialActive() { return IsTutorialActive && IsTutorialActive(); }
   // Every entry back to the session's own.
-  static void Reset();
+  static void Reset() noexcept;
   // The session controller runs and has started its services: the session's entries may reach it from now.
   static void MarkSessionStarted();
 };

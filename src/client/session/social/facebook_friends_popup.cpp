@@ -58,7 +58,7 @@ void FacebookFriendsPopup::TryLogin() {
   if (ServiceLinks::IncreaseRestartTimeout) ServiceLinks::IncreaseRestartTimeout(GameController::LongRestartTimeout);
   auto self = Platform::HandleOf(this);
   Platform::SocialNetwork::Current().LogInWithReadPermissions(
-      Permissions, [self](const Platform::SocialNetwork::LoginResult& result) {
+      Permissions(), [self](const Platform::SocialNetwork::LoginResult& result) {
         if (self) self->AuthCallback(result);
       });
 }
@@ -97,6 +97,7 @@ void FacebookFriendsPopup::GetFriendsCallback(const Platform::SocialNetwork::Gra
   if (!data || !data->IsArray()) return;
   std::vector<Json> friends = data->AsArray();
   std::vector<std::string> ids;
+  ids.reserve(friends.size());
   for (const Json& friendObject : friends) ids.push_back(TextOf(friendObject, "id"));
   if (ids.empty()) {
     SetStatus(NoFriendsText);

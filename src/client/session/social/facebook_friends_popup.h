@@ -38,7 +38,10 @@ class FacebookFriendsPopup : public UIPopup {
  public:
   static constexpr const char* Template = "ui/social/facebook_friends_popup";
   static constexpr const char* FriendsQueryString = "/me/friends?fields=id,first_name,last_name,picture&limit=50";
-  static inline const std::vector<std::string> Permissions{"public_profile", "user_friends"};
+  static const std::vector<std::string>& Permissions() {
+    static const std::vector<std::string> permissions{"public_profile", "user_friends"};
+    return permissions;
+  }
   static constexpr const char* LoginFailedText = "Something went wrong while logging you into Facebook: {0}";
   static constexpr const char* QueryFailedText = "Something went wrong while retrieving your Facebook friends: {0}";
   static constexpr const char* NoFriendsText =

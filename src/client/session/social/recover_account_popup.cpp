@@ -20,7 +20,7 @@ void RecoverAccountPopup::Init(const LinkAccountsResponse& response) {
   if (recoverButton) recoverButton->SetInteractable(false);
 }
 
-void RecoverAccountPopup::ConfirmFieldValueChanged(std::string value) {
+void RecoverAccountPopup::ConfirmFieldValueChanged(const std::string& value) {
   if (recoverButton) recoverButton->SetInteractable(EqualsIgnoreAsciiCase(value, ConfirmString));
 }
 

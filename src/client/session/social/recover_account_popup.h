@@ -36,7 +36,7 @@ class RecoverAccountPopup : public UIPopup {
 
   void Init(const LinkAccountsResponse& response);
   // Bound to the confirmation field: the button works exactly when the text is "confirm" in any letter case.
-  void ConfirmFieldValueChanged(std::string value);
+  void ConfirmFieldValueChanged(const std::string& value);
   // Bound to the recover button.
   void ConfirmAccountRecovery();
 

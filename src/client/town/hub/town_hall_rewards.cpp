@@ -74,7 +74,7 @@ void TownHallRewards::ApplyJoinNumbers(const JoinTownHallResponse& reply) {
   if (player->Trophies() != reply.Trophies) player->SetTrophies(reply.Trophies);
 }
 
-void TownHallRewards::HandleLevelUpReward(const CollectRewardResponse& reward, std::function<void()> then) {
+void TownHallRewards::HandleLevelUpReward(const CollectRewardResponse& reward, const std::function<void()>& then) {
   auto chest = reward.Chest();
   auto* ui = UIManager::Instance();
   // A reward without a known chest is neither shown nor applied.

@@ -28,7 +28,7 @@ class TownHallRewards : public Object, public std::enable_shared_from_this<TownH
   void HandlePostLoad();
   // "post_level_up": collects the oldest pending reward, shows it if any, then the follow-up. Never joins.
   void OnPlayerLevelUp();
-  void HandleLevelUpReward(const CollectRewardResponse& reward, std::function<void()> then);
+  void HandleLevelUpReward(const CollectRewardResponse& reward, const std::function<void()>& then);
   void PostLevelUp();
 
   // Copies the reply's numbers into the player, each only when it differs, so that only changes are sent.

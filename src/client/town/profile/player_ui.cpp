@@ -39,7 +39,7 @@ void PlayerUI::InitShowCurrentState(uint32_t playerId) {
   });
 }
 
-void PlayerUI::InitFromPartialState(std::shared_ptr<Common::Player> partialPlayer) {
+void PlayerUI::InitFromPartialState(const std::shared_ptr<Common::Player>& partialPlayer) {
   if (!partialPlayer) return;
   auto self = Platform::HandleOf(this);
   TownSession::Current().GetPlayer(partialPlayer->Id,

@@ -51,7 +51,7 @@ class PlayerUI : public UIScreen, public ICardClickHandler {
   // A player without a chest item is shown in the default body, when the tuning has it.
   void InitShowCurrentState(uint32_t playerId);
   // The server's record completed by the partial one a list holds; no default body.
-  void InitFromPartialState(std::shared_ptr<Common::Player> partialPlayer);
+  void InitFromPartialState(const std::shared_ptr<Common::Player>& partialPlayer);
 
   void OnItemClicked(const std::shared_ptr<Common::Item>& item) override;
   void OnSkillClicked(const std::shared_ptr<Common::SkillInstance>& skill) override;

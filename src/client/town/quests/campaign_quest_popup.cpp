@@ -21,8 +21,9 @@ namespace {
 constexpr double kBossSize = 2.7, kBotSize = 1.0;
 }
 
-void CampaignQuestPopup::Init(std::shared_ptr<QuestInstance> shown, std::shared_ptr<Common::CharacterDefinition> boss,
-                              std::shared_ptr<Common::Player> bot, const std::optional<std::string>& unlockText,
+void CampaignQuestPopup::Init(std::shared_ptr<QuestInstance> shown,
+                              const std::shared_ptr<Common::CharacterDefinition>& boss,
+                              const std::shared_ptr<Common::Player>& bot, const std::optional<std::string>& unlockText,
                               std::function<void()> action) {
   quest = std::move(shown);
   callback = std::move(action);

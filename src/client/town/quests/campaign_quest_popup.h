@@ -47,8 +47,8 @@ class CampaignQuestPopup : public UIPopup {
 
   // Throws for a quest that is not of the campaign, before anything is shown. `boss` and `bot` may be null;
   // `unlockText` may be empty or absent.
-  void Init(std::shared_ptr<QuestInstance> quest, std::shared_ptr<Common::CharacterDefinition> boss,
-            std::shared_ptr<Common::Player> bot, const std::optional<std::string>& unlockText,
+  void Init(std::shared_ptr<QuestInstance> quest, const std::shared_ptr<Common::CharacterDefinition>& boss,
+            const std::shared_ptr<Common::Player>& bot, const std::optional<std::string>& unlockText,
             std::function<void()> callback);
   void OnConfirm();
 

@@ -84,7 +84,7 @@ void QuestEntry::Init(QuestsUI& screen, std::shared_ptr<QuestInstance> shown, Ca
   if (callback) StartRoutine(Open(std::move(callback)));
 }
 
-void QuestEntry::InitNextQuestTimer(QuestsUI& screen, Callback callback, Callback timerCallback) {
+void QuestEntry::InitNextQuestTimer(QuestsUI& screen, Callback callback, const Callback& timerCallback) {
   questsUI = Platform::HandleOf(&screen);
   quest = nullptr;
   ShowFace(inActiveStateGO.Get());

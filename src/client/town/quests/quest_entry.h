@@ -62,7 +62,7 @@ class QuestEntry : public Platform::Component, public IPausable {
   // Each face plays the opening animation and then runs the callback, when one is given.
   void Init(QuestsUI& screen, std::shared_ptr<QuestInstance> quest, Callback callback = {});
   // The countdown is written once; a time already passed reads "NOW" and runs `timerCallback` at once.
-  void InitNextQuestTimer(QuestsUI& screen, Callback callback, Callback timerCallback);
+  void InitNextQuestTimer(QuestsUI& screen, Callback callback, const Callback& timerCallback);
   void InitLocked(QuestsUI& screen, int level, Callback callback = {});
   void InitBlank(QuestsUI& screen, Callback callback = {});
   void InitWithAnimation(Callback callback);

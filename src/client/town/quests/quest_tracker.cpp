@@ -23,9 +23,7 @@ bool Satisfies(const Common::QuestParameterValue& value, const Json& wanted) {
   return std::visit(
       [&](const auto& v) -> bool {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::monostate>) {
-          return false;
-        } else if constexpr (std::is_same_v<V, std::vector<std::string>>) {
+        if constexpr (std::is_same_v<V, std::vector<std::string>>) {
           if (!wanted.IsString()) return false;
           for (const auto& element : v)
             if (element == wanted.AsString()) return true;
@@ -39,7 +37,7 @@ bool Satisfies(const Common::QuestParameterValue& value, const Json& wanted) {
         } else if constexpr (std::is_same_v<V, std::string>) {
           return wanted.IsString() && wanted.AsString() == v;
         } else {
-          return false;  // a location never equals a filter
+          return false;  // no value, or a location: neither equals a filter
         }
       },
       value);

@@ -94,7 +94,7 @@ void DialogSequenceUI::Place(DialogParticipant& preview, const Common::Character
   preview.SetTrackingStyle(data.FaceLeft, data.Animation);
 }
 
-void DialogSequenceUI::GetPreview(const std::string& id, std::function<void(DialogParticipant&)> ready) {
+void DialogSequenceUI::GetPreview(const std::string& id, const std::function<void(DialogParticipant&)>& ready) {
   if (auto found = participants.find(id); found != participants.end()) {
     if (found->second && found->second->IsReady()) ready(*found->second);
     return;

@@ -54,7 +54,7 @@ class DialogSequenceUI : public UIPopup {
   void Advance();
   void SetupLine(const Common::CharacterDialogData& line);
   // The participant's stage picture; `ready` runs at once or when a bot's reply came.
-  void GetPreview(const std::string& id, std::function<void(DialogParticipant&)> ready);
+  void GetPreview(const std::string& id, const std::function<void(DialogParticipant&)>& ready);
   void Place(DialogParticipant& preview, const Common::CharacterDialogData::ParticipantData& data, size_t index);
   std::string MissingMessage(const std::string& id) const;
 
