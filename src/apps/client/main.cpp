@@ -22,6 +22,7 @@ using namespace Orrindel;
 
 // Where the packed content is: ORRINDEL_CONTENT_DIR when set, else the build's own.
 std::filesystem::path PackedContent() {
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing here changes the environment
   if (const char* folder = std::getenv("ORRINDEL_CONTENT_DIR"); folder && *folder) return folder;
   return ORRINDEL_PACKED_CONTENT_DIR;
 }

@@ -27,7 +27,8 @@ void CheckTemplates(CheckContext& context) {
     }
     scene.Step(0);
   };
-  for (const auto& [path, bytes] : context.Files) {
+  for (const auto& file : context.Files) {
+    const std::string& path = file.first;  // Not a structured binding: not every compiler lets a lambda capture one.
     if (!StartsWith(path, "templates/") || !EndsWith(path, ".json")) continue;
     auto place = context.Layout.Place(path);
     if (!place) continue;
@@ -66,7 +67,7 @@ void WalkReferences(const Json& value, const std::string& path, const ReferenceR
   }
   if (!value.IsObject()) return;
   for (const auto& [key, member] : value.AsObject()) {
-    std::string at = path + "/" + key;
+    std::string at = fmt::format("{}/{}", path, key);
     if (key == rule.Key) {
       if (member.IsString()) report(at, member.AsString());
       if (member.IsArray())
@@ -107,7 +108,8 @@ void CheckReferences(CheckContext& context) {
       }
       rows = SheetIds(*sheet);
     }
-    for (const auto& [path, bytes] : context.Files) {
+    for (const auto& file : context.Files) {
+      const std::string& path = file.first;  // Not a structured binding: not every compiler lets a lambda capture one.
       if (!GlobMatches(rule.Files, path) || !EndsWith(path, ".json")) continue;
       const Json* document = read(path);
       if (!document) continue;

@@ -1,5 +1,6 @@
 #include "apps/content/pack_layout.h"
 
+#include <fmt/format.h>
 #include <fnmatch.h>
 
 #include <stdexcept>
@@ -14,8 +15,7 @@ std::vector<std::string> ReadPatterns(const Json& list, const std::string& file,
   if (!list.IsArray()) throw std::runtime_error(file + ": " + key + ": expected a list of patterns");
   std::vector<std::string> patterns;
   for (size_t i = 0; i < list.Size(); ++i) {
-    if (!list[i].IsString())
-      throw std::runtime_error(file + ": " + key + "[" + std::to_string(i) + "]: expected a text");
+    if (!list[i].IsString()) throw std::runtime_error(fmt::format("{}: {}[{}]: expected a text", file, key, i));
     patterns.push_back(list[i].AsString());
   }
   return patterns;
@@ -54,7 +54,7 @@ PackLayout PackLayout::Read(const std::filesystem::path& file) {
       if (!value.IsObject()) throw std::runtime_error(name + ": bundles: expected an object");
       for (const auto& [bundle, patterns] : value.AsObject()) {
         if (bundle.empty() || bundle == "asset_manifest" || bundle.find('/') != std::string::npos)
-          throw std::runtime_error(name + ": bundles/" + bundle + ": not a name a bundle may have");
+          throw std::runtime_error(fmt::format("{}: bundles/{}: not a name a bundle may have", name, bundle));
         layout.Bundles[bundle] = ReadPatterns(patterns, name, "bundles/" + bundle);
       }
     } else if (key == "references") {
@@ -65,19 +65,19 @@ PackLayout PackLayout::Read(const std::filesystem::path& file) {
         auto memberText = [&](const char* member, bool required) -> std::string {
           const Json* found = rule.IsObject() ? rule.Find(member) : nullptr;
           if (found && found->IsString()) return found->AsString();
-          if (required || found) throw std::runtime_error(name + ": " + at + "." + member + ": expected a text");
+          if (required || found) throw std::runtime_error(fmt::format("{}: {}.{}: expected a text", name, at, member));
           return {};
         };
         ReferenceRule parsed{memberText("files", true), memberText("key", true), memberText("to", true),
                              memberText("sheet", false)};
         if (parsed.To != "asset" && parsed.To != "sheet")
-          throw std::runtime_error(name + ": " + at + ".to: \"asset\" or \"sheet\", not \"" + parsed.To + "\"");
+          throw std::runtime_error(fmt::format("{}: {}.to: \"asset\" or \"sheet\", not \"{}\"", name, at, parsed.To));
         if (parsed.To == "sheet" && parsed.Sheet.empty())
-          throw std::runtime_error(name + ": " + at + ".sheet: a sheet reference names its sheet file");
+          throw std::runtime_error(fmt::format("{}: {}.sheet: a sheet reference names its sheet file", name, at));
         layout.References.push_back(std::move(parsed));
       }
     } else {
-      throw std::runtime_error(name + ": " + key + ": not a member of a pack layout");
+      throw std::runtime_error(fmt::format("{}: {}: not a member of a pack layout", name, key));
     }
   }
   return layout;

@@ -44,8 +44,9 @@ class PictureCache {
 // points, tinted by `tint`, blending over what is there.
 void DrawAffine(SDL_Surface* sheet, const SDL_Surface* picture, const float ul[2], const float ur[2], const float ll[2],
                 const Platform::TextColor& tint, SDL_Rect clip) {
-  float ux = (ur[0] - ul[0]) / picture->w, uy = (ur[1] - ul[1]) / picture->w;  // one source column
-  float vx = (ll[0] - ul[0]) / picture->h, vy = (ll[1] - ul[1]) / picture->h;  // one source row
+  const auto width = static_cast<float>(picture->w), height = static_cast<float>(picture->h);
+  float ux = (ur[0] - ul[0]) / width, uy = (ur[1] - ul[1]) / width;    // one source column
+  float vx = (ll[0] - ul[0]) / height, vy = (ll[1] - ul[1]) / height;  // one source row
   float det = ux * vy - uy * vx;
   if (std::abs(det) < 1e-6f) return;
   float lr[2] = {ur[0] + ll[0] - ul[0], ur[1] + ll[1] - ul[1]};
@@ -57,16 +58,18 @@ void DrawAffine(SDL_Surface* sheet, const SDL_Surface* picture, const float ul[2
   const auto* source = static_cast<const Uint8*>(picture->pixels);
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      float dx = x + 0.5f - ul[0], dy = y + 0.5f - ul[1];
+      float dx = static_cast<float>(x) + 0.5f - ul[0], dy = static_cast<float>(y) + 0.5f - ul[1];
       int col = static_cast<int>(std::floor((dx * vy - dy * vx) / det));
       int row = static_cast<int>(std::floor((ux * dy - uy * dx) / det));
       if (col < 0 || row < 0 || col >= picture->w || row >= picture->h) continue;
-      const Uint8* s = source + row * picture->pitch + col * 4;
-      float alpha = s[3] / 255.0f * tint.A;
+      const Uint8* s = source + static_cast<ptrdiff_t>(row) * picture->pitch + static_cast<ptrdiff_t>(col) * 4;
+      float alpha = static_cast<float>(s[3]) / 255.0f * tint.A;
       if (alpha <= 0) continue;
-      Uint8* d = target + y * sheet->pitch + x * 4;
+      Uint8* d = target + static_cast<ptrdiff_t>(y) * sheet->pitch + static_cast<ptrdiff_t>(x) * 4;
       const float channels[3] = {tint.R, tint.G, tint.B};
-      for (int c = 0; c < 3; ++c) d[c] = static_cast<Uint8>(s[c] * channels[c] * alpha + d[c] * (1 - alpha));
+      for (int c = 0; c < 3; ++c)
+        d[c] =
+            static_cast<Uint8>(static_cast<float>(s[c]) * channels[c] * alpha + static_cast<float>(d[c]) * (1 - alpha));
     }
 }
 
@@ -96,7 +99,8 @@ Platform::RigSkin Compose(const Platform::RigData& data, const std::filesystem::
 void DrawFrame(SDL_Surface* sheet, Platform::RigPose& pose, const std::string& clip, float time, SDL_Rect cell,
                float scale, float middle, PictureCache& cache) {
   const auto& data = pose.DataPointer();
-  float originX = cell.x + cell.w / 2.0f, originY = cell.y + cell.h / 2.0f + middle;
+  float originX = static_cast<float>(cell.x) + static_cast<float>(cell.w) / 2.0f;
+  float originY = static_cast<float>(cell.y) + static_cast<float>(cell.h) / 2.0f + middle;
   SDL_Rect ground{cell.x, static_cast<int>(originY), cell.w, 1};
   SDL_FillRect(sheet, &ground, SDL_MapRGB(sheet->format, 0x60, 0x70, 0x60));
   Platform::RigTracks tracks(data);
@@ -141,7 +145,7 @@ int WriteRigSheet(const std::filesystem::path& rig, const std::filesystem::path&
   pose.UpdateWorld();
   auto bounds = pose.Bounds();
   float extent = bounds ? std::max(bounds->MaxY - bounds->MinY, bounds->MaxX - bounds->MinX) : 100.0f;
-  float scale = options.Cell * 0.62f / extent;
+  float scale = static_cast<float>(options.Cell) * 0.62f / extent;
   // The setup pose sits in the middle of a cell, so that fliers and tall bosses fit as well as walkers.
   float middle = bounds ? (bounds->MinY + bounds->MaxY) / 2 * scale : 0;
 

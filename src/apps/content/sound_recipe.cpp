@@ -133,8 +133,8 @@ SoundRecipe ReadSoundRecipe(const Json& json) {
     echo.RejectUnknown();
   });
   reader.Optional("instruments", [&](const Json& value) {
-    for (const auto& [name, instrument] : value.AsObject())
-      WithPath(name, [&] { recipe.Instruments[name] = ReadInstrument(instrument); });
+    for (const Json::Member& member : value.AsObject())
+      WithPath(member.first, [&] { recipe.Instruments[member.first] = ReadInstrument(member.second); });
   });
   reader.Optional("tracks", [&](const Json& value) {
     const auto& tracks = value.AsArray();
