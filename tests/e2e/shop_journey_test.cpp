@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "common/player/item.h"
 #include "common/player/player.h"
 #include "common/player/skill_instance.h"
+#include "platform/device/stored_settings.h"
 #include "platform/services/store_service.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
@@ -303,6 +305,92 @@ TEST_F(ShopPurchasesTest, EachVendorSellsByTapsAndThePlayerAgreesWithTheServerAf
   ASSERT_TRUE(Until([] { return Shop() == nullptr; }));
   EXPECT_EQ(Disagreement(), "");
   EXPECT_TRUE(alertsSeen.empty()) << "unasked alerts: " << ::testing::PrintToString(alertsSeen);
+}
+
+// A gem pack bought through the store while the game is stopped, and the game started again on the same device
+// against the same server: the store hands the purchase over again, the server grants it once by its
+// transaction, and the store is told it is finished.
+class StoreRestartTest : public ShopPurchasesTest {
+ protected:
+  static Platform::StoreService& Store() { return Platform::StoreService::Current(); }
+  int ServerGems() { return FromJson<std::shared_ptr<Common::Player>>(Record())->Gems(); }
+  // The shop's first gem pack, in view; null when there is none.
+  IAPStoreEntry* GemPackInView() {
+    if (!OpenShopFromTown()) return nullptr;
+    if (!Until([] { return IAPManager::Instance() && !IAPManager::Instance()->Products.empty(); })) return nullptr;
+    auto packs = Shop()->GetNode().FindAllDown<IAPStoreEntry>();
+    return !packs.empty() && DragIntoView(packs.front()->GetNode()) ? packs.front() : nullptr;
+  }
+  // The game stops as a killed process does, with nothing saved on the way out; the device's settings are read
+  // again from its disk, and the game starts as it would on the next launch.
+  void StopGame() { app.reset(); }
+  void StartGame() {
+    Platform::StoredSettings::SetCurrent(root / "settings.json");
+    Launch(PackedContent());
+  }
+  // After the new start: the store's purchase is granted and finished, and the player agrees with the server.
+  void ExpectGrantedOnceAfterStart(int gemsBefore, int packGems) {
+    ASSERT_TRUE(ReachTown());
+    ASSERT_TRUE(Until([] { return Store().PendingPurchases().empty(); }))
+        << "the purchase handed over again was never finished with the store";
+    ASSERT_TRUE(Until([&] { return Disagreement().empty(); })) << Disagreement();
+    EXPECT_EQ(ServerGems(), gemsBefore + packGems) << "the pack was not granted exactly once";
+    EXPECT_EQ(GameController::GetPlayer()->Gems(), gemsBefore + packGems);
+    EXPECT_EQ(std::count(alertsSeen.begin(), alertsSeen.end(), "Purchase Successful!"), 1)
+        << ::testing::PrintToString(alertsSeen);
+    // Nothing more comes: the purchase is not handed over or granted a second time.
+    app->Step(120);
+    EXPECT_EQ(ServerGems(), gemsBefore + packGems);
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    EXPECT_EQ(Disagreement(), "");
+  }
+};
+
+TEST_F(StoreRestartTest, APurchaseTheServerNeverHeardOfIsGrantedOnceWhenTheGameStartsAgain) {
+  auto pack = Platform::HandleOf(GemPackInView());
+  ASSERT_TRUE(pack) << "no gem pack to buy";
+  int packGems = pack->Product()->SKU->Count;
+  int gems = ServerGems();
+  std::string transaction;
+  {
+    // The server is busy while the pack is paid for, and the game stops in the frame the store took the money.
+    Orrindel::Testing::ServerFixture::Hold busy(*server);
+    ASSERT_TRUE(TapReachable(pack->GetNode()));
+    ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store took no payment";
+    transaction = Store().PendingPurchases().front().TransactionId;
+    StopGame();
+  }
+  // Given a moment to hear of it, had it been sent, the server grants nothing.
+  EXPECT_FALSE(Orrindel::Testing::PumpUntil([] {}, [&] { return ServerGems() != gems; }, 1))
+      << "the server heard of the purchase before the game stopped";
+  StartGame();
+  ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store lost the unfinished purchase in the restart";
+  EXPECT_EQ(Store().PendingPurchases().front().TransactionId, transaction);
+  ExpectGrantedOnceAfterStart(gems, packGems);
+}
+
+TEST_F(StoreRestartTest, APurchaseTheServerGrantedIsNotGrantedAgainWhenTheGameStoppedBeforeItsAnswer) {
+  auto pack = Platform::HandleOf(GemPackInView());
+  ASSERT_TRUE(pack) << "no gem pack to buy";
+  int packGems = pack->Product()->SKU->Count;
+  int gems = ServerGems();
+  std::string transaction;
+  {
+    // The request reaches the busy server; the game stops before the server has answered it.
+    Orrindel::Testing::ServerFixture::Hold busy(*server);
+    ASSERT_TRUE(TapReachable(pack->GetNode()));
+    ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store took no payment";
+    transaction = Store().PendingPurchases().front().TransactionId;
+    WithAlertsUntil([] { return false; }, 30);
+    StopGame();
+  }
+  // The server goes on with the request it holds, and grants the pack.
+  ASSERT_TRUE(Orrindel::Testing::PumpUntil([] {}, [&] { return ServerGems() == gems + packGems; }, 20))
+      << "the server did not grant the purchase it had been sent";
+  StartGame();
+  ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store lost the unfinished purchase in the restart";
+  EXPECT_EQ(Store().PendingPurchases().front().TransactionId, transaction);
+  ExpectGrantedOnceAfterStart(gems, packGems);
 }
 
 }  // namespace

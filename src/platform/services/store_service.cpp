@@ -29,6 +29,10 @@ StoreService& StoreService::Current() {
 }
 
 void StoreService::Initialize(const std::vector<ProductDefinition>& products, std::weak_ptr<Listener> newListener) {
+  // A new connection to the store: answers meant for the one before (an app since stopped) are not delivered,
+  // and the purchases it left unconfirmed are handed over again below, once each.
+  answers.clear();
+  initialized = false;
   listener = std::move(newListener);
   if (InitializationOutcome) {
     InitializationFailure reason = *InitializationOutcome;

@@ -278,6 +278,21 @@ TEST_F(ShopTest, APurchaseInterruptedBeforeItsConfirmationIsGrantedExactlyOnce) 
   EXPECT_EQ(player->Gems(), 80);
 }
 
+TEST_F(ShopTest, AStoreStartedAgainHandsAnUnfinishedPurchaseOverOnceAndNotTheAnswersOfTheGameBefore) {
+  IAPManager& store = StartStore();
+  // The money is taken, and the game stops before the store's answer reaches it.
+  StoreService::Current().InitiatePurchase(store.Products[0].Product.Id);
+  store.GetNode().Destroy();
+  app.Step();
+  Recorder bought(VendorsUI::ProductPurchasedEvent);
+  auto& restarted = scene.CreateNode("RestartedStore").AddComponent<IAPManager>();
+  ASSERT_TRUE(Run([&] { return restarted.IsInitialized(); }));
+  ASSERT_TRUE(Run([&] { return StoreService::Current().PendingPurchases().empty(); }));
+  Run([] { return false; }, 30);
+  EXPECT_EQ(bought.heard.size(), 1u) << "the purchase was processed more than once";
+  EXPECT_EQ(ServerRecord()->Gems(), 80);
+}
+
 TEST_F(ShopTest, AnInAppDealIsRevealedAndItsCardShowsItBought) {
   SetLevel(2);
   SignIn();
