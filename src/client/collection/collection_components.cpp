@@ -18,6 +18,7 @@
 #include "client/collection/level_up/reward_dialog.h"
 #include "client/collection/loot/loot_cards.h"
 #include "client/collection/loot/loot_rewards.h"
+#include "client/collection/loot/loot_widgets.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "client/collection/loot/tappable_animation.h"
 #include "client/collection/shop/shop_components.h"
@@ -34,8 +35,12 @@ void RegisterCollectionComponents() {
   ComponentTypes::Add<PlayerInventoryEntry>("PlayerInventoryEntry");
   ComponentTypes::Add<ItemCardView>("ItemCardView").Method("OnClick", &ItemCardView::OnClick);
   ComponentTypes::Add<ItemCardViewSmall>("ItemCardViewSmall").Method("OnClick", &ItemCardViewSmall::OnClick);
-  ComponentTypes::Add<SkillCardView>("SkillCardView").Method("OnClick", &SkillCardView::OnClick);
-  ComponentTypes::Add<SkillCardViewSmall>("SkillCardViewSmall").Method("OnClick", &SkillCardViewSmall::OnClick);
+  ComponentTypes::Add<SkillCardView>("SkillCardView")
+      .Method("OnClick", &SkillCardView::OnClick)
+      .Method("OnPreviewClick", &SkillCardView::OnPreviewClick);
+  ComponentTypes::Add<SkillCardViewSmall>("SkillCardViewSmall")
+      .Method("OnClick", &SkillCardViewSmall::OnClick)
+      .Method("OnPreviewClick", &SkillCardViewSmall::OnPreviewClick);
   ComponentTypes::Add<ItemCardViewFull>("ItemCardViewFull");
   ComponentTypes::Add<SkillCardViewFull>("SkillCardViewFull");
   ComponentTypes::Add<ItemPatternCardViewFull>("ItemPatternCardViewFull");
@@ -50,6 +55,9 @@ void RegisterCollectionComponents() {
   ComponentTypes::Add<ItemPatternLootCard>("ItemPatternLootCard");
   ComponentTypes::Add<ResourceLootCard>("ResourceLootCard");
   ComponentTypes::Add<ExperienceLootCard>("ExperienceLootCard");
+  ComponentTypes::Add<CurrencyLootIcon>("CurrencyLootIcon");
+  ComponentTypes::Add<DismantleRewardEntry>("DismantleRewardEntry");
+  ComponentTypes::Add<CraftingMaterialEntry>("CraftingMaterialEntry");
   ComponentTypes::Add<LootRewards>("LootRewards");
   ComponentTypes::Add<RewardsPopup>("RewardsPopup")
       .Method("TapAnimationsInChildren", &RewardsPopup::TapAnimationsInChildren);

@@ -7,6 +7,8 @@
 #include "client/collection/collection_links.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/framework/utils/text_utils.h"
+#include "client/town/tutorial/tutorial_arrow.h"
+#include "common/data/item_definition.h"
 #include "common/data/item_visuals.h"
 #include "common/data/perk_definition.h"
 #include "common/data/rarity.h"
@@ -51,6 +53,8 @@ void ItemCardViewFull::UpdateBaseUI() {
   if (nameLabel) nameLabel->SetText(visuals ? visuals->Name : std::string());
   if (rarity && !rarity->CardLargeBgSprite.empty()) SetBackground(rarity->CardLargeBgSprite, true);
   UpdatePerks();
+  if (auto* target = GetNode().Find<TutorialArrowTarget>(); target && Item->Definition())
+    target->ReferenceId = "item_card_large_" + Item->Definition()->Id;
 }
 
 void ItemCardViewFull::UpdateStat() {

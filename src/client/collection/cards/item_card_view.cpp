@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 #include "client/collection/collection_links.h"
+#include "client/town/tutorial/tutorial_arrow.h"
+#include "client/town/tutorial/tutorial_button_suppressor.h"
 #include "common/data/item_definition.h"
 #include "common/data/item_visuals.h"
 #include "common/data/rarity.h"
@@ -65,6 +67,12 @@ void ItemCardView::UpdateUI(std::shared_ptr<Common::Item> item) {
   SetNotificationDot(*Item);
   SetLevel(Item->Level);
   SetItemIcon();
+  // A tutorial step can point at the card of one definition, and allow only its tap.
+  if (auto definition = Item->Definition()) {
+    if (auto* target = GetNode().Find<TutorialArrowTarget>()) target->ReferenceId = "item_card_" + definition->Id;
+    if (auto* suppressor = GetNode().Find<TutorialButtonSuppressor>())
+      suppressor->ActionName = "select_item_" + definition->Id;
+  }
 }
 
 void ItemCardView::OnClick() {

@@ -2,6 +2,8 @@
 
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/collection_links.h"
+#include "client/collection/skills/skill_info_overlay.h"
+#include "client/framework/ui/ui_manager.h"
 #include "common/data/rarity.h"
 #include "common/data/skill_class.h"
 #include "common/data/skill_definition.h"
@@ -63,6 +65,17 @@ void SkillCardView::OnClick() {
   if (handler) handler->OnSkillClicked(skillInstance);
 }
 
+namespace {
+
+void PreviewSkill(const std::shared_ptr<Common::SkillInstance>& skill) {
+  UIManager* ui = UIManager::Instance();
+  if (ui && skill) ui->SpawnOverlay<SkillInfoOverlay>(SkillInfoOverlay::Template).InitReadonly(skill, true);
+}
+
+}  // namespace
+
+void SkillCardView::OnPreviewClick() { PreviewSkill(skillInstance); }
+
 void SkillCardView::OnEnabled() {
   Common::GlobalEventManager::Instance().AddListener(SkillUpdatedEvent, Platform::HandleOf(this),
                                                      &SkillCardView::OnSkillUpdated);
@@ -98,6 +111,8 @@ void SkillCardViewSmall::UpdateUI(const std::shared_ptr<Common::SkillInstance>& 
 void SkillCardViewSmall::OnClick() {
   if (handler) handler->OnSkillClicked(skillInstance);
 }
+
+void SkillCardViewSmall::OnPreviewClick() { PreviewSkill(skillInstance); }
 
 void SkillCardViewSmall::OnEnabled() {
   Common::GlobalEventManager::Instance().AddListener(SkillUpdatedEvent, Platform::HandleOf(this),

@@ -24,6 +24,8 @@ class SkillCardView : public CardViewBase {
   void InitForShop(const Common::SkillDefinition& definition);
   void UpdateUI(std::shared_ptr<Common::SkillInstance> skill);
   void OnClick();
+  // The skill's details over the screen, read-only, with its copies towards the next level.
+  void OnPreviewClick();
   void SetNotificationDotShown(bool shown) { showNotificationDot = shown; }
 
   // The class icon of the definition; empty for a skill without a class.
@@ -44,6 +46,7 @@ class SkillCardViewSmall : public CardViewBase {
   void Init(std::shared_ptr<Common::SkillInstance> skill, ICardClickHandler* h);
   void UpdateUI(const std::shared_ptr<Common::SkillInstance>& skill);
   void OnClick();
+  void OnPreviewClick();
 
  protected:
   void OnEnabled() override;
