@@ -22,6 +22,7 @@
 #include "common/player/player.h"
 #include "common/simulation/actions/character_message_actions.h"
 #include "common/simulation/character.h"
+#include "platform/app/application.h"
 #include "platform/scene/clock.h"
 
 namespace Orrindel::Client {
@@ -83,12 +84,13 @@ void PVPWorldMapUI::Init() {
   auto questList = [self = Platform::HandleOf(this)] {
     if (self) self->StartRoutine(self->QuestList());
   };
-  bool first = lastArena == -1;
-  if (first) lastArena = FightLevel();
-  if (PVPMapAreaEntry* target = AreaOf(lastArena)) {
-    ScrollToMapArea(*target, 0, first ? lastArena * ScrollSecondsPerArena : 0, questList);
+  int& last = LastArenaOfRun();
+  bool first = last == -1;
+  if (first) last = FightLevel();
+  if (PVPMapAreaEntry* target = AreaOf(last)) {
+    ScrollToMapArea(*target, 0, first ? last * ScrollSecondsPerArena : 0, questList);
   } else {
-    Log::Warning("The arena map has no area for arena {}", lastArena);
+    Log::Warning("The arena map has no area for arena {}", last);
     questList();
   }
 }
@@ -165,12 +167,23 @@ void PVPWorldMapUI::OnFrame() {
   }
 }
 
+int& PVPWorldMapUI::LastArenaOfRun() {
+  auto* app = Platform::Application::Current();
+  uint64_t run = app ? app->Number() : 0;
+  if (run != lastArenaRun) {
+    lastArenaRun = run;
+    lastArena = -1;
+  }
+  return lastArena;
+}
+
 void PVPWorldMapUI::StepOpening(PVPMapAreaEntry& centred) {
   int level = FightLevel();
+  int& last = LastArenaOfRun();
   switch (initializingState) {
     case 0:
-      if (centred.Arena != lastArena || isScrolling) return;
-      if (level != lastArena)
+      if (centred.Arena != last || isScrolling) return;
+      if (level != last)
         if (PVPMapAreaEntry* target = AreaOf(level)) ScrollToMapArea(*target, 0, PromotionScrollSeconds, {});
       initializingState = 1;
       return;
@@ -178,9 +191,9 @@ void PVPWorldMapUI::StepOpening(PVPMapAreaEntry& centred) {
       if (centred.Arena != level || isScrolling) return;
       if (enterBattleButton) enterBattleButton->GetNode().SetActive(true);
       // After a promotion the new arena's details open by themselves, once.
-      if (lastArena < level)
+      if (last < level)
         if (PVPMapAreaEntry* target = AreaOf(level)) OnMapAreaClicked(*target);
-      lastArena = level;
+      last = level;
       initializingState = 2;
       SetHorizontalScrolling(true);
       return;

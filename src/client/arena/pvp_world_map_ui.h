@@ -82,9 +82,10 @@ class PVPWorldMapUI : public UIScreen, public IPVPMapAreaEntryButtonHandler {
   std::string OpenedUIAnalyticsField() const override { return "UI.PVP World Map.Open"; }
   std::string ClosedUIAnalyticsField() const override { return "UI.PVP World Map.Close"; }
 
-  // The fight arena of the last opening, for the whole run of the program; -1 before the first.
-  static int LastArena() { return lastArena; }
-  static void ForgetLastArena() { lastArena = -1; }
+  // The fight arena of the last opening, for the whole run of the application; -1 before the first. An
+  // application made later in the process (a test binary makes one after another) starts with none.
+  static int LastArena() { return LastArenaOfRun(); }
+  static void ForgetLastArena() { LastArenaOfRun() = -1; }
 
   void Init();
   bool HasToFightBotOrBoss() const;
@@ -137,7 +138,9 @@ class PVPWorldMapUI : public UIScreen, public IPVPMapAreaEntryButtonHandler {
   Platform::Routine FakeSearch(uint64_t search);
   void SetHorizontalScrolling(bool on);
 
+  static int& LastArenaOfRun();
   static inline int lastArena = -1;
+  static inline uint64_t lastArenaRun = 0;  // the application whose opening lastArena is
   std::map<int, Platform::Handle<PVPMapAreaEntry>> AreasByArena;
   int initializingState = 0;
   bool isScrolling = false;

@@ -3,6 +3,7 @@
 #include "client/arena/arena_components.h"
 #include "client/collection/collection_components.h"
 #include "client/framework/scene/event_dispatcher.h"
+#include "client/framework/scene/singleton.h"
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/gem_alert.h"
 #include "client/framework/ui/ui_manager.h"
@@ -10,12 +11,14 @@
 #include "client/guild/guild_components.h"
 #include "client/session/social/services_components.h"
 #include "client/town/town_components.h"
+#include "common/foundation/global_event_manager.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
 
 void RegisterFrameworkComponents() {
   using Platform::ComponentTypes;
+  Common::GlobalEventManager::SetRunSource(&SingletonSupport::CurrentRun);
   RegisterWidgetComponents();
   RegisterCollectionComponents();
   RegisterGuildComponents();

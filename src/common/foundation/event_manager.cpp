@@ -33,6 +33,11 @@ void EventManager::SendEvent(std::string_view eventName, Object* sender, const s
   }
 }
 
+void EventManager::Clear() {
+  eventListeners.clear();
+  EventRelays = HandleEvent{};
+}
+
 EventManager::HandleEventDelegate EventManager::RelayDelegate() {
   std::weak_ptr<EventManager*> target = self;
   return HandleEventDelegate::Of(

@@ -54,6 +54,8 @@ class EventManager : public Object {
   }
 
   void SendEvent(std::string_view eventName, Object* sender, const std::any& data = {});
+  // Forgets every listener and every relay out of this bus.
+  void Clear();
 
   // Called on the receiving bus with the source: from then on every event sent on `dispatcher` is sent again
   // here. Set up twice, it forwards twice. The relay holds this bus weakly: once it is destroyed, nothing is
