@@ -23,10 +23,8 @@ class ReturningPlayerFixture : public RoadFixture {
     RoadFixture::StartServer();
     SignInBeforeLaunch();
   }
-  void SignInBeforeLaunch() {
-    server->SignIn(kDevice);
-    DeviceUtils::SetCachedDeviceId(kDevice);
-  }
+  // A player whose hero is made, so that start-up goes to the town rather than to a new player's story.
+  void SignInBeforeLaunch() { RoadFixture::SignInBeforeLaunch(kDevice, "Faultless"); }
 
   // Frames, without answering alerts, until `condition` holds.
   bool Wait(const std::function<bool()>& condition, int frames = 3000) {
