@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "base/log.h"
-#include "client/framework/config/device_utils.h"
 #include "e2e/road_fixture.h"
 #include "fuzz/mutator.h"
 #include "platform/graphics/screen.h"
@@ -23,8 +22,8 @@ class MonkeyTest : public RoadFixture {
  protected:
   void StartServer() override {
     RoadFixture::StartServer();
-    server->SignIn("monkey-device");
-    DeviceUtils::SetCachedDeviceId("monkey-device");
+    // A made hero, so that start-up goes to the town rather than to a new player's story.
+    SignInBeforeLaunch("monkey-device", "Monkey");
   }
   // A live, interactable button on screen, or none.
   Platform::Button* AnyButton(Orrindel::Testing::Mutator& random) {
