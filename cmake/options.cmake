@@ -28,6 +28,10 @@ if(ORRINDEL_NO_DEBUG_INFO)
 else()
   # Debug information is most of what a build takes on disk; compressed when linked, a quarter of it.
   add_link_options(LINKER:--compress-debug-sections=zlib)
+  # The linker compresses in memory, a few gigabytes for a test binary: a few links at a time, or a machine of
+  # ordinary size runs out of memory.
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS orrindel_link=3)
+  set(CMAKE_JOB_POOL_LINK orrindel_link)
 endif()
 if(ORRINDEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
