@@ -54,19 +54,22 @@ struct StartUpTest : ::testing::Test {
     server.reset();
     std::filesystem::remove_all(root);
   }
-  // The game handshake of an earlier launch, which created the device's player.
+  // The game handshake of an earlier launch, which created the device's player, and the naming of its hero: a
+  // player never named is new, and starts with the story.
   void SignInOnce(const std::string& deviceId) {
     Platform::HttpClient http;
-    auto transfer = http.Send({.Method = "POST",
-                               .Url = server->Url() + "/handshake",
-                               .Headers = {{"Content-Type", "application/json"}},
-                               .Body = R"({"deviceId":")" + deviceId + R"(","platform":"Standalone"})"});
-    for (int i = 0; i < 5000 && !transfer->IsDone(); ++i) {
-      http.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(transfer->IsDone());
-    ASSERT_EQ(transfer->Response().Code, 200) << transfer->Response().Body;
+    auto post = [&](const std::string& path, const Platform::HttpHeaders& headers, const std::string& body) {
+      auto transfer = http.Send({.Method = "POST", .Url = server->Url() + path, .Headers = headers, .Body = body});
+      for (int i = 0; i < 5000 && !transfer->IsDone(); ++i) {
+        http.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      ASSERT_TRUE(transfer->IsDone());
+      ASSERT_EQ(transfer->Response().Code, 200) << transfer->Response().Body;
+    };
+    post("/handshake", {{"Content-Type", "application/json"}},
+         R"({"deviceId":")" + deviceId + R"(","platform":"Standalone"})");
+    post("/players/name/update", {{"Content-Type", "application/json"}, {"apikey", deviceId}}, R"({"name":"Rowan"})");
   }
   // A device that signed in on an earlier launch starts the game again against the local server.
   void StartReturningPlayer(const std::string& deviceId) {
