@@ -171,7 +171,9 @@ TEST_F(ItemEntryTest, TheLootWidgetsShowAnAmountWhatTakingACardApartGivesAndAMat
     material.Init(amount);
     EXPECT_EQ(material.label->Text, c.text);
     EXPECT_EQ(material.label->Colour == CraftingMaterialEntry::ShortColour, c.shortOf) << c.text;
-    if (!c.shortOf) EXPECT_EQ(material.label->Colour, before) << c.text;
+    if (!c.shortOf) {
+      EXPECT_EQ(material.label->Colour, before) << c.text;
+    }
     EXPECT_NE(material.icon->Picture, nullptr) << c.id;
   }
   app.Step(2);
