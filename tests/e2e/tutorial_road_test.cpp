@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialResumeTest,
                          ::testing::Values(QuitCase{"AtTheWelcome", "tutorial_step_welcome", "tutorial_step_welcome"},
                                            QuitCase{"InTheBag", "tutorial_step_cards", "tutorial_step_gear"},
                                            QuitCase{"OnTheMap", "tutorial_step_adventure", "tutorial_step_arena"}),
-                         [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<QuitCase>& quit) { return std::string(quit.param.name); });
 
 }  // namespace
 }  // namespace Orrindel::Client::Testing
