@@ -49,9 +49,10 @@ TEST_F(TimeTextTest, TheLongerWordingCountsAndPluralisesEachPart) {
 TEST_F(TimeTextTest, CountdownsFoldWholeDaysIntoTheHoursAndStopAtZero) {
   DateTime in25Hours =
       now + TimeSpan(25 * TimeSpan::kTicksPerHour + 4 * TimeSpan::kTicksPerMinute + 9 * TimeSpan::kTicksPerSecond);
-  EXPECT_EQ(TimeUtils::FormattedCountdown(in25Hours, 14), "25<size=14>H</size> 4<size=14>M</size> 9<size=14>S</size>");
-  EXPECT_EQ(TimeUtils::FormattedCountdown(Ago(0, 0, 0, 1), 16),
-            "0<size=16>H</size> 0<size=16>M</size> 0<size=16>S</size>");
+  EXPECT_EQ(TimeUtils::FormattedCountdown(in25Hours, 70),
+            "25<size=70%>H</size> 4<size=70%>M</size> 9<size=70%>S</size>");
+  EXPECT_EQ(TimeUtils::FormattedCountdown(Ago(0, 0, 0, 1), 60),
+            "0<size=60%>H</size> 0<size=60%>M</size> 0<size=60%>S</size>");
   EXPECT_EQ(UIUtils::FormattedTimeSpan(now, Ago(0, 0, 1, 0)), "0:00:00");
   EXPECT_EQ(UIUtils::FormattedTimeSpan(Ago(0, 0, 5, 7), now), "05<size=-4>m</size> 07<size=-4>s</size>");
   EXPECT_EQ(UIUtils::FormattedTimeSpan(Ago(0, 2, 3, 0), now), "2<size=-4>h</size> 03<size=-4>m</size>");

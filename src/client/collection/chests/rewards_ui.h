@@ -19,7 +19,8 @@ namespace Orrindel::Client {
 class RewardsUI : public Platform::Component {
  public:
   static constexpr const char* ChestReadySound = "sfx_ui_chest_ready";
-  static constexpr int CountdownSize = 16;
+  // The countdown's H, M and S marks, in percent of the timer label's size.
+  static constexpr int CountdownSize = 70;
 
   std::vector<Platform::Handle<Platform::Node>> victoryRewardContainers;
   std::shared_ptr<const Platform::Template> rewardPrefab;

@@ -21,7 +21,8 @@ class TimedRewardEntry : public Platform::Component {
   static constexpr const char* ChestReadySound = "sfx_ui_chest_ready";
   static constexpr const char* TimerStartSound = "sfx_ui_chest_timer_start";
   static constexpr const char* NotEnoughGems = "You don't have enough gems!";
-  static constexpr int CountdownSize = 14;
+  // The countdown's H, M and S marks, in percent of the timer label's size.
+  static constexpr int CountdownSize = 70;
 
   Platform::Handle<Platform::Node> grantedStateGO, grantedCardGO;
   Platform::Handle<Platform::Label> grantedTitleLabel, grantedClaimTimeLabel, grantedArenaLabel;

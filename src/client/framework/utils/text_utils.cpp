@@ -69,13 +69,13 @@ std::string UIUtils::GetFormattedVarnString(const std::string* text) {
   return out;
 }
 
-std::string TimeUtils::FormattedCountdown(DateTime date, int postfixFontSize) {
+std::string TimeUtils::FormattedCountdown(DateTime date, int postfixPercent) {
   DateTime now = DateTime::UtcNow();
   auto format = fmt::runtime(CountdownStringFormat);
-  if (now > date) return fmt::format(format, 0, 0, 0, postfixFontSize);
+  if (now > date) return fmt::format(format, 0, 0, 0, postfixPercent);
   TimeSpan left = date - now;
   long long hours = left.Ticks() / TimeSpan::kTicksPerHour;
-  return fmt::format(format, hours, left.Minutes(), left.Seconds(), postfixFontSize);
+  return fmt::format(format, hours, left.Minutes(), left.Seconds(), postfixPercent);
 }
 
 namespace {

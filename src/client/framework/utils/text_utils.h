@@ -77,10 +77,13 @@ struct UIUtils {
 };
 
 struct TimeUtils {
+  // The H, M and S marks are sized in percent of the label's own size, so that they shrink with a label that
+  // fits its text into a small slot instead of staying large beside small digits.
   static constexpr const char* CountdownStringFormat =
-      "{0}<size={3}>H</size> {1}<size={3}>M</size> {2}<size={3}>S</size>";
-  // Hours, minutes and seconds left to `date`; whole days are folded into the hours.
-  static std::string FormattedCountdown(DateTime date, int postfixFontSize);
+      "{0}<size={3}%>H</size> {1}<size={3}%>M</size> {2}<size={3}%>S</size>";
+  // Hours, minutes and seconds left to `date`; whole days are folded into the hours. The marks are
+  // `postfixPercent` percent of the label's size.
+  static std::string FormattedCountdown(DateTime date, int postfixPercent);
   static std::string RelativeUTCDate(DateTime utcDate);
   static std::string ToRelativeDateString(DateTime date) { return RelativeUTCDate(date.ToUniversalTime()); }
   // The same steps in longer words ("3 days, 2 hours ago"); nothing shows it at present.
