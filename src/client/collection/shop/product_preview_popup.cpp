@@ -10,6 +10,7 @@
 #include "common/player/item.h"
 #include "platform/scene/node.h"
 #include "platform/text/markup.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client {
 
@@ -35,8 +36,11 @@ void ProductPreviewPopup::Init(std::shared_ptr<Common::VendorProduct> p, const s
   if (productNameLabel) productNameLabel->SetText(Platform::Markup::Escape(productName));
   if (productDescriptionLabel) productDescriptionLabel->SetText(Platform::Markup::Escape(product->Description));
   if (productImage) {
-    productImage->Picture = std::move(productSprite);
     productImage->PreserveAspect = false;
+    // At the picture's own size: the rectangle takes the sprite's design size.
+    if (auto* rect = productImage->GetNode().Find<Platform::UiRect>(); rect && productSprite)
+      rect->Size = productSprite->Size;
+    productImage->Picture = std::move(productSprite);
   }
 }
 

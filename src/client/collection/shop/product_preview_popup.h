@@ -21,6 +21,8 @@ namespace Orrindel::Client {
 
 class ProductPreviewPopup : public UIPopup {
  public:
+  static constexpr const char* Template = "ui/vendors/product_preview_popup";
+
   Platform::Handle<Platform::Label> buttonLabel, productNameLabel, productDescriptionLabel;
   Platform::Handle<Platform::Image> productImage;
   std::shared_ptr<const Platform::Template> itemCardPrefab;

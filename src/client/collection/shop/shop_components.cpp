@@ -65,7 +65,8 @@ void RegisterShopComponents() {
       .Method("OnProductSelected", &VendorSpecialOfferCard::OnProductSelected);
   ComponentTypes::Add<IAPStoreEntry>("IAPStoreEntry").Method("Purchase", &IAPStoreEntry::Purchase);
   ComponentTypes::Add<ProductPreviewPopup>("ProductPreviewPopup")
-      .Method("ConfirmPurchase", &ProductPreviewPopup::ConfirmPurchase);
+      .Method("ConfirmPurchase", &ProductPreviewPopup::ConfirmPurchase)
+      .Method("Close", &ProductPreviewPopup::Close);
   ComponentTypes::Add<VendorDealButton>("VendorDealButton");
   ComponentTypes::Add<VendorDealStoreBanner>("VendorDealStoreBanner")
       .Method("OnPress", &VendorDealStoreBanner::OnPress);
