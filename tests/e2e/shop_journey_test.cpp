@@ -328,6 +328,26 @@ class StoreRestartTest : public ShopPurchasesTest {
     Platform::StoredSettings::SetCurrent(root / "settings.json");
     Launch(PackedContent());
   }
+  // What the paying step noted: the pack's gems, the server's gems before, and the store's transaction.
+  struct HeldPurchase {
+    int PackGems = 0;
+    int GemsBefore = 0;
+    std::string Transaction;
+  };
+  // Pays for the shop's first gem pack while the server is busy, lets the game run `framesBeforeStop` frames
+  // with the server still busy (0: the game stops in the frame the store took the money), and stops the game.
+  void PayWhileServerBusyAndStop(int framesBeforeStop, HeldPurchase& paid) {
+    auto pack = Platform::HandleOf(GemPackInView());
+    ASSERT_TRUE(pack) << "no gem pack to buy";
+    paid.PackGems = pack->Product()->SKU->Count;
+    paid.GemsBefore = ServerGems();
+    Orrindel::Testing::ServerFixture::Hold busy(*server);
+    ASSERT_TRUE(TapReachable(pack->GetNode()));
+    ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store took no payment";
+    paid.Transaction = Store().PendingPurchases().front().TransactionId;
+    if (framesBeforeStop > 0) WithAlertsUntil([] { return false; }, framesBeforeStop);
+    StopGame();
+  }
   // After the new start: the store's purchase is granted and finished, and the player agrees with the server.
   void ExpectGrantedOnceAfterStart(int gemsBefore, int packGems) {
     ASSERT_TRUE(ReachTown());
@@ -347,50 +367,29 @@ class StoreRestartTest : public ShopPurchasesTest {
 };
 
 TEST_F(StoreRestartTest, APurchaseTheServerNeverHeardOfIsGrantedOnceWhenTheGameStartsAgain) {
-  auto pack = Platform::HandleOf(GemPackInView());
-  ASSERT_TRUE(pack) << "no gem pack to buy";
-  int packGems = pack->Product()->SKU->Count;
-  int gems = ServerGems();
-  std::string transaction;
-  {
-    // The server is busy while the pack is paid for, and the game stops in the frame the store took the money.
-    Orrindel::Testing::ServerFixture::Hold busy(*server);
-    ASSERT_TRUE(TapReachable(pack->GetNode()));
-    ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store took no payment";
-    transaction = Store().PendingPurchases().front().TransactionId;
-    StopGame();
-  }
+  // The server is busy while the pack is paid for, and the game stops in the frame the store took the money.
+  HeldPurchase paid;
+  ASSERT_NO_FATAL_FAILURE(PayWhileServerBusyAndStop(0, paid));
   // Given a moment to hear of it, had it been sent, the server grants nothing.
-  EXPECT_FALSE(Orrindel::Testing::PumpUntil([] {}, [&] { return ServerGems() != gems; }, 1))
+  EXPECT_FALSE(Orrindel::Testing::PumpUntil([] {}, [&] { return ServerGems() != paid.GemsBefore; }, 1))
       << "the server heard of the purchase before the game stopped";
   StartGame();
   ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store lost the unfinished purchase in the restart";
-  EXPECT_EQ(Store().PendingPurchases().front().TransactionId, transaction);
-  ExpectGrantedOnceAfterStart(gems, packGems);
+  EXPECT_EQ(Store().PendingPurchases().front().TransactionId, paid.Transaction);
+  ExpectGrantedOnceAfterStart(paid.GemsBefore, paid.PackGems);
 }
 
 TEST_F(StoreRestartTest, APurchaseTheServerGrantedIsNotGrantedAgainWhenTheGameStoppedBeforeItsAnswer) {
-  auto pack = Platform::HandleOf(GemPackInView());
-  ASSERT_TRUE(pack) << "no gem pack to buy";
-  int packGems = pack->Product()->SKU->Count;
-  int gems = ServerGems();
-  std::string transaction;
-  {
-    // The request reaches the busy server; the game stops before the server has answered it.
-    Orrindel::Testing::ServerFixture::Hold busy(*server);
-    ASSERT_TRUE(TapReachable(pack->GetNode()));
-    ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store took no payment";
-    transaction = Store().PendingPurchases().front().TransactionId;
-    WithAlertsUntil([] { return false; }, 30);
-    StopGame();
-  }
+  // The request reaches the busy server; the game stops before the server has answered it.
+  HeldPurchase paid;
+  ASSERT_NO_FATAL_FAILURE(PayWhileServerBusyAndStop(30, paid));
   // The server goes on with the request it holds, and grants the pack.
-  ASSERT_TRUE(Orrindel::Testing::PumpUntil([] {}, [&] { return ServerGems() == gems + packGems; }, 20))
+  ASSERT_TRUE(Orrindel::Testing::PumpUntil([] {}, [&] { return ServerGems() == paid.GemsBefore + paid.PackGems; }, 20))
       << "the server did not grant the purchase it had been sent";
   StartGame();
   ASSERT_EQ(Store().PendingPurchases().size(), 1u) << "the store lost the unfinished purchase in the restart";
-  EXPECT_EQ(Store().PendingPurchases().front().TransactionId, transaction);
-  ExpectGrantedOnceAfterStart(gems, packGems);
+  EXPECT_EQ(Store().PendingPurchases().front().TransactionId, paid.Transaction);
+  ExpectGrantedOnceAfterStart(paid.GemsBefore, paid.PackGems);
 }
 
 }  // namespace
