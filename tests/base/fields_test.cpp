@@ -36,7 +36,7 @@ struct Sample : Base {
   std::string description;
 
   const std::string& Description() const { return description; }
-  void SetDescription(std::string text) { description = TrimAscii(text); }
+  void SetDescription(const std::string& text) { description = TrimAscii(text); }
 
   static constexpr auto Fields() {
     using T = Sample;

@@ -1,9 +1,11 @@
 // Contact sheets of the sample world: every rig in each of its clips, the hero in each of its skins, and every
 // icon, each cell named. They are pictures to look at; the checks are what a broken drawing would show: a pose
 // with no extent or an icon that draws nothing.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/animation/rig_asset.h"
@@ -28,7 +30,7 @@ constexpr Color kBackground{0.16f, 0.18f, 0.24f, 1};
 // What the hero wears under the skin a cell shows, so that a single piece is seen on a whole figure.
 const std::vector<std::string> kHeroBase{"skin_tone_2", "face_calm", "hair_short_brown"};
 
-int Byte(float channel) { return int(channel * 255 + 0.5f); }
+int Byte(float channel) { return static_cast<int>(std::lround(channel * 255)); }
 
 std::vector<std::string> Stems(const fs::path& folder) {
   std::vector<std::string> stems;
@@ -74,12 +76,12 @@ struct ContactSheet : ::testing::Test {
   }
 
   // Poses `rig` in `clip` at 40% of its length, in the cell whose centre is (x, y) world units.
-  RigView& Pose(const std::string& rig, std::vector<std::string> skins, const std::string& clip, Vec3 at) {
+  RigView& Pose(const std::string& rig, const std::vector<std::string>& skins, const std::string& clip, Vec3 at) {
     Node& node = app.GetScene().CreateNode(rig + ":" + clip);
     node.SetLocalPosition(at);
     auto& view = node.AddComponent<RigView>();
-    view.SetRig(RigAsset::Load(app.GetAssets(), "rigs/" + rig + "/" + rig + ".rig.json"));
-    view.SetSkins(std::move(skins));
+    view.SetRig(RigAsset::Load(app.GetAssets(), fmt::format("rigs/{0}/{0}.rig.json", rig)));
+    view.SetSkins(skins);
     const RigClip* found = view.Data()->FindClip(clip);
     view.Tracks().Set(0, clip, true);
     view.Advance(found ? found->Duration * 0.4 : 0);

@@ -98,7 +98,9 @@ TEST_F(TownTogetherTest, TwoPlayersSeeEachOtherWalkAndTheGameShowsTheOthersEmote
   // An emote and a piece of gear, as the other's device sends them.
   std::shared_ptr<Common::EmoteDefinition> emoted;
   hero->OnEmote.Add(Delegate<Common::Character::CharacterPtr, std::shared_ptr<Common::EmoteDefinition>>::Of(
-      this, [&](Common::Character::CharacterPtr, std::shared_ptr<Common::EmoteDefinition> emote) { emoted = emote; }));
+      this, [&](const Common::Character::CharacterPtr&, std::shared_ptr<Common::EmoteDefinition> emote) {
+        emoted = std::move(emote);
+      }));
   Platform::ParameterTable wave;
   wave.Set(0, wren);
   wave.Set(1, std::string("wave"));

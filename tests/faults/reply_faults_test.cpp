@@ -51,7 +51,7 @@ TEST_F(ReplyFaultsTest, EachBrokenReplyEndsInItsAlertWithInputBackAndNoCallback)
       // Transport failures are retried three times, one second apart, then offer RETRY.
       {"a reply cut short", Raw(cut), "Communication Error", 4},
       {"a connection closed without a byte", Raw(""), "Communication Error", 4},
-      {"a status line of garbage", Raw(std::string("\x16\x03\x01\x00\xa5garbage\r\n\r\n", 17)), "Communication Error",
+      {"a status line of garbage", Raw(std::string("\x16\x03\x01\x00\xa5garbage\r\n\r\n", 16)), "Communication Error",
        4},
       {"an error page", {500, "<html><body>Internal Server Error</body></html>"}, "Server Error", 1},
       {"an empty error", {502, ""}, "Communication Error", 4},

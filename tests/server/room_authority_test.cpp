@@ -73,7 +73,7 @@ TEST(RoomAuthorityTest, RefusedOperationsAreNeitherExecutedNorRelayed) {
   FakeAuthority* authority = nullptr;
   RoomServerSettings settings;
   settings.GameServerAddress = "127.0.0.1:" + std::to_string(gamePort);
-  settings.Authorities = [&](Room&, RoomOutbox) {
+  settings.Authorities = [&](Room&, const RoomOutbox&) {
     auto made = std::make_unique<FakeAuthority>();
     authority = made.get();
     return made;

@@ -1,6 +1,7 @@
 #include "support/test_app.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -119,7 +120,8 @@ void TestApp::PushMouse(Uint32 type, Vec2 screen) {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(app->GetDisplay().Window(), &windowWidth, &windowHeight);
   double scale = windowWidth > 0 ? double(app->GetDisplay().Width()) / windowWidth : 1;
-  int x = int(screen.X / scale + 0.5), y = int((Screen::Height() - screen.Y) / scale + 0.5);
+  int x = static_cast<int>(std::lround(screen.X / scale));
+  int y = static_cast<int>(std::lround((Screen::Height() - screen.Y) / scale));
   SDL_Event event{};
   event.type = type;
   Uint32 window = SDL_GetWindowID(app->GetDisplay().Window());

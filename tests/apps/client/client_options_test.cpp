@@ -19,7 +19,7 @@ struct Parsed {
   std::string Out, Err;
 };
 
-Parsed Parse(std::vector<std::string> args) {
+Parsed Parse(const std::vector<std::string>& args) {
   Parsed p;
   p.Outcome = ClientOptions::Parse(args, p.Options, p.Code, p.Out, p.Err);
   return p;

@@ -45,6 +45,7 @@ struct Game {
       std::vector<std::string> all{ORRINDEL_GAME_PROGRAM};
       all.insert(all.end(), args.begin(), args.end());
       std::vector<char*> argv;
+      argv.reserve(all.size() + 1);
       for (auto& arg : all) argv.push_back(arg.data());
       argv.push_back(nullptr);
       execv(argv[0], argv.data());

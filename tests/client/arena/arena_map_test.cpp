@@ -42,17 +42,17 @@ struct ArenaMapTest : ArenaFixture {
     ArenaLinks::CampaignQuest = [this] { return campaign; };
     ArenaLinks::ActiveQuests = [this] { return dailies; };
     ArenaLinks::CheckMaintenance = [] { return Promise<bool>::Resolved(false); };
-    ArenaLinks::JoinAgainst = [this](const std::string& d, std::shared_ptr<Common::Player> t,
+    ArenaLinks::JoinAgainst = [this](const std::string& d, const std::shared_ptr<Common::Player>& t,
                                      Common::CharacterFaction f) {
       joins.push_back({d, t ? t->Id : 0, f, ""});
     };
-    ArenaLinks::JoinEncounter = [this](const std::string& d, std::shared_ptr<Common::EncounterDefinition> e) {
+    ArenaLinks::JoinEncounter = [this](const std::string& d, const std::shared_ptr<Common::EncounterDefinition>& e) {
       joins.push_back({d, 0, Common::CharacterFaction::Attacker, e ? e->Id : ""});
     };
     ArenaLinks::OpenCampaignQuestPopup =
         [this](const std::shared_ptr<QuestInstance>&, std::shared_ptr<Common::CharacterDefinition> boss,
                std::shared_ptr<Common::Player> bot, const std::string& unlock, std::function<void()> start) {
-          popups.push_back({boss, bot, unlock, start});
+          popups.push_back({std::move(boss), std::move(bot), unlock, std::move(start)});
         };
     PVPWorldMapUI::FakeSearchSeconds = [] { return 3; };
   }

@@ -236,7 +236,8 @@ TEST_F(EmoteTrayTest, AClickShowsTheEmoteToTheRoomAndFoldsTheTray) {
   auto hero = AddHero(dungeon->ActorId, kAttacker, {4, 2});
   std::vector<std::string> emoted;
   dungeon->OnCharacterEmote.Add(Delegate<CharacterPtr, std::shared_ptr<Common::EmoteDefinition>>::Of(
-      &emoted, [&](CharacterPtr, std::shared_ptr<Common::EmoteDefinition> e) { emoted.push_back(e->Id); }));
+      &emoted,
+      [&](const CharacterPtr&, const std::shared_ptr<Common::EmoteDefinition>& e) { emoted.push_back(e->Id); }));
   tray->Init(nullptr, Emotes({0, 1, 2, 3}));
   tray->Expand();
   tray->emoteButtons[1]->OnClick();

@@ -163,7 +163,7 @@ TEST_F(ItemEntryTest, TheLootWidgetsShowAnAmountWhatTakingACardApartGivesAndAMat
   for (const auto& c : cases) {
     auto& material =
         SceneObjectUtils::SpawnPrefab<CraftingMaterialEntry>("ui/loot/crafting_material_entry", &ui->GetNode());
-    material.GetNode().Find<Platform::UiRect>()->Offset = {-330.0 + 330 * (&c - cases), -220};
+    material.GetNode().Find<Platform::UiRect>()->Offset = {-330.0 + 330.0 * static_cast<double>(&c - cases), -220};
     Platform::Color before = material.label->Colour;
     Common::ResourceAmount amount;
     amount.Id = c.id;

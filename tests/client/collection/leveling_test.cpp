@@ -101,7 +101,7 @@ TEST_F(LevelingTest, AnItemCardLevelsUpForItsCopiesAndGoldAndThePlayerAgreesWith
   app.Step(10);
   app.SaveScreenshot("leveling");
   Recorder updated(CardViewFullBase::ItemUpdatedEvent);
-  Recorder upgraded(std::string(Common::QuestEvents::UpgradeItem));
+  Recorder upgraded{std::string(Common::QuestEvents::UpgradeItem)};
   app.Tap(overlay.levelUpButton->GetNode());
   EXPECT_FALSE(overlay.levelUpButton->Interactable()) << "one request at a time";
   ASSERT_TRUE(Run([&] { return !updated.heard.empty(); }));

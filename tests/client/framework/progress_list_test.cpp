@@ -19,7 +19,7 @@ std::shared_ptr<ProgressOperation> Quarters(std::vector<std::string>& log, const
     log.push_back(name + " starts");
     for (int quarter = 1; quarter <= 4; ++quarter) {
       co_await Platform::NextFrame();
-      if (auto self = weak.lock()) self->Progress = quarter / 4.0f;
+      if (auto self = weak.lock()) self->Progress = static_cast<float>(quarter) / 4.0f;
     }
     if (auto self = weak.lock()) self->IsDone = true;
   });

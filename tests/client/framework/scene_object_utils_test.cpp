@@ -17,7 +17,7 @@ using LaterLoadTest = UiFixture;
 
 TEST_F(LaterLoadTest, AResourceArrivesOnALaterFrameAndAMissingOrEscapingOneArrivesEmpty) {
   std::vector<std::string> arrived;
-  auto note = [&arrived](std::string what) {
+  auto note = [&arrived](const std::string& what) {
     return [&arrived, what](const auto& asset) { arrived.push_back(what + (asset ? " found" : " empty")); };
   };
   SceneObjectUtils::LoadResourceAsync<Platform::Template>("test/popup", note("template"));

@@ -121,7 +121,7 @@ TEST_F(GuildManagerTest, AJoinWithANullGuildLeavesTheMembershipAsItWas) {
   auto old = MakeGuild(3, "Old", Common::GuildPrivacy::Public);
   JoinAs(old, Common::GuildMemberStatus::Officer);
   int joined = Count(guild->JoinedGuildEvent);
-  for (Json value : {Json("null"), Json(17)}) {
+  for (const Json& value : {Json("null"), Json(17)}) {
     Json push = Json::MakeObject();
     push.Set("guild", value);
     push.Set("chatEntries", Json::MakeArray());

@@ -168,7 +168,7 @@ TEST_F(GuildScreensTest, APrivacyChangeIsTakenOnlyWhenTheServerAgrees) {
 
 TEST_F(GuildScreensTest, TheInfoScreenOffersWhatThePrivacyAllows) {
   JoinAs(own, Common::GuildMemberStatus::Member);
-  auto open = [&](std::shared_ptr<Common::Guild> guild, int members) -> GuildInfoUI& {
+  auto open = [&](const std::shared_ptr<Common::Guild>& guild, int members) -> GuildInfoUI& {
     auto& info = ui->SpawnPopup<GuildInfoUI>(GuildInfoUI::Template);
     Json list = Json::MakeArray();
     for (int i = 0; i < members; ++i)

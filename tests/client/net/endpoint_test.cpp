@@ -11,9 +11,6 @@ namespace Orrindel::Client {
 namespace {
 
 using Common::NewStateTrackingType;
-using Testing::PumpRequests;
-using Testing::RequestRecorder;
-using Testing::ScriptedHttpServer;
 
 using EndpointTest = Testing::EndpointFixture<::testing::Test>;
 

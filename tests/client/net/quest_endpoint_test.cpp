@@ -10,10 +10,6 @@
 namespace Orrindel::Client {
 namespace {
 
-using Testing::PumpRequests;
-using Testing::RequestRecorder;
-using Testing::ScriptedHttpServer;
-
 using QuestEndpointTest = Testing::EndpointFixture<Testing::SampleTuningTest>;
 
 TEST_F(QuestEndpointTest, EachWrapperSendsItsMethodPathBodyAndOptions) {

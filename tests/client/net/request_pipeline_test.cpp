@@ -16,7 +16,6 @@ namespace {
 using Testing::PumpRequests;
 using Testing::RequestRecorder;
 using Testing::ScriptedHttpServer;
-using Testing::ScriptedReply;
 
 struct Greeting {
   std::string Name;
@@ -32,7 +31,7 @@ class RequestPipelineTest : public ::testing::Test {
     services->Url = server.Url();
   }
   // Sends one request and runs frames until it has ended.
-  void Run(std::function<void()> send, double frameSeconds = 0.02) {
+  void Run(const std::function<void()>& send, double frameSeconds = 0.02) {
     send();
     ASSERT_TRUE(PumpRequests(
         manager, [&] { return manager.ActiveRequestCount() == 0; }, frameSeconds));

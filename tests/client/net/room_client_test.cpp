@@ -81,6 +81,7 @@ class TestRoomClient : public RoomClient {
   }
 
  private:
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the caller may pass the cache's own name.
   void SendTownJoin(std::string name) {
     SetState(ClientState::Joining);
     lastJoinType = JoinType::JoinRandomOrCreateSocialSpace;

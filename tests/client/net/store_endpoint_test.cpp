@@ -14,10 +14,6 @@
 namespace Orrindel::Client {
 namespace {
 
-using Testing::PumpRequests;
-using Testing::RequestRecorder;
-using Testing::ScriptedHttpServer;
-
 class StoreEndpointTest : public Testing::EndpointFixture<::testing::Test> {
  protected:
   static std::shared_ptr<Common::Item> ItemWithId(std::optional<std::string> id) {
@@ -101,8 +97,8 @@ TEST_F(StoreEndpointTest, AnItemIdIsEscapedIntoOneSegmentAndDotSegmentsAreNeverS
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].Target, "/players/items/a%2Fb%3Fc%20d%25/unequip");
 
-  for (std::optional<std::string> id : {std::optional<std::string>("."), std::optional<std::string>(".."),
-                                        std::optional<std::string>(""), std::optional<std::string>()}) {
+  for (const std::optional<std::string>& id : {std::optional<std::string>("."), std::optional<std::string>(".."),
+                                               std::optional<std::string>(""), std::optional<std::string>()}) {
     manager.EquipItem(*ItemWithId(id), nullptr, {});
     manager.ToggleItemVisibility(*ItemWithId(id), {});
     EXPECT_EQ(manager.ActiveRequestCount(), 0u) << id.value_or("<none>");

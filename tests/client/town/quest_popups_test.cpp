@@ -17,8 +17,6 @@
 namespace Orrindel::Client::Testing {
 namespace {
 
-using ::testing::ElementsAre;
-
 class QuestPopupsTest : public QuestScreensFixture {
  protected:
   QuestProgressPopup& SpawnToast() {

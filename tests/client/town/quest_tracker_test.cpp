@@ -244,7 +244,7 @@ TEST_F(QuestTrackerTest, CompletingInstallsTheReplyUnlocksFeaturesAndPlaysTheVic
   AddQuest("next", QuestType::Campaign, 1, "dungeon.kill");
   Install({Instance("c", "camp", 1)});
   std::optional<TownSession::Reply<QuestRewardResponse>> pending;
-  session->OnCompleteQuest = [&](const std::string&, TownSession::Reply<QuestRewardResponse> reply) {
+  session->OnCompleteQuest = [&](const std::string&, const TownSession::Reply<QuestRewardResponse>& reply) {
     pending = reply;
   };
   auto promise = Manager().CompleteQuest(Manager().CampaignQuest());

@@ -39,7 +39,8 @@ class QuestsScreenTest : public QuestScreensFixture {
   }
   // The reply of a completion: the gold balance after the grant and, when asked, one loot card of it.
   void AnswerCompletions(bool withLoot) {
-    session->OnCompleteQuest = [this, withLoot](const std::string& id, TownSession::Reply<QuestRewardResponse> reply) {
+    session->OnCompleteQuest = [this, withLoot](const std::string& id,
+                                                const TownSession::Reply<QuestRewardResponse>& reply) {
       QuestRewardResponse response;
       response.Resources.Set("gold", std::make_shared<Common::PlayerResource>(1, "gold", 560));
       response.QuestData.Quests = std::vector<Json>{Quest("m1", "main_quest"), Quest("d2", "daily_gold", 120)};
@@ -192,7 +193,7 @@ TEST_F(QuestsScreenTest, ProgressRedrawsItsOwnSlotOnlyAndReadyShowsTheCollectBut
 
 TEST_F(QuestsScreenTest, ClosingReportsTheQuestsAsSeenAndStoresTheReply) {
   InstallQuests({Quest("m1", "main_quest")});
-  Recorder closed(std::string(QuestsUI::QuestsUIClosed));
+  Recorder closed{std::string(QuestsUI::QuestsUIClosed)};
   auto& screen = Open();
   screen.Close();
   app.Step(20);

@@ -80,7 +80,7 @@ class TownHallControllerTest : public BattleFixture {
   std::unique_ptr<TownHallController> Enter() {
     MakeDungeon("town_hall", kLocal);
     dungeon->OnActionBroadcast.Add(Delegate<std::shared_ptr<Common::SynchronizedAction>>::Of(
-        this, [this](std::shared_ptr<Common::SynchronizedAction> action) { sent.push_back(action->Id()); }));
+        this, [this](const std::shared_ptr<Common::SynchronizedAction>& action) { sent.push_back(action->Id()); }));
     auto controller = std::make_unique<TownHallController>(dungeon);
     Step();
     return controller;

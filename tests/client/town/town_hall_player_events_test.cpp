@@ -42,7 +42,7 @@ class TownHallPlayerEventsTest : public TownFixture {
     dungeon->AddCharacter(hero, Common::Dungeon::AdditionReason::Spawn);
     item = Common::Item::CreateGenericItem(*Common::Tuning::GetDefById(tuned->ItemDefinitions, "fists"));
     dungeon->OnActionBroadcast.Add(Delegate<std::shared_ptr<Common::SynchronizedAction>>::Of(
-        this, [this](std::shared_ptr<Common::SynchronizedAction> action) { sent.push_back(action->Id()); }));
+        this, [this](const std::shared_ptr<Common::SynchronizedAction>& action) { sent.push_back(action->Id()); }));
     events = std::make_unique<TownHallPlayerEvents>([this] { return hero; }, std::make_shared<TownHallRewards>(owner),
                                                     [this] { ++refreshes; });
     events->Register();

@@ -35,8 +35,8 @@ class TownHallRewardsTest : public TownFixture {
     auto& bus = Common::GlobalEventManager::Instance();
     bus.AddListener(TownHallRewards::JoinedTownHallEvent,
                     Common::EventManager::HandleEventDelegate::Of(&listener, [this](auto, Object* sender, auto&) {
-                      EXPECT_EQ(sender, &owner);
                       ++joinedEvents;
+                      EXPECT_EQ(sender, &owner);
                     }));
     session->SignedIn->EventManager()->AddListener(
         Common::Player::PropertyChangedEvent,

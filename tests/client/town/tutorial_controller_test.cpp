@@ -62,7 +62,7 @@ class TutorialControllerTest : public TownFixture {
       tuning->TutorialSteps->Set(row.Id, step);
     }
   }
-  void AddTip(std::string id, int level, std::optional<std::string> start, std::optional<std::string> end) {
+  void AddTip(const std::string& id, int level, std::optional<std::string> start, std::optional<std::string> end) {
     auto tip = std::make_shared<TutorialTip>();
     tip->Id = id;
     tip->LevelRequirement = level;

@@ -171,7 +171,7 @@ TEST_F(WorldMapTest, TheEncounterPopupStartsTheBattleAndItsDebugFinishOnlyCloses
   EXPECT_THAT(session->Joined, ElementsAre("goblin_camp enc_meadow_2"));
 
   session->DevelopmentBuild = true;
-  Recorder debug(std::string(EncounterInfoPopup::DebugCompleteEvent));
+  Recorder debug{std::string(EncounterInfoPopup::DebugCompleteEvent)};
   auto& again = ui->SpawnPopup<EncounterInfoPopup>("ui/encounters/encounter_info_popup", true);
   again.Init(dungeon);
   EXPECT_TRUE(again.debugButton->ActiveSelf());

@@ -81,6 +81,7 @@ TEST(Vendor, ListsSortStablyBySortOrder) {
   }
   Vendor::SortForDisplay(vendors);
   std::vector<std::string> ids;
+  ids.reserve(vendors.size());
   for (const auto& v : vendors) ids.push_back(v->Id);
   EXPECT_EQ(ids, (std::vector<std::string>{"a1", "a2", "b", "c"}));
 }

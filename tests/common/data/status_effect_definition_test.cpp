@@ -13,7 +13,6 @@
 namespace Orrindel::Common {
 namespace {
 
-using Testing::MessageOf;
 using Testing::TuningTest;
 
 class StatusEffectDefinitionTest : public TuningTest {};

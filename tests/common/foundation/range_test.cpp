@@ -71,7 +71,7 @@ TEST(WeightedList, DrawsInProportionToWeight) {
     for (const auto& [id, weight] : c.expected) total += weight;
     ASSERT_EQ(counts.size(), c.expected.size()) << c.json;
     for (const auto& [id, weight] : c.expected)
-      EXPECT_NEAR(counts[id], kDraws * weight / total, kDraws / 20) << c.json << " " << id.value_or("null");
+      EXPECT_NEAR(counts[id], double(kDraws) * weight / total, kDraws / 20.0) << c.json << " " << id.value_or("null");
   }
   auto negative = FromJsonText<WeightedList<std::string>>(R"([{"Id": "a", "Weight": -2}])");
   EXPECT_THROW(negative.GetRandomValue(), ArgumentOutOfRangeError);

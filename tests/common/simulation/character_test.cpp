@@ -25,7 +25,7 @@ TEST_F(CharacterTest, BuildsFromItsDefinition) {
   auto boss = dungeon->InstantiateCharacter(Monster("boss"), 1, kDefenders);
   EXPECT_FALSE(boss->IsActive);  // an intro interaction keeps it inactive
   int activations = 0;
-  boss->OnActivate.Add(Listener<CharacterPtr>(this, [&](CharacterPtr) { ++activations; }));
+  boss->OnActivate.Add(Listener<CharacterPtr>(this, [&](const CharacterPtr&) { ++activations; }));
   boss->Activate();
   boss->Activate();
   EXPECT_TRUE(boss->IsActive);
@@ -73,9 +73,9 @@ TEST_F(CharacterTest, AnimationNamesFollowConditionsAndTheKindOfPlace) {
 TEST_F(CharacterTest, FaintReviveAndRespawnChangeOnlyTheRightState) {
   auto goblin = Add("goblin", kAttackers, Vector(10, 5));
   std::vector<std::string> seen;
-  goblin->OnFaint.Add(Listener<CharacterPtr>(this, [&](CharacterPtr) { seen.push_back("faint"); }));
-  goblin->OnRevive.Add(Listener<CharacterPtr>(this, [&](CharacterPtr) { seen.push_back("revive"); }));
-  goblin->OnRespawn.Add(Listener<CharacterPtr>(this, [&](CharacterPtr) { seen.push_back("respawn"); }));
+  goblin->OnFaint.Add(Listener<CharacterPtr>(this, [&](const CharacterPtr&) { seen.push_back("faint"); }));
+  goblin->OnRevive.Add(Listener<CharacterPtr>(this, [&](const CharacterPtr&) { seen.push_back("revive"); }));
+  goblin->OnRespawn.Add(Listener<CharacterPtr>(this, [&](const CharacterPtr&) { seen.push_back("respawn"); }));
   goblin->Revive();
   goblin->Respawn(Vector(1, 1));
   EXPECT_TRUE(seen.empty());
@@ -159,7 +159,7 @@ TEST_F(CharacterTest, TargetsFollowFaintingHidingAndRemoval) {
   auto self = Add("goblin", kAttackers, Vector(10, 5));
   auto foe = Add("goblin", kDefenders, Vector(11, 5));
   int lost = 0;
-  self->OnTargetDeath.Add(Listener<CharacterPtr>(this, [&](CharacterPtr c) { lost += c == foe; }));
+  self->OnTargetDeath.Add(Listener<CharacterPtr>(this, [&](const CharacterPtr& c) { lost += c == foe; }));
   self->SetTarget(foe);
   self->SetTarget(foe);
   EXPECT_EQ(foe->OnDeath.Count(), 1u);

@@ -63,9 +63,9 @@ TEST_F(CombatTest, DamageReportsTheHealthLostAndDepletesOnce) {
   target->Health = 10;
   std::vector<int> damages;
   int depleted = 0;
-  target->OnDamage.Add(
-      Listener<CharacterPtr, DamageInfo&>(this, [&](CharacterPtr, DamageInfo& d) { damages.push_back(d.Damage); }));
-  target->OnHealthDepleted.Add(Listener<CharacterPtr>(this, [&](CharacterPtr) { ++depleted; }));
+  target->OnDamage.Add(Listener<CharacterPtr, DamageInfo&>(
+      this, [&](const CharacterPtr&, DamageInfo& d) { damages.push_back(d.Damage); }));
+  target->OnHealthDepleted.Add(Listener<CharacterPtr>(this, [&](const CharacterPtr&) { ++depleted; }));
   int attackEvents = 0;
   attacker->GetEventManager().AddListener(
       Character::AttackEvent, EventManager::HandleEventDelegate::Of(this, [&](auto, auto, auto&) { ++attackEvents; }));
@@ -102,7 +102,8 @@ TEST_F(CombatTest, ReversedDamageHealsAndReversedHealingHurts) {
   auto target = Add("goblin", kDefenders, Vector(11, 5));
   target->Health = 40;
   int damageEvents = 0;
-  target->OnDamage.Add(Listener<CharacterPtr, DamageInfo&>(this, [&](CharacterPtr, DamageInfo&) { ++damageEvents; }));
+  target->OnDamage.Add(
+      Listener<CharacterPtr, DamageInfo&>(this, [&](const CharacterPtr&, DamageInfo&) { ++damageEvents; }));
   DamageInfo reversed{nullptr, 30, AttackResult::Reversed, true};
   target->ApplyDamage(reversed);
   EXPECT_EQ(target->Health, 55);  // 30 x ReverseDamagePercentage 0.5
@@ -146,7 +147,7 @@ TEST_F(CombatTest, ACharacterRemovedByItsOwnDepletionHandlerFinishesTheHit) {
   auto attacker = Add("goblin", kAttackers, Vector(10, 5));
   auto target = Add("goblin", kDefenders, Vector(11, 5));
   dungeon->OnCharacterHealthDepleted.Add(Listener<CharacterPtr>(
-      this, [&](CharacterPtr c) { dungeon->RemoveCharacter(c, Dungeon::RemovalReason::Death); }));
+      this, [&](const CharacterPtr& c) { dungeon->RemoveCharacter(c, Dungeon::RemovalReason::Death); }));
   std::weak_ptr<Character> weakTarget = target;
   auto hit = std::make_shared<AttackInfo>(500, AttackResult::Normal, true, ThreatPriority::Normal, nullptr, 0);
   attacker->SetTarget(target);

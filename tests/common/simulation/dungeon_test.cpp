@@ -38,14 +38,15 @@ TEST_F(DungeonTest, HandsOutIdsOnceEach) {
 TEST_F(DungeonTest, AddingAndRemovingRaiseTheirEventsAndRelayTheCharactersOwn) {
   std::vector<std::string> seen;
   dungeon->OnCharacterAdded.Add(Delegate<CharacterPtr, Dungeon::AdditionReason>::Of(
-      this, [&](CharacterPtr, Dungeon::AdditionReason) { seen.push_back("added"); }));
+      this, [&](const CharacterPtr&, Dungeon::AdditionReason) { seen.push_back("added"); }));
   dungeon->OnCharacterRemoved.Add(
-      Delegate<CharacterPtr, Dungeon::RemovalReason>::Of(this, [&](CharacterPtr c, Dungeon::RemovalReason) {
+      Delegate<CharacterPtr, Dungeon::RemovalReason>::Of(this, [&](const CharacterPtr& c, Dungeon::RemovalReason) {
         seen.push_back(dungeon->Characters.Contains(c) ? "removed while registered" : "removed");
       }));
-  dungeon->OnCharacterFainted.Add(Delegate<CharacterPtr>::Of(this, [&](CharacterPtr) { seen.push_back("fainted"); }));
+  dungeon->OnCharacterFainted.Add(
+      Delegate<CharacterPtr>::Of(this, [&](const CharacterPtr&) { seen.push_back("fainted"); }));
   auto goblin = Add("goblin", kAttackers, Vector(10, 5));
-  goblin->OnDeath.Add(Delegate<CharacterPtr>::Of(this, [&](CharacterPtr) { seen.push_back("death"); }));
+  goblin->OnDeath.Add(Delegate<CharacterPtr>::Of(this, [&](const CharacterPtr&) { seen.push_back("death"); }));
   goblin->Faint();
   dungeon->RemoveCharacter(goblin, Dungeon::RemovalReason::Despawn);
   dungeon->RemoveCharacter(goblin, Dungeon::RemovalReason::Despawn);  // not registered: nothing
@@ -56,7 +57,7 @@ TEST_F(DungeonTest, ANullEmoteIsNotPassedOn) {
   auto goblin = Add("goblin", kAttackers, Vector(10, 5));
   int emotes = 0;
   dungeon->OnCharacterEmote.Add(Listener<CharacterPtr, std::shared_ptr<EmoteDefinition>>(
-      this, [&](CharacterPtr, std::shared_ptr<EmoteDefinition>) { ++emotes; }));
+      this, [&](const CharacterPtr&, const std::shared_ptr<EmoteDefinition>&) { ++emotes; }));
   goblin->Emote(nullptr);
   goblin->Emote(std::make_shared<EmoteDefinition>());
   EXPECT_EQ(emotes, 1);

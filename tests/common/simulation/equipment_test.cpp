@@ -22,7 +22,7 @@ TEST_F(EquipmentTest, AWornItemAddsItsStatsTagsAndReach) {
   auto goblin = Add("goblin", kAttackers, Vector(10, 5));
   std::vector<bool> equips;
   goblin->OnEquip.Add(Listener<CharacterPtr, std::shared_ptr<Item>, bool>(
-      this, [&](CharacterPtr, std::shared_ptr<Item>, bool on) { equips.push_back(on); }));
+      this, [&](const CharacterPtr&, const std::shared_ptr<Item>&, bool on) { equips.push_back(on); }));
   auto bow = Card("bow");
   EXPECT_EQ(goblin->EquipItem(bow, false), nullptr);
   EXPECT_EQ(goblin->Damage(), 15);
@@ -51,7 +51,7 @@ TEST_F(EquipmentTest, AnItemOfSlotNoneIsRefused) {
   auto goblin = Add("goblin", kAttackers, Vector(10, 5));
   int equips = 0;
   goblin->OnEquip.Add(Listener<CharacterPtr, std::shared_ptr<Item>, bool>(
-      this, [&](CharacterPtr, std::shared_ptr<Item>, bool) { ++equips; }));
+      this, [&](const CharacterPtr&, const std::shared_ptr<Item>&, bool) { ++equips; }));
   EXPECT_EQ(goblin->EquipItem(Card("charm"), false), nullptr);
   EXPECT_TRUE(goblin->EquippedItems().empty());
   EXPECT_EQ(goblin->Damage(), 10);

@@ -42,7 +42,8 @@ TEST_F(PerkTest, TargetTagsCountOnlyDuringTheRoll) {
   EXPECT_TRUE(Holds(attacker->DebugDormantPerks(), bane));
   int activations = 0;
   attacker->OnStatusConditionAdded.Add(Delegate<CharacterPtr, StatusCondition>::Of(
-      this, [&](CharacterPtr, StatusCondition condition) { activations += condition == StatusCondition::Stun; }));
+      this,
+      [&](const CharacterPtr&, StatusCondition condition) { activations += condition == StatusCondition::Stun; }));
   auto info = attacker->GenerateAttack(undead, AttackResult::Skill, 10, nullptr, ThreatPriority::None, 0);
   EXPECT_EQ(activations, 1);
   EXPECT_TRUE(Holds(attacker->DebugDormantPerks(), bane));

@@ -35,17 +35,17 @@ class SkillExecutionTest : public SimulationTest {
     caster = Add("goblin", kAttackers, {0, 0});
     enemy = Add("goblin", kDefenders, {1, 0});
     dungeon->OnActionBroadcast.Add(
-        Listener<std::shared_ptr<SynchronizedAction>>(this, [this](std::shared_ptr<SynchronizedAction> action) {
+        Listener<std::shared_ptr<SynchronizedAction>>(this, [this](const std::shared_ptr<SynchronizedAction>& action) {
           if (auto step = std::dynamic_pointer_cast<CharacterSkillAction>(action)) steps.push_back(step);
         }));
     caster->OnSkillCast.Add(Listener<CharacterPtr, std::shared_ptr<SkillDefinition>>(
-        this, [this](CharacterPtr, std::shared_ptr<SkillDefinition>) { ++completed; }));
+        this, [this](const CharacterPtr&, const std::shared_ptr<SkillDefinition>&) { ++completed; }));
   }
   static std::shared_ptr<SkillDefinition> Skill(const std::string& id) {
     return Tuning::GetDefById(Tuning::Current()->SkillDefinitions, id);
   }
   void Run(double seconds) {
-    for (double t = 0; t < seconds; t += 0.1) dungeon->Update(0.1);
+    for (int step = 0; step * 0.1 < seconds; ++step) dungeon->Update(0.1);
   }
   CharacterPtr caster;
   CharacterPtr enemy;

@@ -140,7 +140,7 @@ TEST_F(SkillOutcomeTest, AWarningShowsWhereTheCasterStandsAtImpactAndAnAreaIsReq
       std::make_shared<SkillInfo>(nullptr, Action(R"({"Id": "slam", "AOERange": 2.5, "DropTarget": true})"), 1, 1);
   std::vector<Vector> shown;
   dungeon->OnSkillWarning.Add(Listener<std::shared_ptr<DungeonEntity>, Vector, int, double, double>(
-      this, [&](std::shared_ptr<DungeonEntity> source, Vector at, int faction, double radius, double) {
+      this, [&](const std::shared_ptr<DungeonEntity>& source, Vector at, int faction, double radius, double) {
         EXPECT_EQ(source, caster);
         EXPECT_EQ(faction, kAttackers);
         EXPECT_DOUBLE_EQ(radius, 2.5);

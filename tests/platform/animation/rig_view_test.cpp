@@ -27,7 +27,8 @@ struct RigViewFixture : ::testing::Test {
     eye.SetLocalPosition({0, 1.3, 0});
   }
 
-  RigView& Show(const std::string& rig, Vec3 at, std::vector<std::string> skins, const std::string& clip, double time) {
+  RigView& Show(const std::string& rig, Vec3 at, const std::vector<std::string>& skins, const std::string& clip,
+                double time) {
     Node& node = app.GetScene().CreateNode(rig, nullptr);
     node.SetLocalPosition(at);
     auto& view = node.AddComponent<RigView>();

@@ -177,7 +177,7 @@ TEST(AudioDeviceTest, PlayersDriveTheMixersChannels) {
     player.SetClip(clip);
     player.SetGroup(&effects);
     player.SetLoop(true);
-    player.SetSamplePosition(i * 100);
+    player.SetSamplePosition(int64_t{i} * 100);
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -84,7 +85,7 @@ TEST_F(RenderTest, LayerCullingGreyOutAndTint) {
   EXPECT_PIXEL(240, 120, {255, 128, 0});
   camera.Grey = 1;
   app.Step();
-  int grey = int(0.299 * 255 + 0.587 * 128 + 0.5);
+  int grey = static_cast<int>(std::lround(0.299 * 255 + 0.587 * 128));
   EXPECT_PIXEL(240, 120, {grey, grey, grey});
 }
 

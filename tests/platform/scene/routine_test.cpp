@@ -74,6 +74,7 @@ TEST_F(RoutineTest, WaitsCountScaledTimeAndConditions) {
   worker.StartRoutine(worker.Until(flag));
   Frames(5);
   EXPECT_EQ(worker.steps, (std::vector<std::string>{"sleep"}));
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the routine reads it through its reference.
   flag = true;
   Frames(1);
   EXPECT_EQ(worker.steps, (std::vector<std::string>{"sleep", "woke at 6", "flag"}));

@@ -28,7 +28,7 @@ TEST(FontLibraryTest, RasterisesGlyphsIntoTheAtlasOnce) {
   int covered = 0;
   for (int y = 0; y < a.Height; ++y)
     for (int x = 0; x < a.Width; ++x)
-      covered += pixels[static_cast<size_t>((a.AtlasY + y) * GlyphAtlas::kPageSize + a.AtlasX + x)] > 128;
+      covered += pixels[(static_cast<size_t>(a.AtlasY + y) * GlyphAtlas::kPageSize) + a.AtlasX + x] > 128;
   EXPECT_GT(covered, a.Width * a.Height / 8);
 }
 

@@ -62,6 +62,7 @@ class DevBattleTest : public BattleFixture {
   }
   static std::vector<std::string> Labels(const std::vector<CharacterPreviewerEntry*>& rows) {
     std::vector<std::string> labels;
+    labels.reserve(rows.size());
     for (auto* row : rows) labels.push_back(row->label->ShownText());
     return labels;
   }

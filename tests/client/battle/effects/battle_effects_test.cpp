@@ -158,7 +158,7 @@ TEST_F(BattleEffectsTest, TheArrowPointsAtACharacterOffScreenShowsItsEmotesAndGo
   EXPECT_EQ(arrow.icon->GetNode().LocalScale().X, -1) << "mirrored on the left edge";
   auto& rect = *arrow.GetNode().Find<Platform::UiRect>();
   EXPECT_EQ(rect.AnchorMin.X, 0);
-  EXPECT_EQ(rect.Pivot, Platform::Vec2(0, 0));
+  EXPECT_EQ(rect.Pivot, (Platform::Vec2{0, 0}));
   EXPECT_EQ(arrow.label->ShownText(), "Grub <b>the</b> Bold") << "a name shows literally";
 
   goblin->Position = Common::Vector(camera->VisibleWorldRect().Right(), 0);

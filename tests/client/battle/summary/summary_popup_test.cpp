@@ -194,7 +194,8 @@ TEST_F(SummaryTest, TheArenaPrizeFillsAfterTheTrophyCountAndTicksOncePerWin) {
 
 TEST_F(SummaryTest, AQuestWithLootOpensTheRevealAndWithoutLootStillAppliesItsResources) {
   std::vector<std::string> titles;
-  SummaryHooks::OpenRewardsPopup = [&](const std::string& title, auto, const auto& loot, std::function<void()> done) {
+  SummaryHooks::OpenRewardsPopup = [&](const std::string& title, auto, const auto& loot,
+                                       const std::function<void()>& done) {
     titles.push_back(title + " x" + std::to_string(loot.size()));
     done();
   };

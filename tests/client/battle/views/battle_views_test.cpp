@@ -58,7 +58,7 @@ TEST_F(ViewFixture, AFightThroughTheSimulationShowsOnTheRigs) {
   // A ranged shot: the bone leaves the skeleton's hand when its throw lands and is gone when the hit lands.
   int hits = 0;
   hero->OnDamage.Add(Delegate<std::shared_ptr<Common::Character>, Common::DamageInfo&>::Of(
-      &hits, [&hits](std::shared_ptr<Common::Character>, Common::DamageInfo&) { ++hits; }));
+      &hits, [&hits](const std::shared_ptr<Common::Character>&, Common::DamageInfo&) { ++hits; }));
   skeleton->PerformAttack(hero, skeleton->GenerateAttack(hero));
   ASSERT_TRUE(app.WaitUntil([&] { return ProjectilesInFlight(world->GetNode()) > 0; }, 120));
   app.Step(4);

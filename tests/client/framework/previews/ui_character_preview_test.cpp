@@ -19,6 +19,7 @@ using PreviewTest = WidgetFixture;
 TEST_F(PreviewTest, StagesSitInAGridAndAPreviewKeepsItsStageAcrossCharacters) {
   auto& manager = *UISceneRenderManager::Instance();
   std::vector<UISceneRenderer*> five;
+  five.reserve(5);
   for (int i = 0; i < 5; ++i) five.push_back(&manager.CreateRenderer(64, 64));
   const Platform::Vec3 grid[] = {{-5, 10, 0}, {5, 10, 0}, {-5, 0, 0}, {5, 0, 0}, {-5, -10, 0}};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(five[size_t(i)]->GetNode().LocalPosition(), grid[i]) << "stage " << i;

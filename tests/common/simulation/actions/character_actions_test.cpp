@@ -99,9 +99,9 @@ TEST_F(CharacterActionsTest, AnUnknownEmoteIsRaisedAsNullAndGoesNoFurtherThanThe
   std::vector<std::shared_ptr<EmoteDefinition>> seen;
   int relayed = 0;
   hero->OnEmote.Add(Delegate<CharacterPtr, std::shared_ptr<EmoteDefinition>>::Of(
-      this, [&seen](CharacterPtr, std::shared_ptr<EmoteDefinition> e) { seen.push_back(e); }));
+      this, [&seen](const CharacterPtr&, const std::shared_ptr<EmoteDefinition>& e) { seen.push_back(e); }));
   dungeon->OnCharacterEmote.Add(Delegate<CharacterPtr, std::shared_ptr<EmoteDefinition>>::Of(
-      this, [&relayed](CharacterPtr, std::shared_ptr<EmoteDefinition>) { ++relayed; }));
+      this, [&relayed](const CharacterPtr&, const std::shared_ptr<EmoteDefinition>&) { ++relayed; }));
   OperationData emote;
   emote.SetInt(0, hero->Id);
   emote.SetString(1, std::string("no_such_emote"));
@@ -144,7 +144,7 @@ TEST_F(CharacterActionsTest, UnequippingSlotNoneDoesNothing) {
 TEST_F(CharacterActionsTest, ADespawnRemovesTheCharacterWithItsReason) {
   std::optional<Dungeon::RemovalReason> reason;
   dungeon->OnCharacterRemoved.Add(Delegate<CharacterPtr, Dungeon::RemovalReason>::Of(
-      this, [&reason](CharacterPtr, Dungeon::RemovalReason r) { reason = r; }));
+      this, [&reason](const CharacterPtr&, Dungeon::RemovalReason r) { reason = r; }));
   Receive(DungeonOperationId::CharacterDespawn, CharacterDespawn(foe, Dungeon::RemovalReason::Death).Serialize());
   EXPECT_FALSE(dungeon->Characters.ContainsId(foe->Id));
   EXPECT_EQ(reason, Dungeon::RemovalReason::Death);

@@ -65,7 +65,7 @@ TEST_F(AITest, APanickingCharacterRunsToNewPointsNearbyUntilThePanicEnds) {
   // Each point is drawn around where the character stands when it picks it.
   std::vector<Vector> steps;
   dungeon->OnActionBroadcast.Add(
-      Delegate<std::shared_ptr<SynchronizedAction>>::Of(&steps, [&](std::shared_ptr<SynchronizedAction> a) {
+      Delegate<std::shared_ptr<SynchronizedAction>>::Of(&steps, [&](const std::shared_ptr<SynchronizedAction>& a) {
         if (a->Id() == O::CharacterMove) steps.push_back(goblin->Destination - goblin->Position);
       }));
   Run(60);

@@ -43,7 +43,7 @@ TEST_F(AITest, ASummonDespawnsByDeathInTheFrameItsLifespanRunsOutAndStillActsTha
   ASSERT_NE(ai, nullptr);
   std::vector<Dungeon::RemovalReason> removed;
   dungeon->OnCharacterRemoved.Add(Delegate<CharacterPtr, Dungeon::RemovalReason>::Of(
-      this, [&](CharacterPtr, Dungeon::RemovalReason r) { removed.push_back(r); }));
+      this, [&](const CharacterPtr&, Dungeon::RemovalReason r) { removed.push_back(r); }));
   Run(9);
   EXPECT_TRUE(removed.empty());
   size_t before = sent.size();
@@ -220,7 +220,7 @@ TEST_F(AITest, AHiddenSelectedTargetIsDeselected) {
   auto goblin = Add("goblin", kDefenders, Vector(15, 5));
   std::vector<std::pair<CharacterPtr, CharacterPtr>> changes;
   ai->OnTargetChanged.Add(Delegate<CharacterPtr, CharacterPtr>::Of(
-      this, [&](CharacterPtr before, CharacterPtr after) { changes.emplace_back(before, after); }));
+      this, [&](const CharacterPtr& before, const CharacterPtr& after) { changes.emplace_back(before, after); }));
   ai->SetSelectedTarget(goblin);
   ai->SetSelectedTarget(goblin);
   goblin->AddStatusCondition(StatusCondition::Hidden);
@@ -257,7 +257,7 @@ TEST_F(AITest, ACharacterRemovedInsideItsOwnDamageEventLetsItsAIFinishSafely) {
   std::weak_ptr<CharacterAI> ai = Attach(goblin);
   goblin->GetStatAggregator().Add(std::vector{std::make_shared<StatFixed>(Stat::DamageReflectPercentage, 0.5)});
   dungeon->OnCharacterHealthDepleted.Add(Delegate<CharacterPtr>::Of(
-      this, [this](CharacterPtr c) { dungeon->RemoveCharacter(c, Dungeon::RemovalReason::Death); }));
+      this, [this](const CharacterPtr& c) { dungeon->RemoveCharacter(c, Dungeon::RemovalReason::Death); }));
   goblin->InflictAttack(brute, AttackInfo(500, AttackResult::Normal, true, ThreatPriority::Normal, nullptr, 0));
   EXPECT_FALSE(dungeon->Characters.Contains(goblin));
   EXPECT_EQ(SentCount(O::CharacterAttack), 1);  // its AI still reflected the blow it died of

@@ -20,8 +20,8 @@ std::shared_ptr<SkillDefinition> Skill(const char* id) {
 
 TEST_F(AITest, CharactersOutsideTheBattleAreaWanderBackButTrainersDoNot) {
   Add("goblin", kDefenders, Vector(18, 5));
-  for (auto c : {AddHero(3, kAttackers, Vector(25, 5)), AddHero(0, kAttackers, Vector(25, 6)),
-                 Add("goblin", kAttackers, Vector(25, 7)), Add("trainer", kAttackers, Vector(25, 8))}) {
+  for (const auto& c : {AddHero(3, kAttackers, Vector(25, 5)), AddHero(0, kAttackers, Vector(25, 6)),
+                        Add("goblin", kAttackers, Vector(25, 7)), Add("trainer", kAttackers, Vector(25, 8))}) {
     auto ai = std::make_shared<CharacterAI>(c, 0);
     ai->Update(kFrame);
     EXPECT_EQ(ai->DebugStateName(), c->IsTrainer() ? "StateAttackTarget" : "StateWander") << c->ToString();
@@ -49,7 +49,7 @@ TEST_F(AITest, AMonsterFollowsItsThreatFirstAndAHeroItsTarget) {
   auto hero = AddHero(3, kAttackers, Vector(10, 7));
   auto first = Add("archer", kDefenders, Vector(12, 5));
   auto second = Add("archer", kDefenders, Vector(13, 5));
-  for (auto c : {goblin, bot, hero}) {
+  for (const auto& c : {goblin, bot, hero}) {
     c->SetTarget(first);
     c->ApplyThreat(second, ThreatPriority::High);
   }
