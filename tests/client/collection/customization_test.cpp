@@ -146,5 +146,37 @@ TEST_F(CustomizationTest, ANewPlayerLeavesOnlyThroughANameTheServerAccepts) {
   EXPECT_EQ(player->Name(), "Rowan");
 }
 
+// A new player's first tap on the name clears the offered one, so that typing makes a name of its own rather than
+// one appended to "Ayla"; and the tap on Create that ends the edit is not lost to a rename sent on the way.
+TEST_F(CustomizationTest, ANewPlayerTypesANameOfItsOwnAndOneTapOnCreateSendsItOnce) {
+  auto& screen = Open(true);
+  app.Tap(screen.nameLabel->GetNode());
+  EXPECT_EQ(screen.nameLabel->Text(), "") << "the offered name was not cleared by the first tap";
+  app.PressKey(SDLK_ESCAPE);
+  EXPECT_EQ(screen.nameLabel->Text(), "Ayla") << "an edit left empty brings the offered name back";
+
+  app.Tap(screen.nameLabel->GetNode());
+  EXPECT_EQ(screen.nameLabel->Text(), "Ayla") << "the offered name is cleared only once";
+  app.PressKey(SDLK_ESCAPE);
+  screen.nameLabel->SetText("");
+  app.Tap(screen.nameLabel->GetNode());
+  app.Type("Rowan");
+  app.Step();
+  EXPECT_EQ(screen.nameLabel->Text(), "Rowan");
+
+  http.Script({200, R"({"data":{"Name":"Rowan"}})"});
+  http.Script({200, R"({"data":{"NewStateTracking":{}}})"});
+  http.Script({200, R"({"data":{"Status":"ok"}})"});
+  app.Tap("Create");
+  ASSERT_TRUE(Run([&] { return !handle && manager.ActiveRequestCount() == 0; }));
+  EXPECT_EQ(created, 1) << "the one tap on Create did not create the hero";
+  ASSERT_FALSE(http.Requests().empty());
+  EXPECT_EQ(http.Requests()[0].Target, "/players/name/update");
+  int renames = 0;
+  for (const auto& request : http.Requests()) renames += request.Target == "/players/name/update";
+  EXPECT_EQ(renames, 1) << "the name was sent more than once";
+  EXPECT_EQ(player->Name(), "Rowan");
+}
+
 }  // namespace
 }  // namespace Orrindel::Client::Testing

@@ -69,6 +69,13 @@ void CharacterCustomizationUI::Init(bool creating, std::function<void()> callbac
   if (CollectionLinks::GameServicesUserName) {
     if (auto name = CollectionLinks::GameServicesUserName(); name && nameLabel) nameLabel->SetText(*name);
   }
+  if (nameLabel) {
+    offeredName = nameLabel->Text();
+    auto self = Platform::HandleOf(this);
+    nameLabel->EditBegun.Add(Delegate<>::Of(this, [self] {
+      if (self) self->ClearOfferedName();
+    }));
+  }
   if (panelBg && panelBgNoCloseSprite) panelBg->Picture = panelBgNoCloseSprite;
   if (createPlayerButton) createPlayerButton->GetNode().SetActive(true);
   if (closeButtonGO) closeButtonGO->SetActive(false);
@@ -129,11 +136,18 @@ bool CharacterCustomizationUI::IsNameValid(const std::string& text, const std::s
   return CountCodePoints(text) >= MinNameLength && !EqualsIgnoreCase(text, current);
 }
 
+void CharacterCustomizationUI::ClearOfferedName() {
+  // Only once: a name the player typed and kept is not wiped by the next tap.
+  if (!nameLabel || offeredNameCleared || nameLabel->Text() != offeredName) return;
+  offeredNameCleared = true;
+  nameLabel->SetText("");
+}
+
 void CharacterCustomizationUI::PlayerNameChanged(const std::string& text) {
   auto player = CollectionLinks::Player();
   std::string current = player ? player->Name() : std::string();
   std::shared_ptr<const Platform::Sprite> look;
-  if (EqualsIgnoreCase(text, current)) {
+  if (text.empty() || EqualsIgnoreCase(text, current)) {
     isCurrentNameValid = false;
     look = defaultNameSprite;
   } else {
@@ -146,6 +160,12 @@ void CharacterCustomizationUI::PlayerNameChanged(const std::string& text) {
 void CharacterCustomizationUI::OnEndEdit(const std::string& text) {
   auto* server = CollectionLinks::Requests();
   auto player = CollectionLinks::Player();
+  if (isCreatingPlayer) {
+    // A rename sent here would hold back input while it runs and so swallow the tap on the create button that
+    // ended the edit; the create button sends the name instead. An empty field takes the offered name back.
+    if (text.empty() && nameLabel) nameLabel->SetText(offeredName);
+    return;
+  }
   if (!isCurrentNameValid || !server || !player) return;
   auto field = nameLabel;
   server->UpdatePlayerName(text, [player, field](const PlayerNameResponse& reply) {

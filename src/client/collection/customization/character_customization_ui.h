@@ -100,6 +100,7 @@ class CharacterCustomizationUI : public UIScreen, public ICustomizationButtonCli
   void ShowFaceTab();
   void Randomize();
   void PlayerNameChanged(const std::string& text);
+  // Editing renames the player at once; while a new player is being made, the create button sends the name.
   void OnEndEdit(const std::string& text);
   void OnCustomizationClicked(const std::shared_ptr<Common::CharacterCustomization>& option) override;
 
@@ -117,8 +118,13 @@ class CharacterCustomizationUI : public UIScreen, public ICustomizationButtonCli
   void AddOption(const std::shared_ptr<Common::CharacterCustomization>& option);
   void Dress();
   static bool IsNameValid(const std::string& text, const std::string& current);
+  void ClearOfferedName();
 
   CustomizationList customizations;
+  // The name a new player is offered (the server's or the game services'): the first tap on the field clears it
+  // for the player's own, and an edit left empty brings it back.
+  std::string offeredName;
+  bool offeredNameCleared = false;
   bool isCreatingPlayer = false;
   bool isCurrentNameValid = false;
   std::function<void()> characterCreatedCallback;

@@ -57,6 +57,7 @@ void TextField::Focus() {
   blink = 0;
   edit.SetCaret(SIZE_MAX);
   Show();
+  EditBegun();
 }
 
 void TextField::EndEdit() {

@@ -30,6 +30,7 @@ class TextField : public Component, public TapTarget {
 
   Event<const std::string&> ValueChanged;
   Event<const std::string&> EditEnded;
+  Event<> EditBegun;  // on taking the focus, before any typing
 
   static constexpr auto Fields() {
     using T = TextField;
