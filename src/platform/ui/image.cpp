@@ -11,7 +11,7 @@ Rect Image::DrawnRect() const {
   if (!PreserveAspect || !Picture || Picture->Size.X <= 0 || Picture->Size.Y <= 0) return r;
   double aspect = Picture->Size.X / Picture->Size.Y;
   double w = r.Width, h = r.Height;
-  if (w / h > aspect)
+  if ((w / h > aspect) != CoverRect)
     w = h * aspect;
   else
     h = w / aspect;

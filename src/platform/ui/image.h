@@ -35,6 +35,9 @@ class Image : public UiGraphic {
   FillOrigin Origin = FillOrigin::Start;
   double FillAmount = 1;
   bool PreserveAspect = false;
+  // With PreserveAspect, covers the whole rectangle and reaches past its sides instead of fitting inside it: a
+  // picture that fills the screen at every shape, cut by the screen's edges.
+  bool CoverRect = false;
   double BorderScale = 1;  // scales a sliced sprite's borders
   bool FlipX = false;
 
@@ -47,13 +50,15 @@ class Image : public UiGraphic {
                       Field{"fillOrigin", &T::Origin},
                       Field{"fillAmount", &T::FillAmount},
                       Field{"preserveAspect", &T::PreserveAspect},
+                      Field{"coverRect", &T::CoverRect},
                       Field{"borderScale", &T::BorderScale},
                       Field{"blocksInput", &T::BlocksInput},
                       Field{"flipX", &T::FlipX}};
   }
 
   void Draw(DrawList& list) override;
-  // The rectangle the picture fills: the whole rectangle, or the largest of the sprite's aspect inside it.
+  // The rectangle the picture fills: the whole rectangle, or the largest of the sprite's aspect inside it (the
+  // smallest around it, when covering).
   Rect DrawnRect() const;
 };
 

@@ -69,6 +69,29 @@ TEST_F(WidgetsTest, ColumnsRowsAndGridsPlaceChildrenAndAFitterGrowsToThem) {
   EXPECT_DOUBLE_EQ(InCanvas(b).X, r.X + 45);
 }
 
+// A 2:1 picture in a 100x100 rectangle: stretched over it, fitted inside it, or covering it past its sides.
+TEST_F(WidgetsTest, AnImageKeepingItsAspectFitsInsideItsRectangleOrCoversIt) {
+  UiRect& rect = Box("Picture", canvas, {100, 100});
+  auto& image = *rect.GetNode().Find<Image>();
+  auto sprite = std::make_shared<Sprite>();
+  sprite->Size = {200, 100};
+  image.Picture = sprite;
+  struct Case {
+    bool keep, cover;
+    Rect drawn;
+  };
+  for (Case c : {Case{false, false, {-50, -50, 100, 100}}, Case{true, false, {-50, -25, 100, 50}},
+                 Case{true, true, {-100, -50, 200, 100}}, Case{false, true, {-50, -50, 100, 100}}}) {
+    image.PreserveAspect = c.keep;
+    image.CoverRect = c.cover;
+    Rect drawn = image.DrawnRect();
+    EXPECT_EQ(drawn.X, c.drawn.X) << c.keep << c.cover;
+    EXPECT_EQ(drawn.Y, c.drawn.Y) << c.keep << c.cover;
+    EXPECT_EQ(drawn.Width, c.drawn.Width) << c.keep << c.cover;
+    EXPECT_EQ(drawn.Height, c.drawn.Height) << c.keep << c.cover;
+  }
+}
+
 TEST_F(WidgetsTest, AToggleGroupKeepsOneOnAndCodeFiresChangesUnlessQuiet) {
   Node& groupNode = scene.CreateNode("Tabs", &canvas);
   auto& group = groupNode.AddComponent<ToggleGroup>();
