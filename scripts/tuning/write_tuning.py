@@ -591,6 +591,14 @@ monsters.append({"Id": "slime_minion", "Type": "Summon", "Name": "Slimeling", "R
                  "Scale": 0.6, "Footprint": 0.3, "AttackRange": "Melee", "Animations": "anims_monster",
                  "Tags": ["slime"], "Icon": "portrait_slime", "IconSmall": "portrait_slime", "Experience": 1,
                  "StatRanges": stats(30, 4, 80, 150)})
+# The Slime King blocks the farm road: the campaign's first boss, slow and soft, who splits into slimelings when he
+# falls.
+monsters.append({"Id": "slime_king", "Type": "Boss", "IsBoss": True, "Name": "Slime King",
+                 "Description": "The biggest slime the meadow has seen.", "Rig": "slime", "Skins": ["slime_purple"],
+                 "Footprint": 0.9, "Scale": 1.8, "AttackRange": "Melee", "Animations": "anims_monster",
+                 "Tags": ["slime", "boss"], "Cost": 10, "Experience": 30, "Icon": "portrait_slime",
+                 "IconSmall": "portrait_slime", "deathSpawn": "slime_minion", "DeathSpawnCount": 3,
+                 "DeathSpawnRadius": 1.5, "StatRanges": stats(420, 12, 70, 130)})
 monsters.append({"Id": "golem", "Type": "Boss", "IsBoss": True, "Name": "Stone Golem",
                  "Description": "A guardian of the old crypt.", "Rig": "golem", "Skins": ["golem"],
                  "SkinVariants": ["golem_frost"], "Footprint": 1.2, "Scale": 1.0, "AttackRange": "Melee",
@@ -634,7 +642,8 @@ wave("wave_tutorial", 1, 1, [("slime", 0, 0), ("slime", 1.0, 1)])
 wave("wave_slimes", 1, 1, [("slime", 0, 0), ("slime", 0.5, 1), ("slime", 1.0, 2), ("slime", 6.0, 0)])
 wave("wave_goblins", 2, 2, [("goblin", 0, 0), ("goblin", 0.8, 1), ("slime", 1.2, 2), ("goblin", 6.0, 0)])
 wave("wave_wolves", 3, 2, [("wolf", 0, 0), ("wolf", 0.6, 1), ("goblin", 1.0, 2)])
-wave("wave_goblin_camp", 4, 2, [("goblin_chief", 0, 0), ("goblin", 0.4, 1), ("goblin", 0.8, 2), ("wolf", 1.2, 3)])
+# The chief of the goblin camp is the encounter's boss and comes with this wave.
+wave("wave_goblin_camp", 4, 2, [("goblin", 0, 0), ("goblin", 0.4, 1), ("wolf", 0.8, 2)])
 wave("wave_shrooms", 4, 4, [("shroomling", 0, 0), ("shroomling", 0.6, 1), ("bat", 1.0, 2)])
 wave("wave_bats", 5, 5, [("bat", 0, 0), ("bat", 0.3, 1), ("bat", 0.6, 2), ("skeleton", 1.0, 3)])
 wave("wave_crypt", 6, 6, [("skeleton", 0, 0), ("skeleton", 0.5, 1), ("bat", 1.0, 2), ("shroomling", 1.5, 3)])
@@ -654,7 +663,12 @@ encounters = [
      "waves": ["wave_slimes", "wave_goblins"], "TrainerAllowed": True},
     {"Id": "enc_meadow_2", "Name": "Goblin Camp", "Description": "The goblins' chief holds the camp.",
      "MapIcon": "map_icon_meadow", "MaxPlayerCount": 3, "TimeLimit": 300, "PlayerLevel": 3, "WaveCount": 2,
-     "Difficulty": {"Min": 3, "Max": 4}, "waves": ["wave_wolves", "wave_goblin_camp"], "TrainerAllowed": True},
+     "Difficulty": {"Min": 3, "Max": 4}, "waves": ["wave_wolves", "wave_goblin_camp"], "bosses": ["goblin_chief"],
+     "BossLevel": 3, "TrainerAllowed": True},
+    {"Id": "enc_farm_road", "Name": "The Slime King", "Description": "The Slime King sits across the farm road.",
+     "MapIcon": "map_icon_boss", "MaxPlayerCount": 3, "TimeLimit": 300, "PlayerLevel": 2, "WaveCount": 1,
+     "Difficulty": {"Min": 2, "Max": 2}, "waves": ["wave_slimes"], "bosses": ["slime_king"], "BossLevel": 2,
+     "TrainerAllowed": True},
     {"Id": "enc_forest_random", "Name": "Forest Patrol", "Description": "Whatever roams the forest today.",
      "MapIcon": "map_icon_forest", "MaxPlayerCount": 3, "TimeLimit": 300, "PlayerLevel": 4, "WaveCount": 2,
      "Difficulty": {"Min": 3, "Max": 5}, "TrainerAllowed": True},
@@ -728,6 +742,9 @@ dungeons = [
     dungeon("meadow_path", "Meadow Path", "Story", "meadow", "music_battle", 50, "area_meadow",
             defaultEncounter="enc_meadow_1", WavePositions=[14, 32], BattleAreaWidth=14, mainMonster="goblin",
             SortOrder=1, ShowNotification=True, NotificationIcon="notify_battle"),
+    dungeon("farm_road", "Farm Road", "Story", "meadow", "music_boss", 40, "area_meadow",
+            defaultEncounter="enc_farm_road", WavePositions=[12], BattleAreaWidth=14, mainMonster="slime_king",
+            SortOrder=1),
     dungeon("goblin_camp", "Goblin Camp", "Story", "meadow", "music_battle", 50, "area_meadow",
             defaultEncounter="enc_meadow_2", WavePositions=[14, 32], BattleAreaWidth=14, mainMonster="goblin_chief",
             SortOrder=2),
@@ -924,9 +941,9 @@ CAMPAIGN = [("campaign_arena_0_bot_1", "A Friendly Rival", "arena_0", "qo_defeat
             ("campaign_arena_0_bot_2", "The Meadow Champion", "arena_0", "qo_defeat_bot", "bot_arena_0_2",
              "Marigold has held the Meadow Arena for a season. Take the title from her.",
              "Marigold: My arrows never miss. Are you sure about this?", "Marigold: The meadow is yours. Well shot."),
-            ("campaign_meadow_path", "The Meadow Path", "meadow_path", "qo_win_dungeon", None,
-             "Slimes have blocked the path to the farms again. Clear the way for the carts.",
-             "The path is thick with slimes. Keep moving and don't get surrounded.",
+            ("campaign_meadow_path", "The Meadow Path", "farm_road", "qo_defeat_boss", None,
+             "The Slime King sits across the road to the farms. Clear the way for the carts.",
+             "The road is thick with slimes, and the king is the biggest of them. Don't get surrounded.",
              "The carts can roll again. The farmers will be glad."),
             ("campaign_goblin_camp", "Goblin Trouble", "goblin_camp", "qo_defeat_boss", None,
              "Goblins raid the forest road by night. Find their camp and topple their chief.",

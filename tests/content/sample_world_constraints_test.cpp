@@ -3,16 +3,20 @@
 #include <set>
 #include <string>
 
+#include "base/file_io.h"
+
 #include "common/data/animation_set.h"
 #include "common/data/arena_definition.h"
 #include "common/data/character_definition.h"
 #include "common/data/character_dialog_data.h"
 #include "common/data/dungeon_definition.h"
+#include "common/data/encounter_definition.h"
 #include "common/data/general_tuning.h"
 #include "common/data/guild_banner_definition.h"
 #include "common/data/item_definition.h"
 #include "common/data/item_visuals.h"
 #include "common/data/projectile_definition.h"
+#include "common/data/quest_definition.h"
 #include "common/data/quest_objective.h"
 #include "common/data/skill_action_definition.h"
 #include "common/data/skill_definition.h"
@@ -133,7 +137,7 @@ TEST_F(SampleWorldTuning, DefinitionsCarryWhatPlayNeeds) {
 
   int bosses = 0;
   for (const auto& [id, monster] : *tuning->MonsterDefinitions) bosses += monster->IsBoss;
-  EXPECT_EQ(bosses, 2);
+  EXPECT_EQ(bosses, 3);
   for (const auto& [id, trainer] : *tuning->TrainerDefinitions) EXPECT_FALSE(trainer->DefinitionIds().empty()) << id;
   for (const auto& [id, projectile] : *tuning->Projectiles) EXPECT_GT(projectile->Speed, 0) << id;
 
@@ -148,6 +152,52 @@ TEST_F(SampleWorldTuning, DefinitionsCarryWhatPlayNeeds) {
     EXPECT_NE(Tuning::TryGetDefById(tuning->ChestTableSummaries, id), nullptr) << id;
   for (const auto& [id, row] : RawSheet("Quests").AsObject()) EXPECT_NE(row.Find("dungeon"), nullptr) << id;
   EXPECT_EQ(tuning->LevelDefinitions->size(), 15u);
+}
+
+// The battle's end completes the campaign's step, and only for a won boss battle or a won duel with the step's
+// rival: a step of any other kind would hold the campaign for good. So every step is a boss whose dungeon brings
+// one, and whose victory its objective counts, or a rival whom the server keeps; and the server, which hands the
+// steps out in the sheet's order as the hero's level allows, never asks for a level after a later step's.
+TEST_F(SampleWorldTuning, EveryCampaignStepCanBeCompletedFromPlay) {
+  Json rivals = Json::Parse(ReadFile(std::filesystem::path(ORRINDEL_CONTENT_DIR) / "server" / "rivals.json", "rivals"));
+  std::set<std::string> botKeys;
+  for (const Json& rival : rivals.Find("Rivals")->AsArray())
+    if (const Json* key = rival.Find("BotKey")) botKeys.insert(key->AsString());
+
+  int steps = 0, previousLevel = 0;
+  for (const auto& [id, quest] : *tuning->Quests) {
+    if (quest->Type != QuestType::Campaign) continue;
+    ++steps;
+    auto objective = quest->Objective();
+    ASSERT_NE(objective, nullptr) << id;
+    if (objective->Id == "qo_defeat_boss") {
+      auto dungeon = quest->Dungeon();
+      ASSERT_NE(dungeon, nullptr) << id;
+      auto encounter = dungeon->DefaultEncounter();
+      ASSERT_NE(encounter, nullptr) << id << "'s dungeon " << dungeon->Id << " has no encounter";
+      EXPECT_FALSE(encounter->Bosses().empty()) << id << ": " << encounter->Id << " brings no boss";
+      EXPECT_NE(dungeon->MainMonster(), nullptr) << id << ": the gate has no boss to show";
+      EXPECT_EQ(objective->Event, QuestEvents::PVEVictory) << id;
+      auto victory = QuestEvents::DungeonParams(*dungeon, nullptr);
+      for (const auto& filter : objective->Params) {
+        const auto* value = victory.Find(filter.Key);
+        ASSERT_NE(value, nullptr) << id << ": a victory carries no " << filter.Key;
+        ASSERT_TRUE(std::holds_alternative<std::string>(*value)) << id << " " << filter.Key;
+        EXPECT_EQ(std::get<std::string>(*value), filter.Value.AsString()) << id << " " << filter.Key;
+      }
+    } else if (objective->Id == "qo_defeat_bot") {
+      EXPECT_EQ(objective->Event, QuestEvents::SpecialBotVictory) << id;
+      ASSERT_TRUE(quest->ExtraParam) << id << " names no rival";
+      EXPECT_TRUE(botKeys.contains(*quest->ExtraParam)) << id << ": the server keeps no rival " << *quest->ExtraParam;
+    } else {
+      ADD_FAILURE() << id << " waits for " << objective->Id << ", which no battle's end completes";
+    }
+    int level = quest->PlayerLevel() ? quest->PlayerLevel()->Min : 1;
+    EXPECT_GE(level, previousLevel) << id << " comes before a step that a lower level may take";
+    EXPECT_LE(level, static_cast<int>(tuning->LevelDefinitions->size())) << id << " needs a level nobody reaches";
+    previousLevel = level;
+  }
+  EXPECT_GE(steps, 2);
 }
 
 // A skill is ready only when its first step finds a target. An area or a line around the target has no target
