@@ -75,6 +75,7 @@ void RegisterTownComponents() {
       .Method("OnClose", &TutorialCoreLoopPopup::OnClose);
   ComponentTypes::Add<TutorialArrow>("TutorialArrow");
   ComponentTypes::Add<TutorialArrowTarget>("TutorialArrowTarget");
+  ComponentTypes::Add<TutorialMessagePlace>("TutorialMessagePlace");
   ComponentTypes::Add<TutorialButtonSuppressor>("TutorialButtonSuppressor");
   ComponentTypes::Add<StorySequenceUI>("StorySequenceUI").Method("OnPress", &StorySequenceUI::OnPress);
   ComponentTypes::Add<DialogSequenceUI>("DialogSequenceUI").Method("OnPress", &DialogSequenceUI::OnPress);

@@ -1,7 +1,9 @@
 // The tutorial's message: a title, a text and the quest giver, with a button and a scrim only when the opener
 // gives an action. The tutorial controller reuses one across consecutive steps; other screens open it as a
 // one-button tip. It never closes itself: its opener closes it. Without a button the popup only guides the player
-// to a control elsewhere, so its panel moves to the template's guide placement, clear of the HUD's controls.
+// to a control elsewhere, so its panel moves to the template's guide placement, clear of the HUD's controls; a
+// screen whose own controls that placement would cover marks a free place with a TutorialMessagePlace, and the
+// guiding panel stands there while the screen is shown.
 #pragma once
 
 #include <functional>
@@ -19,6 +21,12 @@ class TutorialStep;
 }
 
 namespace Orrindel::Client {
+
+// An empty rect of a screen where a guiding tutorial message may stand without hiding what the step speaks of.
+class TutorialMessagePlace : public Platform::Component {
+ public:
+  static constexpr auto Fields() { return std::tuple{}; }
+};
 
 class TutorialMessagePopup : public UIPopup {
  public:
@@ -47,14 +55,21 @@ class TutorialMessagePopup : public UIPopup {
   void Close() override;
   bool HasAction() const { return static_cast<bool>(callback); }
 
+ protected:
+  void OnLateFrame() override;
+
  private:
   void PlacePanel(bool guiding);
+  // The first shown place that a screen marks for a guiding message; null when there is none.
+  static Platform::UiRect* MarkedPlace();
+  void PlaceOver(const Platform::Rect& screen);
 
   std::function<void()> callback;
   struct Placement {
     Platform::Vec2 AnchorMin, AnchorMax, Pivot, Offset, Size;
   };
-  std::optional<Placement> ownPlacement;  // the panel's rect in the template, kept when it first moves
+  std::optional<Placement> ownPlacement;     // the panel's rect in the template, kept when it first moves
+  std::optional<Platform::Rect> placedOver;  // the screen rect of the marked place the panel stands on
 };
 
 }  // namespace Orrindel::Client
