@@ -27,9 +27,12 @@ void QuestPopup::Init(std::shared_ptr<QuestInstance> shown) {
   if (progressLabel) progressLabel->SetText(fmt::format("{0}/{1}", quest->ProgressCount(), quest->GoalCount()));
 
   auto dungeon = definition->Dungeon();
+  // The authored colour is the empty frame's; a loaded background shows in its own colours.
   if (environmentPreview && dungeon)
-    if (auto picture = CollectionLinks::TrySprite(dungeon->PreviewBackground))
+    if (auto picture = CollectionLinks::TrySprite(dungeon->PreviewBackground)) {
       environmentPreview->Picture = std::move(picture);
+      environmentPreview->Colour = Platform::Color::White();
+    }
 
   if (rewardEntryPrefab && rewardContainer) {
     auto& entry = SceneObjectUtils::SpawnPrefabAs<EncounterRewardEntry>(*rewardEntryPrefab, rewardContainer.Get());
