@@ -303,7 +303,7 @@ bool RoadFixture::TapReachable(const Platform::Node& control) {
   return false;
 }
 
-void RoadFixture::PlayTheIntro(const std::string& heroName, bool shots) {
+void RoadFixture::JoinTheIntroBattle(const std::string& heroName, bool shots) {
   // The story.
   ASSERT_TRUE(Until([] { return Open<StorySequenceUI>() != nullptr; })) << "the intro story never opened";
   app->Step(90);
@@ -326,9 +326,14 @@ void RoadFixture::PlayTheIntro(const std::string& heroName, bool shots) {
   app->Tap("Create");
   ASSERT_TRUE(Until([] { return Open<CharacterCustomizationUI>() == nullptr; })) << "the name was not taken";
   EXPECT_EQ(GameController::GetPlayer()->Name(), heroName);
+  ASSERT_TRUE(Until([this] { return InPlace("tutorial_intro"); })) << "the tutorial battle was not joined";
+}
+
+void RoadFixture::PlayTheIntro(const std::string& heroName, bool shots) {
+  JoinTheIntroBattle(heroName, shots);
+  if (HasFatalFailure()) return;
 
   // The tutorial battle, fought by taps on the nearest enemy.
-  ASSERT_TRUE(Until([this] { return InPlace("tutorial_intro"); })) << "the tutorial battle was not joined";
   app->Step(60);
   int taps = 0;
   bool shot = !shots;

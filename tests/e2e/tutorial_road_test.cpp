@@ -1,7 +1,8 @@
 // The town's tutorial played by taps against the local server: every step of the tuning's script in its order,
 // the popup's button where a step has one, else the control its arrow points at, to the closing popup. And a
 // game quit in mid-tutorial and started again on the same server and data folder, which resumes at the step
-// after the last checkpoint and can still be finished.
+// after the last checkpoint and can still be finished; quit in the tutorial battle, the next game goes on in the
+// town at the tutorial's first step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/collection/customization/character_customization_ui.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
 #include "client/town/hub/overworld_ui.h"
@@ -21,6 +23,7 @@
 #include "common/data/tuning.h"
 #include "common/data/tutorial_step.h"
 #include "common/player/player.h"
+#include "common/simulation/dungeon.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -179,6 +182,39 @@ TEST_F(TutorialRoadTest, AGameQuitBeforeItsHeroIsMadeBeginsAgainWithTheStory) {
   PlayTheIntro("Quillamy", false);
   if (HasFatalFailure()) return;
   SeeStep(*Steps().front());
+  EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
+}
+
+// The hero is made, so the next game neither tells the story again nor asks for a name: it goes to the town, where
+// the tutorial, which has stored no checkpoint yet, begins at its first step and can be finished.
+TEST_F(TutorialRoadTest, AGameQuitInTheTutorialBattleGoesOnInTheTownAtTheFirstStep) {
+  shots = false;
+  JoinTheIntroBattle("Quillamy", false);
+  if (HasFatalFailure()) return;
+  // Some blows, and the game is gone in mid-battle.
+  int taps = 0;
+  Until([&] {
+    if (++taps % 20 == 0) TapNearestEnemy();
+    return taps >= 240 || (Room() && Room()->IsBattleOver());
+  });
+  ASSERT_FALSE(Room() && Room()->IsBattleOver()) << "the battle ended before the game could be quit in it";
+  app.reset();
+  Launch(PackedContent());
+
+  bool storyAgain = false, namingAgain = false;
+  ASSERT_TRUE(Until(
+      [&] {
+        storyAgain |= Open<StorySequenceUI>() != nullptr;
+        namingAgain |= Open<CharacterCustomizationUI>() != nullptr;
+        return InPlace("town_hall");
+      },
+      6000))
+      << "the town was not reached after a game quit in the tutorial battle";
+  EXPECT_FALSE(storyAgain) << "the story was told again to a hero already made";
+  EXPECT_FALSE(namingAgain) << "a hero already made was asked for a name again";
+  EXPECT_EQ(GameController::GetPlayer()->Name(), "Quillamy");
+  Shot("tutorial_resumed_after_battle");
+  FinishFrom(Steps().front()->Id);
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
