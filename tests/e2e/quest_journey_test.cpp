@@ -1,12 +1,14 @@
-// A returning player's daily quest through the real game: counted from a battle fought by taps, shown by the
-// town's toast, stored on the server and shown again after the game is started anew, then collected by a tap in
-// the quests screen, which pays once: the player holds what the server holds, a second claim is refused and
-// changes nothing, and the main quest's points have grown by the daily's share.
+// A returning player's quests through the real game. One battle fought by taps, against the Slime King on the farm
+// road, counts a daily quest from its slimes and the campaign's step from its boss: both show in the town's toast,
+// the battle's end completes the campaign step and the server keeps both after the game is started anew. The daily
+// is then collected by a tap in the quests screen. Each pays once: the player holds what the server holds, a
+// second claim is refused and changes nothing, and the main quest has counted the points of both.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -40,14 +42,16 @@ namespace {
 
 constexpr const char* kDaily = "daily_slimes";
 constexpr const char* kObjective = "qo_kill_slimes";
-constexpr int kCountBefore = 7;  // of 10; the meadow path has five slimes
+constexpr int kCountBefore = 7;                                // of 10; the farm road has four slimes before its king
+constexpr const char* kCampaignStep = "campaign_meadow_path";  // the Slime King's, on the farm road
+constexpr const char* kBattle = "farm_road";
 
 class QuestJourneyTest : public ReturningPlayerFixture {
  protected:
   std::filesystem::path Database() const { return root / "server" / "orrindel-server.db"; }
 
-  // Hands out the player's quests as the server does at sign-in, and makes the first daily the slime sweep with
-  // some of its slimes done, before the game signs in.
+  // Hands out the player's quests as the server does at sign-in, makes the first daily the slime sweep with
+  // some of its slimes done and the campaign's step the Slime King's, before the game signs in.
   void GiveTheSlimeSweep() {
     server->OnServer([&] {
       Server::Database database(Database());
@@ -68,22 +72,28 @@ class QuestJourneyTest : public ReturningPlayerFixture {
           .Bind(fmt::format(R"({{"{}":{}}})", kObjective, kCountBefore))
           .Bind(player->Id)
           .Run();
+      Server::Statement(database,
+                        "UPDATE quests SET definition_id = ?, progress = '{}' WHERE player_id = ? AND definition_id "
+                        "LIKE 'campaign_%' AND status IN (0, 1)")
+          .Bind(kCampaignStep)
+          .Bind(player->Id)
+          .Run();
       players.Save(*player);
       transaction.Commit();
       return 0;
     });
   }
-  // The server's count and status of the player's slime sweep; count -1 when it has none.
-  std::pair<int, int> Stored() {
+  // The server's count of the objective and the status of the player's quest; count -1 when it has none.
+  std::pair<int, int> Stored(const char* definition = kDaily, const char* objective = kObjective) {
     return server->OnServer([&] {
       Server::Database database(Database());
       auto player = Server::PlayerStore(database).FindByDevice(DeviceId);
       Server::Statement query(database,
                               "SELECT progress, status FROM quests WHERE player_id = ? AND definition_id = ?");
-      query.Bind(player->Id).Bind(kDaily);
+      query.Bind(player->Id).Bind(definition);
       if (!query.Step()) return std::pair{-1, -1};
       Json progress = Json::Parse(query.Text(0));
-      const Json* count = progress.IsObject() ? progress.FindIgnoreCase(kObjective) : nullptr;
+      const Json* count = progress.IsObject() ? progress.FindIgnoreCase(objective) : nullptr;
       return std::pair{count && count->IsInteger() ? count->AsInt() : 0, int(query.Int(1))};
     });
   }
@@ -95,23 +105,25 @@ class QuestJourneyTest : public ReturningPlayerFixture {
     return nullptr;
   }
   // Taps through what a claim brings: its loot, and the level that its experience may give, with that level's
-  // reward and splash. False when something is still open after many taps.
+  // reward and splashes, as a player does: on whatever stands in front, the control that a press reaches. A
+  // splash is tapped once its show has ended. False when something is still open after many taps.
   bool TapThroughRewards() {
     int quiet = 0;
-    for (int round = 0; round < 300; ++round) {
+    bool stackShot = false;
+    for (int round = 0; round < 400; ++round) {
       app->Step(10);
-      Platform::Node* control = nullptr;
-      // The one in front first: the splash stands over the reveal that it follows.
-      if (auto* splash = Open<LevelUpSplash>()) {
-        if (splash->HasAnimationEnded()) control = splash->GetNode().FindChild("Ok");
-      } else if (auto* dialog = Open<RewardDialog>()) {
-        control = dialog->GetNode().FindChild("Panel/Ok");
-      } else if (auto reveals = app->GetScene().FindAll<RewardsPopup>(); !reveals.empty()) {
-        // A level's chest opens over the quest's own reveal: the newest is in front.
-        control = reveals.back()->GetNode().FindChild("TapArea");
-      }
+      std::vector<Platform::Node*> controls;
+      for (auto* reveal : app->GetScene().FindAll<RewardsPopup>())
+        controls.push_back(reveal->GetNode().FindChild("TapArea"));
+      for (auto* dialog : app->GetScene().FindAll<RewardDialog>())
+        controls.push_back(dialog->GetNode().FindChild("Panel/Ok"));
+      auto splashes = app->GetScene().FindAll<LevelUpSplash>();
+      for (auto* splash : splashes)
+        if (splash->HasAnimationEnded()) controls.push_back(splash->GetNode().FindChild("Ok"));
+      if (splashes.size() > 1 && !stackShot) Shot("quest_level_up_splashes"), stackShot = true;
       bool open = Open<RewardDialog>() || Open<RewardsPopup>() || Open<LevelUpSplash>();
-      if (control && control->ActiveInHierarchy()) TapReachable(*control);
+      for (auto control = controls.rbegin(); control != controls.rend(); ++control)
+        if (*control && (*control)->ActiveInHierarchy() && TapReachable(**control)) break;
       quiet = open ? 0 : quiet + 1;
       if (quiet >= 30) return true;
     }
@@ -123,26 +135,50 @@ class QuestJourneyTest : public ReturningPlayerFixture {
   }
 };
 
-TEST_F(QuestJourneyTest, ADailyCountsFromABattleShowsItsToastSurvivesARestartAndPaysOnce) {
+TEST_F(QuestJourneyTest, DailyCampaignAndMainQuestsCountFromABattleShowTheirToastSurviveARestartAndPayOnce) {
   GiveTheSlimeSweep();
   ASSERT_TRUE(ReachTown()) << "the returning player did not reach the town";
   ASSERT_NE(Daily(), nullptr) << "the player has no slime sweep";
   EXPECT_EQ(Daily()->ProgressCount(), kCountBefore);
+  auto step = QuestTrackerManager::Instance()->CampaignQuest();
+  ASSERT_TRUE(step && step->Definition()->Id == kCampaignStep) << "the campaign's step is not the Slime King's";
+  std::string stepId = step->Id;
+  int stepShare = step->Definition()->QuestPoints;
+  ASSERT_NE(QuestTrackerManager::Instance()->MainQuest(), nullptr) << "the player has no main quest";
+  int mainBefore = QuestTrackerManager::Instance()->MainQuest()->ProgressCount();
 
-  // The meadow's slimes, fought by taps.
-  GameController::Instance()->StartGame("meadow_path", Common::CharacterFaction::Attacker);
-  ASSERT_TRUE(Until([this] { return InPlace("meadow_path"); })) << "the battle was not joined";
+  // The farm road's slimes and their king, fought by taps; the king's fall completes the campaign's step, whose
+  // closing dialog comes before the summary and is tapped through.
+  GameController::Instance()->StartGame(kBattle, Common::CharacterFaction::Attacker);
+  ASSERT_TRUE(Until([this] { return InPlace(kBattle); })) << "the battle was not joined";
   ASSERT_TRUE(FightToTheEnd(40000)) << "the battle did not end";
   SummaryPopup* summary = nullptr;
-  ASSERT_TRUE(Until([&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }));
-  ASSERT_FALSE(Greyed()) << "the hero lost the meadow path";
+  ASSERT_TRUE(TapUntil(
+      "TapArea", [&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }, 2000))
+      << "the summary did not open, or never offered its close";
+  ASSERT_FALSE(Greyed()) << "the hero lost to the Slime King";
+  // The step's reward is revealed over the summary, and tapped through before the summary's own button.
+  app->Step(40);
+  Shot("quest_campaign_reward");
+  ASSERT_TRUE(TapThroughRewards()) << "the campaign step's rewards did not end";
+  Shot("quest_campaign_summary");
   app->Tap("Continue");
   ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the battle";
   int counted = Daily()->ProgressCount();
-  EXPECT_GE(counted, Daily()->GoalCount()) << "the meadow's slimes were not all counted";
+  EXPECT_GE(counted, Daily()->GoalCount()) << "the farm road's slimes were not all counted";
+  // The campaign has moved on, and the step stands among the completed ones.
+  auto next = QuestTrackerManager::Instance()->CampaignQuest();
+  EXPECT_FALSE(next && next->Id == stepId) << "the campaign's step was not completed by the king's fall";
+  auto completedStep = [&] {
+    for (const auto& done : QuestTrackerManager::Instance()->CompletedCampaignQuests())
+      if (done && done->Id == stepId) return true;
+    return false;
+  };
+  EXPECT_TRUE(completedStep()) << "the completed step is not listed as completed";
 
-  // The town's toast shows the quest's bar.
+  // The town's toast shows each quest's bar in turn: the daily's, then the campaign step's.
   QuestProgressPopup* toast = nullptr;
+  bool campaignToast = false;
   ASSERT_TRUE(Until([&] {
     toast = Open<QuestProgressPopup>();
     return toast && toast->CurrentQuest() && toast->CurrentQuest()->Definition()->Id == kDaily;
@@ -150,22 +186,42 @@ TEST_F(QuestJourneyTest, ADailyCountsFromABattleShowsItsToastSurvivesARestartAnd
   app->Step(30);
   Shot("quest_toast");
   EXPECT_EQ(Shown(toast->questTitleLabel), "Slime Sweep");
+  EXPECT_TRUE(Until([&] {
+    toast = Open<QuestProgressPopup>();
+    campaignToast = toast && toast->CurrentQuest() && toast->CurrentQuest()->Definition()->Id == kCampaignStep;
+    return campaignToast;
+  })) << "no toast for the campaign's step";
+  if (campaignToast) {
+    app->Step(30);
+    Shot("quest_toast_campaign");
+    EXPECT_EQ(Shown(toast->questTitleLabel), "The Meadow Path");
+  }
 
-  // The count is the server's too, and a new game shows it again.
+  // The counts are the server's too, and a new game shows them again.
   ASSERT_TRUE(Until([&] { return Stored().first == counted; }, 600))
       << "the server holds " << Stored().first << " slimes, the game " << counted;
+  EXPECT_EQ(Stored(kCampaignStep, "qo_defeat_boss").second, 2) << "the server has not completed the campaign's step";
   app->Step(30);
+  // Some points short of the next level, so that the claim's experience brings one: its splash opens over the
+  // claim's reveal, and the level's own reward, reveal and splash come on top.
+  int shortOfLevel = GameController::GetPlayer()->ExperienceToNextLevelTotal() - 5;
   app.reset();
+  ChangeRecord([&](Server::PlayerRecord&, Json& state) { state.Set("Experience", shortOfLevel); });
   Launch(PackedContent());
   ASSERT_TRUE(ReachTown()) << "the town was not reached again";
   ASSERT_NE(Daily(), nullptr) << "the slime sweep was lost in the restart";
   EXPECT_EQ(Daily()->ProgressCount(), counted);
   EXPECT_TRUE(Daily()->IsReadyToComplete());
+  EXPECT_TRUE(completedStep()) << "the completed step was lost in the restart";
+  ASSERT_NE(QuestTrackerManager::Instance()->MainQuest(), nullptr);
+  EXPECT_EQ(QuestTrackerManager::Instance()->MainQuest()->ProgressCount(), mainBefore + stepShare)
+      << "the main quest did not count the campaign step's points";
 
   // Collected by a tap in the quests screen, which the quest giver opens.
   auto* giver = Open<QuestGiverNPC>();
   ASSERT_NE(giver, nullptr) << "the town has no quest giver";
   int points = QuestPoints();
+  int level = GameController::GetPlayer()->Level();
   auto mainQuest = QuestTrackerManager::Instance()->MainQuest();
   ASSERT_NE(mainQuest, nullptr) << "the player has no main quest";
   int mainCount = mainQuest->ProgressCount();
@@ -201,14 +257,16 @@ TEST_F(QuestJourneyTest, ADailyCountsFromABattleShowsItsToastSurvivesARestartAnd
   EXPECT_EQ(Daily(), nullptr) << "a collected daily is still listed";
   // The main quest counts the points that the daily gave.
   EXPECT_EQ(QuestPoints(), points + share);
+  EXPECT_EQ(GameController::GetPlayer()->Level(), level + 1) << "the claim's experience brought no level";
   ASSERT_NE(QuestTrackerManager::Instance()->MainQuest(), nullptr);
   EXPECT_EQ(QuestTrackerManager::Instance()->MainQuest()->ProgressCount(), mainCount + share)
       << "the main quest did not count the daily's points";
   std::string paid = Holdings(*GameController::GetPlayer());
 
-  // A second claim is refused, and nothing changes on either side.
+  // A second claim of either quest is refused, and nothing changes on either side.
   RestAccount again(server->Url(), DeviceId);
   EXPECT_NE(again.PostStatus("players/quests/complete", Json(Json::Object{{"id", Json(questId)}})), 200);
+  EXPECT_NE(again.PostStatus("players/quests/complete", Json(Json::Object{{"id", Json(stepId)}})), 200);
   app->Step(60);
   EXPECT_EQ(Disagreement(), "");
   EXPECT_EQ(Holdings(*GameController::GetPlayer()), paid);
