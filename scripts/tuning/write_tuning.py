@@ -598,7 +598,7 @@ monsters.append({"Id": "slime_king", "Type": "Boss", "IsBoss": True, "Name": "Sl
                  "Footprint": 0.9, "Scale": 1.8, "AttackRange": "Melee", "Animations": "anims_monster",
                  "Tags": ["slime", "boss"], "Cost": 10, "Experience": 30, "Icon": "portrait_slime",
                  "IconSmall": "portrait_slime", "deathSpawn": "slime_minion", "DeathSpawnCount": 3,
-                 "DeathSpawnRadius": 1.5, "StatRanges": stats(420, 12, 70, 130)})
+                 "DeathSpawnRadius": 1.5, "StatRanges": stats(800, 12, 70, 130)})
 monsters.append({"Id": "golem", "Type": "Boss", "IsBoss": True, "Name": "Stone Golem",
                  "Description": "A guardian of the old crypt.", "Rig": "golem", "Skins": ["golem"],
                  "SkinVariants": ["golem_frost"], "Footprint": 1.2, "Scale": 1.0, "AttackRange": "Melee",
@@ -643,7 +643,7 @@ wave("wave_slimes", 1, 1, [("slime", 0, 0), ("slime", 0.5, 1), ("slime", 1.0, 2)
 wave("wave_goblins", 2, 2, [("goblin", 0, 0), ("goblin", 0.8, 1), ("slime", 1.2, 2), ("goblin", 6.0, 0)])
 wave("wave_wolves", 3, 2, [("wolf", 0, 0), ("wolf", 0.6, 1), ("goblin", 1.0, 2)])
 # The chief of the goblin camp is the encounter's boss and comes with this wave.
-wave("wave_goblin_camp", 4, 2, [("goblin", 0, 0), ("goblin", 0.4, 1), ("wolf", 0.8, 2)])
+wave("wave_goblin_camp", 4, 2, [("goblin", 0.4, 1), ("goblin", 0.8, 2), ("wolf", 1.2, 3)])
 wave("wave_shrooms", 4, 4, [("shroomling", 0, 0), ("shroomling", 0.6, 1), ("bat", 1.0, 2)])
 wave("wave_bats", 5, 5, [("bat", 0, 0), ("bat", 0.3, 1), ("bat", 0.6, 2), ("skeleton", 1.0, 3)])
 wave("wave_crypt", 6, 6, [("skeleton", 0, 0), ("skeleton", 0.5, 1), ("bat", 1.0, 2), ("shroomling", 1.5, 3)])
@@ -664,7 +664,7 @@ encounters = [
     {"Id": "enc_meadow_2", "Name": "Goblin Camp", "Description": "The goblins' chief holds the camp.",
      "MapIcon": "map_icon_meadow", "MaxPlayerCount": 3, "TimeLimit": 300, "PlayerLevel": 3, "WaveCount": 2,
      "Difficulty": {"Min": 3, "Max": 4}, "waves": ["wave_wolves", "wave_goblin_camp"], "bosses": ["goblin_chief"],
-     "BossLevel": 3, "TrainerAllowed": True},
+     "BossLevel": 2, "TrainerAllowed": True},
     {"Id": "enc_farm_road", "Name": "The Slime King", "Description": "The Slime King sits across the farm road.",
      "MapIcon": "map_icon_boss", "MaxPlayerCount": 3, "TimeLimit": 300, "PlayerLevel": 2, "WaveCount": 1,
      "Difficulty": {"Min": 2, "Max": 2}, "waves": ["wave_slimes"], "bosses": ["slime_king"], "BossLevel": 2,

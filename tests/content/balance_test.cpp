@@ -72,9 +72,11 @@ TEST_F(BalanceTest, TheStarterCardsWinTheTutorialAndTheFirstCampaignFightsInARea
     EXPECT_EQ(Fight("tutorial_intro", hero, 1).Wins, 5);
     Record meadow = Fight("meadow_path", hero, 1);
     EXPECT_EQ(meadow.Wins, 5);
+    Record king = Fight("farm_road", hero, 1);
+    EXPECT_EQ(king.Wins, 5);
     Record camp = Fight("goblin_camp", hero, 1);
     EXPECT_GE(camp.Wins, 4);
-    for (const Record& won : {meadow, camp}) {
+    for (const Record& won : {meadow, king, camp}) {
       EXPECT_GE(won.ShortestWin, 20);
       EXPECT_LE(won.LongestWin, 90);
     }

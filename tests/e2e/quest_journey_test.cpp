@@ -151,7 +151,10 @@ TEST_F(QuestJourneyTest, DailyCampaignAndMainQuestsCountFromABattleShowTheirToas
   // closing dialog comes before the summary and is tapped through.
   GameController::Instance()->StartGame(kBattle, Common::CharacterFaction::Attacker);
   ASSERT_TRUE(Until([this] { return InPlace(kBattle); })) << "the battle was not joined";
-  ASSERT_TRUE(FightToTheEnd(40000)) << "the battle did not end";
+  bool kingShot = false;
+  ASSERT_TRUE(FightToTheEnd(40000, [&](int tapsSoFar) {
+    if (!kingShot && tapsSoFar == 3) Shot("battle_slime_king"), kingShot = true;
+  })) << "the battle did not end";
   SummaryPopup* summary = nullptr;
   ASSERT_TRUE(TapUntil(
       "TapArea", [&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }, 2000))
