@@ -59,6 +59,8 @@ class RewardsPopup : public UIPopup, public ITappableAnimationHandler {
   void OnAnimationComplete() override;
   // The back key, or a newer reveal replacing this one.
   void Close() override;
+  // The reveal has ended, or has gone with a place left: it grants nothing more.
+  bool IsFinished() const { return finished; }
 
   bool HidePlayerInfo() const override { return false; }
   bool HideCurrencyMeters() const override { return false; }

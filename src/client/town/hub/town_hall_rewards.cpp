@@ -1,5 +1,7 @@
 #include "client/town/hub/town_hall_rewards.h"
 
+#include <utility>
+
 #include "base/error_text.h"
 #include "base/log.h"
 #include "client/collection/level_up/level_up_splash.h"
@@ -109,6 +111,43 @@ void TownHallRewards::PostLevelUp() {
 }
 
 void TownHallRewards::OnPlayerLevelUp() {
+  if (!RevealShowing()) {
+    CollectOldestReward();
+    return;
+  }
+  ++deferredLevelUps;
+  AnswerDeferredLevelUps();
+}
+
+bool TownHallRewards::RevealShowing() {
+  auto* ui = UIManager::Instance();
+  if (!ui) return false;
+  for (auto* reveal : ui->GetNode().FindAllDown<RewardsPopup>())
+    if (reveal->IsLive() && !reveal->IsFinished()) return true;
+  return false;
+}
+
+// Looks again every tenth of a second while a reveal shows, then collects once for each level-up held back.
+void TownHallRewards::AnswerDeferredLevelUps() {
+  if (waitingForReveals) return;
+  if (!RevealShowing()) {
+    for (int held = std::exchange(deferredLevelUps, 0); held > 0; --held) CollectOldestReward();
+    return;
+  }
+  waitingForReveals = true;
+  std::weak_ptr<TownHallRewards> weak = weak_from_this();
+  TownSession::Current()
+      .WaitFor(0.1)
+      .Then([weak] {
+        if (auto self = weak.lock()) {
+          self->waitingForReveals = false;
+          self->AnswerDeferredLevelUps();
+        }
+      })
+      .Catch([](std::exception_ptr error) { Log::Error("Waiting for a loot reveal failed: {}", ErrorText(error)); });
+}
+
+void TownHallRewards::CollectOldestReward() {
   std::weak_ptr<TownHallRewards> weak = weak_from_this();
   TownSession::Current().CollectOldestReward([weak](const CollectRewardResponse& reply) {
     auto self = weak.lock();

@@ -26,7 +26,9 @@ class TownHallRewards : public Object, public std::enable_shared_from_this<TownH
 
   // The join loop: one join request, and another after each pending reward.
   void HandlePostLoad();
-  // "post_level_up": collects the oldest pending reward, shows it if any, then the follow-up. Never joins.
+  // "post_level_up": collects the oldest pending reward, shows it if any, then the follow-up. Never joins. A level
+  // gained while a loot reveal is still showing is answered once no reveal is left: the reveal's opener applies
+  // its own reply's balances when it ends, and those would undo a pending reward granted in between.
   void OnPlayerLevelUp();
   void HandleLevelUpReward(const CollectRewardResponse& reward, const std::function<void()>& then);
   void PostLevelUp();
@@ -37,8 +39,13 @@ class TownHallRewards : public Object, public std::enable_shared_from_this<TownH
  private:
   void OnJoined(const JoinTownHallResponse& reply);
   void ShowNotices(const JoinTownHallResponse& reply);
+  void CollectOldestReward();
+  static bool RevealShowing();
+  void AnswerDeferredLevelUps();
 
   Object& owner;
+  int deferredLevelUps = 0;
+  bool waitingForReveals = false;
 };
 
 }  // namespace Orrindel::Client
