@@ -19,6 +19,8 @@
 #include "client/framework/config/configuration_manager.h"
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/ui_manager.h"
+#include "client/net/server_request_manager.h"
+#include "client/net/session_records.h"
 #include "client/session/bootstrap.h"
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
@@ -147,6 +149,11 @@ int FirstLaunch(const std::filesystem::path& dataDir) {
       },
       60);
   if (!signedIn) return std::fprintf(stderr, "the first launch did not sign in\n"), 1;
+  // A player never named is new on every launch and starts with the story: the hero is named, as the story's
+  // end does, so that the next launch is a returning player's.
+  auto named = std::make_shared<bool>(false);
+  GameController::Server().UpdatePlayerName("Bencher", [named](const Client::PlayerNameResponse&) { *named = true; });
+  if (!game.Until([named] { return *named; }, 60)) return std::fprintf(stderr, "the hero was not named\n"), 1;
   game.Frames(60);
   return 0;
 }

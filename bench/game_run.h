@@ -56,8 +56,8 @@ class GameRun {
 };
 
 // A new device's first launch, run as a process of its own (RunChild with FirstLaunchMode and the folder): the
-// handshake makes its account, and the story it would show is left unread. The next launch in `dataDir` is then
-// a returning player's.
+// handshake makes its account and its hero is named; the story it would show is left unread. The next launch in
+// `dataDir` is then a returning player's.
 constexpr const char* FirstLaunchMode = "first-launch";
 void PrepareReturningPlayer(const std::filesystem::path& dataDir, const std::filesystem::path& logFile);
 // The child's side of it; gives the process's exit code.
