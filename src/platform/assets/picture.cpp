@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <regex>
 #include <string_view>
@@ -22,29 +23,34 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// RGBA bytes in memory order, premultiplied. A large raster's copies add up (a backdrop drawn across the page is
-// 9 MiB each), so a surface already in that order is read as it is, and one converted is let go first.
-std::vector<uint8_t> ToPremultipliedRgba(Surface surface, int& width, int& height) {
+// Makes the surface's pixels RGBA bytes in memory order, premultiplied, in place: a large raster's copies add up
+// (a backdrop drawn across the page is 9 MiB each), so a surface already in that order is used as it is, and
+// one converted is let go first. Null when it cannot be converted.
+Surface ToPremultipliedRgba(Surface surface) {
   Surface rgba = std::move(surface);
   if (rgba->format->format != SDL_PIXELFORMAT_ABGR8888) {
     Surface converted(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     rgba = std::move(converted);
-    if (!rgba) return {};
+    if (!rgba) return nullptr;
   }
-  width = rgba->w;
-  height = rgba->h;
-  std::vector<uint8_t> out(size_t(width) * size_t(height) * 4);
   SDL_LockSurface(rgba.get());
-  for (int y = 0; y < height; ++y) {
-    auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-    uint8_t* dst = out.data() + size_t(y) * size_t(width) * 4;
-    for (int x = 0; x < width; ++x) {
+  for (int y = 0; y < rgba->h; ++y) {
+    auto* row = static_cast<uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+    for (int x = 0; x < rgba->w; ++x) {
       uint8_t a = row[x * 4 + 3];
-      for (int c = 0; c < 3; ++c) dst[x * 4 + c] = uint8_t((row[x * 4 + c] * a + 127) / 255);
-      dst[x * 4 + 3] = a;
+      for (int c = 0; c < 3; ++c) row[x * 4 + c] = uint8_t((row[x * 4 + c] * a + 127) / 255);
     }
   }
   SDL_UnlockSurface(rgba.get());
+  return rgba;
+}
+
+// The pixels of a surface, tightly packed.
+std::vector<uint8_t> PackedPixels(const SDL_Surface& surface) {
+  std::vector<uint8_t> out(size_t(surface.w) * size_t(surface.h) * 4);
+  for (int y = 0; y < surface.h; ++y)
+    std::memcpy(out.data() + size_t(y) * size_t(surface.w) * 4,
+                static_cast<const uint8_t*>(surface.pixels) + size_t(y) * size_t(surface.pitch), size_t(surface.w) * 4);
   return out;
 }
 
@@ -105,8 +111,11 @@ std::shared_ptr<const Picture> Picture::Decode(std::string name, std::string byt
     Surface surface(IMG_LoadPNG_RW(rw));
     SDL_RWclose(rw);
     if (!surface) throw AssetError("The picture \"" + picture->name + "\" is neither an SVG nor a PNG");
-    picture->pixels = ToPremultipliedRgba(std::move(surface), picture->width, picture->height);
-    if (picture->pixels.empty()) throw AssetError("The picture \"" + picture->name + "\" cannot be converted");
+    Surface rgba = ToPremultipliedRgba(std::move(surface));
+    if (!rgba) throw AssetError("The picture \"" + picture->name + "\" cannot be converted");
+    picture->width = rgba->w;
+    picture->height = rgba->h;
+    picture->pixels = PackedPixels(*rgba);
   }
   return picture;
 }
@@ -123,17 +132,17 @@ std::shared_ptr<const Picture> Picture::FromPixels(std::string name, int width, 
   return picture;
 }
 
-std::vector<uint8_t> Picture::Rasterise(int pixelWidth, int pixelHeight, int& outWidth, int& outHeight) const {
-  if (!vector) {
-    outWidth = width;
-    outHeight = height;
-    return pixels;
-  }
+Raster Picture::Rasterise(int pixelWidth, int pixelHeight) const {
+  if (!vector) return Raster{width, height, width, pixels.empty() ? nullptr : pixels.data(), nullptr};
   SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
   Surface surface(IMG_LoadSizedSVG_RW(rw, std::max(1, pixelWidth), std::max(1, pixelHeight)));
   SDL_RWclose(rw);
   if (!surface) return {};
-  return ToPremultipliedRgba(std::move(surface), outWidth, outHeight);
+  Surface rgba = ToPremultipliedRgba(std::move(surface));
+  if (!rgba) return {};
+  // The surface's own rows are uploaded, with no packed copy beside them.
+  std::shared_ptr<const SDL_Surface> owner(rgba.release(), SurfaceDeleter());
+  return Raster{owner->w, owner->h, owner->pitch / 4, static_cast<const uint8_t*>(owner->pixels), owner};
 }
 
 std::shared_ptr<const Sprite> Sprite::Of(std::shared_ptr<const Picture> picture) {

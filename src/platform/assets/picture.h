@@ -14,6 +14,16 @@
 
 namespace Orrindel::Platform {
 
+// A picture's pixels as drawn at one size: premultiplied RGBA8, rows top down and RowLength texels apart. They
+// belong to the raster, or to its picture for a picture that is pixels already, which must then outlive it.
+struct Raster {
+  int Width = 0, Height = 0, RowLength = 0;
+  const uint8_t* Pixels = nullptr;  // null when rasterising failed
+  std::shared_ptr<const void> Owner;
+
+  bool Empty() const { return !Pixels || Width <= 0 || Height <= 0; }
+};
+
 class Picture {
  public:
   // Throws AssetError naming `name` when the bytes are neither a drawable SVG nor a PNG.
@@ -27,9 +37,9 @@ class Picture {
   bool IsVector() const { return vector; }
   uint64_t Id() const { return id; }
 
-  // Premultiplied RGBA8, rows top down. A vector picture is drawn at the size asked; a raster one ignores the
-  // size and gives its own pixels. Empty when rasterising fails.
-  std::vector<uint8_t> Rasterise(int pixelWidth, int pixelHeight, int& outWidth, int& outHeight) const;
+  // A vector picture drawn at the size asked, within its proportions; a raster one ignores the size and gives
+  // its own pixels, uncopied. Empty when rasterising fails.
+  Raster Rasterise(int pixelWidth, int pixelHeight) const;
 
  private:
   Picture() = default;

@@ -97,14 +97,13 @@ SpriteAtlas::Entry& SpriteAtlas::FindEntry(const Picture& picture, double pixelW
     return found->second;
   }
 
-  int rw = 0, rh = 0;
-  std::vector<uint8_t> pixels = picture.Rasterise(w, h, rw, rh);
-  if (pixels.empty() || rw <= 0 || rh <= 0 || rw > kPageSize - 4 || rh > kPageSize - 4) {
+  Raster raster = picture.Rasterise(w, h);
+  if (raster.Empty() || raster.Width > kPageSize - 4 || raster.Height > kPageSize - 4) {
     Log::Warning("The picture \"{}\" could not be rasterised at {}x{}", picture.Name(), w, h);
     return entries[key] = Entry{nullptr, {}, 0, 0, frame, 0};
   }
-  Entry& entry = entries[key] = Place(rw, rh);
-  entry.Holder->Pixels->Update(entry.At.X, entry.At.Y, rw, rh, pixels.data());
+  Entry& entry = entries[key] = Place(raster.Width, raster.Height);
+  entry.Holder->Pixels->Update(entry.At.X, entry.At.Y, raster.Width, raster.Height, raster.Pixels, raster.RowLength);
   return entry;
 }
 
@@ -114,9 +113,10 @@ const Texture& SpriteAtlas::White() {
   return *white;
 }
 
-void SpriteAtlas::BeginFrame() {
-  // Regions of this frame may already be queued, so pages go only between frames.
-  ++frame;
+void SpriteAtlas::BeginFrame() { ++frame; }
+
+void SpriteAtlas::EndFrame() {
+  // The frame's regions have been drawn, and the next frame's are not queued yet: pages may go now.
   if (pages.size() > size_t(kMaxPages))
     Clear();
   else if (bool requested = releaseAt != 0 && frame >= releaseAt; requested || frame % kTidyFrames == 0) {
@@ -130,7 +130,7 @@ void SpriteAtlas::BeginFrame() {
 
 void SpriteAtlas::ReleaseUnused() {
   // Asked between frames (this frame's number is the last drawn), so the next frame is drawn in full first.
-  releaseAt = frame + 2;
+  releaseAt = frame + 1;
 }
 
 bool SpriteAtlas::ReleaseOnePage(uint64_t idleFrames) {

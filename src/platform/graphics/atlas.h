@@ -32,9 +32,10 @@ class SpriteAtlas {
   static constexpr uint64_t kIdleFrames = 240;
   // Frames between two looks for a page to release; each look releases one page at most.
   static constexpr uint64_t kTidyFrames = 30;
-  // ReleaseUnused lets go at the start of the frame after next, of what the frame between did not draw: the
-  // place left behind is destroyed in the frame that asks, and has stopped drawing by then.
-  static constexpr uint64_t kRecentFrames = 1;
+  // ReleaseUnused lets go once the next frame is drawn, of what that frame did not draw: the place left behind
+  // is destroyed in the frame that asks, and has stopped drawing by then. That is before the next update, so
+  // the next place's preloads take the room the last one gave back rather than pages of their own.
+  static constexpr uint64_t kRecentFrames = 0;
 
   SpriteAtlas() = default;
   ~SpriteAtlas();
@@ -54,9 +55,12 @@ class SpriteAtlas {
   // One white pixel, for shapes drawn without a picture. Like every texture it belongs to one GL context,
   // so it lives here and not in a static.
   const Texture& White();
-  // Releases a page whose rasters in use fit elsewhere, or every raster when the pages have grown past their
-  // bound; call before a frame is drawn, as the regions a frame has queued point into the pages.
+  // Counts a frame; call before it is drawn.
   void BeginFrame();
+  // Releases a page whose rasters in use fit elsewhere, or every raster when the pages have grown past their
+  // bound; call once a frame is drawn and before the next update, as the regions a frame has queued point
+  // into the pages.
+  void EndFrame();
   void Clear();
 
  private:

@@ -99,6 +99,7 @@ void Renderer::Render(Scene& scene) {
     layer->DrawLayer(list);
     Submit(list, Mat4::Ortho(0, Screen::Width(), 0, Screen::Height(), -1, 1), 0);
   }
+  atlas.EndFrame();
 }
 
 }  // namespace Orrindel::Platform

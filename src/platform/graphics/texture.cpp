@@ -9,7 +9,15 @@
 
 namespace Orrindel::Platform {
 
-Texture::Texture(int width, int height, const uint8_t* pixels) : width(width), height(height) {
+Texture::Texture(int width, int height, const uint8_t* pixels)
+    : Texture(width, height, pixels, TexelFormat::PremultipliedRgba) {}
+
+std::unique_ptr<Texture> Texture::Coverage(int width, int height, const uint8_t* coverage) {
+  return std::unique_ptr<Texture>(new Texture(width, height, coverage, TexelFormat::Coverage));
+}
+
+Texture::Texture(int width, int height, const uint8_t* pixels, TexelFormat format)
+    : width(width), height(height), format(format) {
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   // Filtering first: a texture whose filter wants mip levels when its pixels are given may get storage for them.
@@ -17,17 +25,29 @@ Texture::Texture(int width, int height, const uint8_t* pixels) : width(width), h
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  if (format == TexelFormat::Coverage) {
+    // Every channel reads the coverage: white, premultiplied, as the sprite shader expects.
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  }
 }
 
 Texture::~Texture() {
   if (id) glDeleteTextures(1, &id);
 }
 
-void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {
+void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels, int rowLength) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, format == TexelFormat::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 RenderTexture::RenderTexture(int w, int h) : Texture(w, h) {

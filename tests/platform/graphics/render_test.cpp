@@ -309,13 +309,13 @@ TEST_F(RenderTest, AnSvgTakesTheSizeItsRootDeclaresAndOnlyASizeThatRasterisesIsA
                AssetError);
   // Decoded without a raster, it still draws at the size asked.
   auto picture = app.GetAssets().LoadSprite("test/red")->Source;
-  int w = 0, h = 0;
-  auto pixels = picture->Rasterise(16, 16, w, h);
-  EXPECT_EQ(w, 16);
-  EXPECT_EQ(h, 16);
-  ASSERT_EQ(pixels.size(), 16u * 16 * 4);
-  EXPECT_EQ(pixels[0], 255);
-  EXPECT_EQ(pixels[1], 0);
+  Raster raster = picture->Rasterise(16, 16);
+  EXPECT_EQ(raster.Width, 16);
+  EXPECT_EQ(raster.Height, 16);
+  ASSERT_FALSE(raster.Empty());
+  EXPECT_GE(raster.RowLength, 16);
+  EXPECT_EQ(raster.Pixels[0], 255);
+  EXPECT_EQ(raster.Pixels[1], 0);
 }
 
 std::shared_ptr<const Picture> Box(int width, int height) {
@@ -369,8 +369,8 @@ TEST_F(RenderTest, ReleasingUnusedRastersLetsAPageGoWhoseRastersInUseAreCopiedTo
   EXPECT_EQ(atlas.PageCount(), 2u) << "released before it was asked to";
 
   atlas.ReleaseUnused();
-  app.Step();
   EXPECT_EQ(atlas.PageCount(), 2u) << "released before a frame was drawn after the request";
+  // Let go as soon as that frame is drawn, before the next update preloads what the next place shows.
   app.Step();
   EXPECT_EQ(atlas.PageCount(), 1u);
   EXPECT_PIXEL(100, 120, {255, 0, 0});
@@ -396,6 +396,28 @@ TEST_F(RenderTest, APreloadedRasterOnceDrawnGoesWithThePlaceThatDrewIt) {
   EXPECT_PIXEL(100, 120, {255, 0, 0});
   atlas.Find(*backdrop, 2000, 1500);
   EXPECT_EQ(atlas.PageCount(), 2u) << "the raster drawn and then left was kept on its page";
+}
+
+// Two coverage texels, full and a quarter, across a 100 x 50 rectangle in the label orange.
+class CoverageStrip final : public Drawable {
+ public:
+  void Draw(DrawList& list) override {
+    static const uint8_t coverage[2] = {255, 64};
+    if (!texture) texture = Texture::Coverage(2, 1, coverage);
+    DrawTexture(list, *texture, GetNode().WorldMatrix(), {0, 0, 100, 50}, {0, 0, 1, 1}, {1, 0.5f, 0, 1});
+  }
+  Bounds GetBounds() const override { return {{0, 0, 0}, {100, 50, 0}}; }
+
+ private:
+  std::unique_ptr<Texture> texture;
+};
+
+TEST_F(RenderTest, ACoverageTextureDrawsAsItsColourWithTheCoverageForAlpha) {
+  scene.CreateNode("Strip").AddComponent<CoverageStrip>();
+  app.Step();
+  EXPECT_PIXEL(160 + 25, 120 + 25, {255, 128, 0});
+  EXPECT_PIXEL(160 + 75, 120 + 25, {64, 32, 0});  // a quarter of the colour, over black
+  EXPECT_PIXEL(160 - 10, 120 + 25, {0, 0, 0});
 }
 
 TEST_F(RenderTest, ScreenshotsArePngFilesInTheScreenshotFolder) {

@@ -38,16 +38,11 @@ const Texture& GlyphTextures::Page(const GlyphAtlas& atlas, int page) {
       }
     }
     int rows = std::max(0, bottom - top);
-    // Made for each upload: a whole page's worth is 4 MiB, which a kept buffer would hold for good.
-    std::vector<uint8_t> scratch(static_cast<size_t>(size) * static_cast<size_t>(rows) * 4);
-    // Premultiplied white: every channel carries the coverage.
-    const uint8_t* from = source.Pixels.data() + static_cast<size_t>(top) * size;
-    for (size_t i = 0; i < static_cast<size_t>(size) * static_cast<size_t>(rows); ++i)
-      scratch[i * 4] = scratch[i * 4 + 1] = scratch[i * 4 + 2] = scratch[i * 4 + 3] = from[i];
+    // The page's coverage goes up as it is: the texture keeps one byte a texel.
     if (!entry.Pixels)
-      entry.Pixels = std::make_unique<Texture>(size, size, scratch.data());
+      entry.Pixels = Texture::Coverage(size, size, source.Pixels.data());
     else if (rows > 0)
-      entry.Pixels->Update(0, top, size, rows, scratch.data());
+      entry.Pixels->Update(0, top, size, rows, source.Pixels.data() + static_cast<size_t>(top) * size);
     entry.Revision = source.Revision;
   }
   return *entry.Pixels;

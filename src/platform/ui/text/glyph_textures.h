@@ -1,5 +1,5 @@
-// The glyph atlas's pages as GPU textures: coverage turned into white with that alpha, uploaded again whenever
-// a page has gained glyphs since. Labels draw through it; it belongs to the font library's lifetime.
+// The glyph atlas's pages as GPU textures of coverage, which draws as white with that alpha, uploaded again
+// whenever a page has gained glyphs since. Labels draw through it; it belongs to the font library's lifetime.
 #pragma once
 
 #include <cstdint>
