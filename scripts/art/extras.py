@@ -1,5 +1,5 @@
 from lib import *
-from world import tree_round, tree_pine, hills, cloud
+from world import tree_round, tree_pine, hills, cloud, WHOLE_SKIES
 from story import castle, mountain, dragon
 import json, re, os, random
 
@@ -7,7 +7,9 @@ RIGS = os.path.join(CONTENT, 'rigs')
 ART = os.path.join(CONTENT, 'art')
 
 def inline_file(path, transform, tag):
-  text = open(path).read()
+  return inline_text(open(path).read(), transform, tag)
+
+def inline_text(text, transform, tag):
   body = text[text.index('>', text.index('<svg')) + 1:text.rindex('</svg>')]
   body = re.sub(r'id="(\w+)"', lambda m: 'id="%s_%s"' % (tag, m.group(1)), body)
   body = re.sub(r'url\(#(\w+)\)', lambda m: 'url(#%s_%s)' % (tag, m.group(1)), body)
@@ -49,7 +51,10 @@ def previews():
     s = Svg(1024, 576)
     for i, (layer, tr) in enumerate((('sky', 'scale(1)'), ('far', 'translate(-80 120) scale(0.8)'), ('near', 'translate(-200 190) scale(0.8)'),
                                      ('floor', 'translate(0 384) scale(0.8)'), ('front', 'translate(-100 440) scale(0.8)'))):
-      defs, body = inline_file(os.path.join(ART, 'grounds', '%s_%s.svg' % (g, layer)), tr, 'L%d' % i)
+      name = 'grounds/%s_%s' % (g, layer)
+      # The whole sky: the sky picture keeps only the part a battle's camera sees.
+      if name in WHOLE_SKIES: defs, body = inline_text(WHOLE_SKIES[name], tr, 'L%d' % i)
+      else: defs, body = inline_file(os.path.join(ART, name + '.svg'), tr, 'L%d' % i)
       s.defs.append(defs); s.raw(body)
     s.save('grounds/preview_' + g)
 

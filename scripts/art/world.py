@@ -3,7 +3,12 @@ import random
 
 W = 2048
 
-def sky(name, top, bottom, sun=None, clouds=True, stars=False, w=1024, h=576, seed=1):
+# Whole skies by picture name, for pictures composed of a place's layers (its preview).
+WHOLE_SKIES = {}
+
+def sky(name, top, bottom, sun=None, clouds=True, stars=False, w=1024, h=576, seed=1, shown=None):
+  # shown: the part of the w x h sky that a camera can see above the hills, (left, top, right, bottom) in its
+  # pixels. The picture keeps only that part: the rest would be rasterised at the size it is drawn and never seen.
   s = Svg(w, h)
   s.rect(0, 0, w, h, fill=s.lin([top, bottom]), stroke=None)
   if sun:
@@ -18,7 +23,12 @@ def sky(name, top, bottom, sun=None, clouds=True, stars=False, w=1024, h=576, se
   if clouds:
     for i in range(5):
       cloud(s, rnd.uniform(60, w - 60), rnd.uniform(60, h * 0.45), rnd.uniform(0.6, 1.2), op=0.9)
-  s.save(name)
+  WHOLE_SKIES[name] = s.text()
+  x0, y0, x1, y1 = shown or (0, 0, w, h)
+  part = Svg(x1 - x0, y1 - y0)
+  part.defs = s.defs
+  part.body = ['<g transform="translate(%s %s)">' % (f(-x0), f(-y0))] + s.body + ['</g>']
+  part.save(name)
 
 def cloud(s, x, y, k, op=1.0, c='#ffffff', shade='#dfeaf5'):
   s.open('translate(%s %s) scale(%s)' % (f(x), f(y), f(k)), op=op)
@@ -78,7 +88,9 @@ def house(s, x, y, w, h, wall, roof, roof_lo, door=True, windows=2, k=1):
 
 # ------------------------------------------------------------------------------------------------ town layers
 def town():
-  sky('town/town_sky', '#6fc3ff', '#dff4ff', sun=(820, 120, '#fff2a0'))
+  # The town's sky moves with the camera (6.4 px a unit): what is seen is the camera's width around it, above the
+  # far hills' lowest ridge and below the top of the tallest view.
+  sky('town/town_sky', '#6fc3ff', '#dff4ff', sun=(820, 120, '#fff2a0'), shown=(94, 265, 213, 314))
   s = Svg(W, 300)
   rnd = random.Random(4)
   for i in range(8): cloud(s, i * 260 + rnd.uniform(0, 80), rnd.uniform(80, 200), rnd.uniform(0.6, 1.1), op=0.95)
@@ -299,7 +311,9 @@ def props():
 
 # ------------------------------------------------------------------------------------------------ battle grounds
 def ground_layers(g, skyc, far, near, floor, front, deco):
-  sky('grounds/%s_sky' % g, *skyc)
+  # A battle's sky stays in the world (12.8 px a unit): what is seen is the widest field a camera crosses, above
+  # the far hills' lowest ridge and below the top of the tallest view.
+  sky('grounds/%s_sky' % g, *skyc, shown=(115, 249, 781, 340))
   s = Svg(W, 400); hills(s, 250, 130, 6, far[0], far[1], 31, outline=False, top_hi=far[2]); deco['far'](s); s.wrap_sideways(); s.save('grounds/%s_far' % g)
   s = Svg(W, 360); hills(s, 240, 90, 5, near[0], near[1], 37); deco['near'](s); s.wrap_sideways(); s.save('grounds/%s_near' % g)
   s = Svg(W, 240)
