@@ -91,6 +91,9 @@ Promise<void> WorldController::Initialize() {
       if (auto* follow = cameraNode->Find<CameraFollowCharacter>()) {
         camera = Platform::HandleOf(static_cast<Platform::Component*>(follow));
         follow->SetTarget(nullptr);
+        // The place's zoom and limits before its first frame, not once its hero arrives: the frames between
+        // drew it at the last place's zoom, and rasterised every picture at a size it is not drawn at again.
+        follow->SetBounds(*definition);
         follow->SetEnabled(true);
       }
     }
