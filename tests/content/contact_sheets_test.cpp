@@ -139,7 +139,7 @@ void ShowRigSheet(ContactSheet& sheet, const std::string& rig, const std::vector
 TEST_F(ContactSheet, EveryRigStandsInEachOfItsClips) {
   for (const auto& entry : fs::directory_iterator(fs::path(ORRINDEL_CONTENT_DIR) / "rigs")) {
     std::string rig = entry.path().filename().string();
-    auto data = RigAsset::Load(app.GetAssets(), "rigs/" + rig + "/" + rig + ".rig.json");
+    auto data = RigAsset::Load(app.GetAssets(), fmt::format("rigs/{0}/{0}.rig.json", rig));
     std::vector<std::string> clips;
     for (const auto& [clip, unused] : data->Data->Clips()) clips.push_back(clip);
     std::vector<std::string> skins = rig == "hero" ? kHeroBase : std::vector<std::string>{"default"};
