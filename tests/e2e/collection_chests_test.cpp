@@ -8,7 +8,9 @@
 #include "client/collection/chests/chest_preview_popup.h"
 #include "client/collection/chests/rewards_ui.h"
 #include "client/collection/chests/timed_reward_entry.h"
+#include "client/collection/chests/timed_rewards_popup.h"
 #include "client/collection/loot/rewards_popup.h"
+#include "client/framework/previews/ui_character_preview.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
 #include "common/player/player.h"
@@ -54,6 +56,22 @@ TEST_F(ChestDeckTest, TheFreeChestABattleChestAndThePrizeChestAreOpenedFromTheDe
   ASSERT_TRUE(Until([] { return Deck("Free") != nullptr && BattleSlot() != nullptr; })) << "the deck shows no chests";
   app->Step(40);
   Shot("town_chest_deck");
+
+  // The chests popup, which the game keeps for screens that want the chests apart from the deck: the quest
+  // giver stands beside the same chests.
+  auto& popup = UIManager::Instance()->SpawnPopup<TimedRewardsPopup>("ui/chests/timed_rewards_popup", true);
+  auto shown = Platform::HandleOf(&popup);
+  ASSERT_TRUE(Until([&] {
+    return shown && shown->battleRewardsContainer->FindAllDown<TimedRewardEntry>(true).size() ==
+                        size_t(Server::ChestSlots::BattleSlotCount);
+  })) << "the chests popup shows no battle chests";
+  auto* giver = popup.npcPreview->Find<UICharacterPreview>();
+  ASSERT_NE(giver, nullptr) << "the chests popup shows no quest giver";
+  EXPECT_NE(giver->CharacterView(), nullptr) << "the quest giver's stage is empty";
+  app->Step(30);
+  Shot("town_chests_popup");
+  popup.Close();
+  ASSERT_TRUE(Until([&] { return !shown; })) << "the chests popup did not close";
 
   // The free chest, ready from the start.
   Json before = Record();

@@ -68,13 +68,23 @@ TEST_F(DealPreviewTest, AStackShowsTwoCardsBehindTheBackOneDarkerAndAnAffordable
   EXPECT_EQ(bought, 1);
 }
 
-TEST_F(DealPreviewTest, TheChestsPopupShowsTheFreeChestAndEveryBattleSlot) {
-  std::string chest = R"({"Id":5,"ArenaLevel":0,"definitionId":"timed_arena"})";
+TEST_F(DealPreviewTest, TheChestsPopupAsksForTheQuestGiverAndShowsTheFreeChestAndEveryBattleSlot) {
+  std::vector<std::string> shown;
+  CollectionLinks::ShowAllyPreview = [&](Platform::Node&, const std::string& ally) { shown.push_back(ally); };
+  struct Unwire {
+    ~Unwire() { CollectionLinks::ShowAllyPreview = {}; }
+  } unwire;
+
+  // As the server keeps them: one battle chest won, the other slots waiting for wins.
+  std::string won =
+      R"({"Id":5,"ArenaLevel":0,"definitionId":"timed_arena","GrantedAt":")" + DateTime::UtcNow().ToIso8601() + R"("})";
+  std::string waiting = R"({"Id":6,"ArenaLevel":0,"definitionId":"timed_arena"})";
   http.Script({200, R"({"data":{"Free":[{"Id":1,"ArenaLevel":0,"definitionId":"timed_daily","GrantedAt":")" +
-                        DateTime::UtcNow().ToIso8601() + R"("}],"Battle":[)" + chest + "," + chest +
-                        R"(],"Prize":[]}})"});
+                        DateTime::UtcNow().ToIso8601() + R"("}],"Battle":[)" + won + "," + waiting + "," + waiting +
+                        "," + waiting + R"(],"Prize":[]}})"});
   auto& popup = ui->SpawnPopup<TimedRewardsPopup>("ui/chests/timed_rewards_popup", true);
-  ASSERT_TRUE(Run([&] { return popup.battleRewardsContainer->FindAllDown<TimedRewardEntry>(true).size() == 2; }));
+  ASSERT_TRUE(Run([&] { return popup.battleRewardsContainer->FindAllDown<TimedRewardEntry>(true).size() == 4; }));
+  EXPECT_EQ(shown, std::vector<std::string>{TimedRewardsPopup::QuestGiverAlly});
   auto* free = popup.freeRewardsContainer->FindDown<TimedRewardEntry>(true);
   ASSERT_NE(free, nullptr);
   EXPECT_EQ(free->grantedTitleLabel->Text, "LOCKED") << "the popup's free chest never starts an unlock";
