@@ -60,7 +60,7 @@ TEST_F(InventoryTest, EquippingByTapsReplacesTheWornItemOnlyOnceTheServerAgrees)
   EXPECT_EQ(screen.healthDetailsHelmLabel->Text, "0") << "an empty slot";
   EXPECT_FALSE(screen.showHelmToggle->Interactable) << "no helmet to hide";
   EXPECT_EQ(screen.showHelmToggle->Value(), 1);
-  app.Step(10);
+  app.Step(20);  // past the opening animation's overshoot
   app.SaveScreenshot("inventory");
 
   http.Script({200, R"({"data":{"Status":"ok"}})", {}, true});
