@@ -1,5 +1,7 @@
-// A sound decoded into memory, ready to play on any number of players at once. Clips are shared: a player
-// holds its clip for as long as it may play it, so a clip outlives a bundle or a cache that dropped it.
+// A sound ready to play on any number of players at once: decoded into memory, or streamed from its file's
+// bytes, which are converted to the device's format a little at a time as it sounds (for music, which is long
+// and plays on one or two players). Clips are shared: a player holds its clip for as long as it may play it, so
+// a clip outlives a bundle or a cache that dropped it.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,10 @@ class AudioClip {
   // asset) is handed out again while `source` and the clip are alive.
   static std::shared_ptr<AudioClip> DecodeOnce(const std::shared_ptr<const void>& source, std::string name,
                                                std::string_view bytes);
+  // A clip that streams from `bytes`, which `source` owns and the clip keeps; once for as long as both live,
+  // as DecodeOnce. A PCM WAV file streams; any other is decoded whole. Throws FormatError as Decode.
+  static std::shared_ptr<AudioClip> StreamOnce(const std::shared_ptr<const void>& source, std::string name,
+                                               std::string_view bytes);
   // A clip of silence of the given length, for tests and for sounds that could not be had.
   static std::shared_ptr<AudioClip> Silence(std::string name, int64_t frames, int frequency = 44100);
 
@@ -32,16 +38,25 @@ class AudioClip {
   int64_t Frames() const { return frames; }  // samples per channel
   int Frequency() const { return frequency; }
   double Length() const { return frequency > 0 ? static_cast<double>(frames) / frequency : 0; }
+  bool Streamed() const { return !samples.empty(); }
 
  private:
   friend class AudioSystem;
   AudioClip() = default;
 
+  static std::shared_ptr<AudioClip> Once(const std::shared_ptr<const void>& source, std::string name,
+                                         std::string_view bytes, bool streamed);
+
   std::string name;
   int64_t frames = 0;
   int frequency = 44100;
-  void* chunk = nullptr;  // the mixer's decoded sound, in the device's format; null when silent
-  int bytesPerFrame = 0;  // of `chunk`
+  void* chunk = nullptr;  // the mixer's decoded sound, in the device's format; null when silent or streamed
+  int bytesPerFrame = 0;  // of `chunk`, or of `samples`
+  // A streamed clip's frames as its file holds them, in the file's format; empty for a decoded clip.
+  std::shared_ptr<const void> owner;  // of `samples`
+  std::string_view samples;
+  uint16_t format = 0;  // SDL's name of the sample format
+  int channels = 0;
 };
 
 }  // namespace Orrindel::Platform

@@ -58,6 +58,7 @@ class AudioPlayer {
   int64_t pendingStart = 0;
   int channel = -1;
   void* partChunk = nullptr;  // the rest of the clip from a start inside it
+  void* stream = nullptr;     // what feeds the channel a streamed clip plays on
   bool loopAfterPart = false;
   AudioSystem* system;
 };

@@ -4,7 +4,10 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "base/log.h"
 #include "platform/audio/audio_player.h"
@@ -13,6 +16,64 @@ namespace Orrindel::Platform {
 namespace {
 
 constexpr int kInitialChannels = 32;  // 16 effects, 2 music tracks and room to spare
+constexpr int kSilenceFrames = 4096;
+constexpr int64_t kFeedFrames = 2048;  // of a streamed clip converted at a time
+
+// A streamed clip sounding on a channel. The channel plays silence on repeat and the mixer hands each piece of
+// it to Pull, on the sound thread, which writes the clip there instead: what the converter holds, fed a block of
+// the clip's frames whenever it runs short. Made and freed on the main thread while the channel is halted.
+struct ClipStream {
+  std::shared_ptr<AudioClip> Clip;  // keeps the samples
+  std::string_view Samples;
+  size_t BytesPerFrame = 1;
+  int64_t Frames = 0;
+  SDL_AudioStream* Converter = nullptr;
+  int64_t Next = 0;  // the clip's next frame to feed
+  bool Loop = false;
+  bool Drained = false;  // the clip's end has gone into the converter
+  uint8_t Silence = 0;
+  std::atomic<bool> Ended = false;  // and all of it has sounded
+
+  ~ClipStream() {
+    if (Converter) SDL_FreeAudioStream(Converter);
+  }
+
+  // False once there is nothing more to feed.
+  bool Feed() {
+    if (Drained) return false;
+    if (Next >= Frames) {
+      if (!Loop) {
+        SDL_AudioStreamFlush(Converter);
+        return Drained = true;
+      }
+      Next = 0;
+    }
+    int64_t frames = std::min(kFeedFrames, Frames - Next);
+    const char* from = Samples.data() + static_cast<size_t>(Next) * BytesPerFrame;
+    if (SDL_AudioStreamPut(Converter, from, static_cast<int>(static_cast<size_t>(frames) * BytesPerFrame)) != 0) {
+      Drained = true;
+      return false;
+    }
+    Next += frames;
+    return true;
+  }
+
+  static void SDLCALL Pull(int, void* out, int length, void* data) {
+    auto& self = *static_cast<ClipStream*>(data);
+    auto* bytes = static_cast<uint8_t*>(out);
+    int filled = 0;
+    while (filled < length) {
+      int got = SDL_AudioStreamGet(self.Converter, bytes + filled, length - filled);
+      if (got < 0) break;
+      filled += got;
+      if (filled < length && got == 0 && !self.Feed()) break;
+    }
+    if (filled < length) {
+      std::memset(bytes + filled, self.Silence, static_cast<size_t>(length - filled));
+      if (self.Drained) self.Ended = true;
+    }
+  }
+};
 
 }  // namespace
 
@@ -37,10 +98,10 @@ bool AudioSystem::Open(const char* driver) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Uint16 format = 0;
-  int channelCount = 0;
   Mix_QuerySpec(&frequency, &format, &channelCount);
   bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channelCount;
+  silence.assign(static_cast<size_t>(kSilenceFrames * bytesPerFrame), format == AUDIO_U8 ? 0x80 : 0);
+  silenceChunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
   Mix_AllocateChannels(kInitialChannels);
   channels.assign(kInitialChannels, nullptr);
   open = true;
@@ -51,6 +112,8 @@ bool AudioSystem::Open(const char* driver) {
 void AudioSystem::Close() {
   if (!open) return;
   for (AudioPlayer* player : players) Halt(*player);
+  if (silenceChunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(silenceChunk));  // its samples are `silence`
+  silenceChunk = nullptr;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open = false;
@@ -83,6 +146,10 @@ void AudioSystem::Start(AudioPlayer& player) {
   player.startAt = now;
   player.startFrame = std::clamp<int64_t>(player.pendingStart, 0, std::max<int64_t>(0, player.clip->Frames() - 1));
   player.pendingStart = 0;
+  if (open && player.clip->Streamed()) {
+    StartStream(player);
+    return;
+  }
   if (!open || !player.clip->chunk) return;
   auto* whole = static_cast<Mix_Chunk*>(player.clip->chunk);
   Mix_Chunk* chunk = whole;
@@ -107,12 +174,50 @@ void AudioSystem::Start(AudioPlayer& player) {
   }
 }
 
+void AudioSystem::StartStream(AudioPlayer& player) {
+  const AudioClip& clip = *player.clip;
+  auto stream = std::make_unique<ClipStream>();
+  stream->Clip = player.clip;
+  stream->Samples = clip.samples;
+  stream->BytesPerFrame = static_cast<size_t>(clip.bytesPerFrame);
+  stream->Frames = clip.Frames();
+  stream->Next = player.startFrame;
+  stream->Loop = player.loop;
+  stream->Silence = silence.empty() ? 0 : silence[0];
+  stream->Converter =
+      SDL_NewAudioStream(clip.format, static_cast<Uint8>(clip.channels), clip.frequency,
+                         static_cast<SDL_AudioFormat>(format), static_cast<Uint8>(channelCount), frequency);
+  if (!stream->Converter) {
+    Log::Warning("Cannot play {}: {}", clip.Name(), SDL_GetError());
+    return;
+  }
+  int channel = FreeChannel();
+  if (Mix_RegisterEffect(channel, ClipStream::Pull, nullptr, stream.get()) == 0) {
+    Log::Warning("Cannot play {}: {}", clip.Name(), Mix_GetError());
+    return;
+  }
+  channels[static_cast<size_t>(channel)] = &player;
+  player.channel = channel;
+  player.stream = stream.release();
+  Refresh(player);
+  if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(silenceChunk), -1) < 0) {
+    Log::Warning("Cannot play {}: {}", clip.Name(), Mix_GetError());
+    Halt(player);
+  }
+}
+
 void AudioSystem::Halt(AudioPlayer& player) {
   if (player.channel >= 0) {
-    if (open) Mix_HaltChannel(player.channel);
+    if (open) {
+      Mix_HaltChannel(player.channel);
+      // Taken away under the mixer's lock, so the sound thread is done with the stream.
+      if (player.stream) Mix_UnregisterAllEffects(player.channel);
+    }
     channels[static_cast<size_t>(player.channel)] = nullptr;
     player.channel = -1;
   }
+  delete static_cast<ClipStream*>(player.stream);
+  player.stream = nullptr;
   if (player.partChunk) {
     Mix_FreeChunk(static_cast<Mix_Chunk*>(player.partChunk));  // frees the header only: it borrows the clip's samples
     player.partChunk = nullptr;
@@ -141,7 +246,8 @@ void AudioSystem::Update(double realSeconds) {
       case AudioPlayer::Phase::Playing:
         if (open && player->channel >= 0) {
           Refresh(*player);
-          if (!Mix_Playing(player->channel)) {
+          bool streamEnded = player->stream && static_cast<ClipStream*>(player->stream)->Ended;
+          if (!Mix_Playing(player->channel) || streamEnded) {
             bool again = player->loopAfterPart;
             Halt(*player);
             if (again) {

@@ -4,6 +4,7 @@
 // calls Update once a frame with the real time that passed.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,7 @@ class AudioSystem {
   void Add(AudioPlayer* player) { players.push_back(player); }
   void Remove(AudioPlayer* player);
   void Start(AudioPlayer& player);
+  void StartStream(AudioPlayer& player);
   void Halt(AudioPlayer& player);
   void Refresh(AudioPlayer& player);  // volume after a change of the player's or its group's
   int FreeChannel();
@@ -52,6 +54,10 @@ class AudioSystem {
   bool tried = false;
   int frequency = 44100;
   int bytesPerFrame = 4;
+  uint16_t format = 0;  // the device's, in SDL's names
+  int channelCount = 2;
+  std::vector<uint8_t> silence;  // a few frames of it, that the channel of a streamed clip plays on repeat
+  void* silenceChunk = nullptr;
   double now = 0;
   std::vector<AudioPlayer*> players;
   std::vector<AudioPlayer*> channels;  // the player on each mixing channel, or null

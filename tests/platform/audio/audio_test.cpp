@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -156,6 +162,117 @@ TEST_F(NoDeviceFixture, WavFilesAreMeasuredAndBadFilesNamed) {
     EXPECT_NE(std::string(error.what()).find("broken.wav"), std::string::npos) << error.what();
   }
   std::filesystem::remove_all(folder);
+}
+
+// A 16-bit mono WAV file of `frames` samples of `value`; its data chunk claims `claimed` frames (more than
+// there are for a file cut short).
+std::shared_ptr<std::string> Wav(int rate, uint32_t frames, int16_t value, uint32_t claimed = 0) {
+  auto bytes = std::make_shared<std::string>();
+  auto u32 = [&](uint32_t v) { bytes->append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { bytes->append(reinterpret_cast<const char*>(&v), 2); };
+  uint32_t size = (claimed ? claimed : frames) * 2;
+  *bytes += "RIFF";
+  u32(36 + size + 10);
+  *bytes += "WAVE";
+  *bytes += "LIST";  // a chunk to skip, of odd length and so padded
+  u32(1);
+  *bytes += "x";
+  *bytes += '\0';
+  *bytes += "fmt ";
+  u32(16), u16(1), u16(1), u32(uint32_t(rate)), u32(uint32_t(rate) * 2), u16(2), u16(16);
+  *bytes += "data";
+  u32(size);
+  for (uint32_t i = 0; i < frames; ++i) u16(uint16_t(value));
+  return bytes;
+}
+
+TEST_F(NoDeviceFixture, AStreamedClipIsMeasuredFromItsFileAndAnythingButPcmIsDecodedWhole) {
+  auto bytes = Wav(8000, 2000, 1000);
+  auto clip = AudioClip::StreamOnce(bytes, "theme", *bytes);
+  EXPECT_TRUE(clip->Streamed());
+  EXPECT_EQ(clip->Name(), "theme");
+  EXPECT_EQ(clip->Frames(), 2000);
+  EXPECT_EQ(clip->Frequency(), 8000);
+  EXPECT_EQ(AudioClip::StreamOnce(bytes, "theme", *bytes), clip);
+  auto decoded = AudioClip::DecodeOnce(bytes, "theme", *bytes);
+  EXPECT_NE(decoded, clip);
+  EXPECT_FALSE(decoded->Streamed());
+  EXPECT_EQ(decoded->Frames(), 2000);
+  // A file cut short streams what it holds.
+  auto cut = Wav(8000, 500, 1000, 2000);
+  EXPECT_EQ(AudioClip::StreamOnce(cut, "cut", *cut)->Frames(), 500);
+  auto junk = std::make_shared<std::string>("RIFF0000WAVEnot a sound at all");
+  try {
+    AudioClip::StreamOnce(junk, "junk", *junk);
+    ADD_FAILURE() << "a broken file loaded";
+  } catch (const FormatError& error) {
+    EXPECT_NE(std::string(error.what()).find("junk"), std::string::npos) << error.what();
+  }
+}
+
+// The loudest sample the device has been sent since it was last reset.
+std::atomic<int> loudest = 0;
+void SDLCALL Listen(void*, Uint8* stream, int length) {
+  int peak = 0;
+  auto* samples = reinterpret_cast<const int16_t*>(stream);
+  for (int i = 0; i < length / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+  loudest = std::max(loudest.load(), peak);
+}
+
+// Runs the system for about `seconds` of real time, as the frame loop does.
+void RunFor(AudioSystem& system, double seconds) {
+  for (double ran = 0; ran < seconds; ran += 0.01) {
+    SDL_Delay(10);
+    system.Update(0.01);
+  }
+}
+
+TEST(AudioDeviceTest, AStreamedClipSoundsLoopsAndEndsAsADecodedOne) {
+  AudioSystem& system = AudioSystem::Instance();
+  system.Close();
+  if (!system.Open("dummy")) GTEST_SKIP() << "SDL has no dummy sound driver here";
+  Mix_SetPostMix(Listen, nullptr);
+  auto bytes = Wav(22050, 2205, 8000);  // 0.1 s, at half the device's rate
+  auto clip = AudioClip::StreamOnce(bytes, "theme", *bytes);
+  ASSERT_TRUE(clip->Streamed());
+  {
+    AudioPlayer once;
+    once.SetClip(clip);
+    once.Play();
+    RunFor(system, 0.05);
+    loudest = 0;
+    RunFor(system, 0.03);
+    EXPECT_NEAR(loudest, 8000, 80) << "the clip did not reach the device as it is";
+    for (int i = 0; i < 200 && once.IsPlaying(); ++i) RunFor(system, 0.01);
+    EXPECT_FALSE(once.IsPlaying()) << "a one-shot that streams ends with its clip";
+    loudest = 0;
+    RunFor(system, 0.1);
+    EXPECT_EQ(loudest, 0);
+  }
+  {
+    AudioPlayer music;
+    music.SetClip(clip);
+    music.SetLoop(true);
+    music.SetSamplePosition(2000);  // near its end: it wraps round to the start
+    music.Play();
+    RunFor(system, 0.5);
+    EXPECT_TRUE(music.IsPlaying());
+    loudest = 0;
+    RunFor(system, 0.1);
+    EXPECT_NEAR(loudest, 8000, 80) << "a looping stream fell silent after its first pass";
+    music.SetVolume(0.5f);
+    RunFor(system, 0.1);
+    loudest = 0;
+    RunFor(system, 0.05);
+    EXPECT_NEAR(loudest, 4000, 80) << "the player's volume does not apply to a stream";
+    music.Stop();
+    RunFor(system, 0.05);
+    loudest = 0;
+    RunFor(system, 0.05);
+    EXPECT_EQ(loudest, 0);
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  system.Close();
 }
 
 // The mixer itself, on SDL's device that plays to nowhere: clips decode to the device's format and players take

@@ -53,13 +53,19 @@ std::shared_ptr<Platform::AudioClip> AudioManager::ClipOf(const std::shared_ptr<
   return Platform::AudioClip::DecodeOnce(sound, sound->Name, sound->Bytes);
 }
 
+std::shared_ptr<Platform::AudioClip> AudioManager::MusicClipOf(
+    const std::shared_ptr<const Platform::SoundClip>& sound) {
+  if (!sound) return nullptr;
+  return Platform::AudioClip::StreamOnce(sound, sound->Name, sound->Bytes);
+}
+
 void AudioManager::PlayMusic(std::string_view musicId, float fadeTime, bool syncTrackPosition) {
   // An id from the tuning that would lead out of the music folder counts as a missing track.
   if (!SceneObjectUtils::IsSafeResourceName(musicId)) return;
   SceneObjectUtils::LoadResourceAsync<Platform::SoundClip>(
       MusicResourcePrefix + std::string(musicId), [self = Platform::HandleOf(this), fadeTime, syncTrackPosition](
                                                       const std::shared_ptr<const Platform::SoundClip>& sound) {
-        if (auto clip = ClipOf(sound); clip && self) self->PlayMusic(clip, fadeTime, syncTrackPosition);
+        if (auto clip = MusicClipOf(sound); clip && self) self->PlayMusic(clip, fadeTime, syncTrackPosition);
       });
 }
 

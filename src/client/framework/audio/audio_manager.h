@@ -56,6 +56,8 @@ class AudioManager : public Platform::Component {
 
   // The playable clip of a sound resource, decoded once while the resource lives.
   static std::shared_ptr<Platform::AudioClip> ClipOf(const std::shared_ptr<const Platform::SoundClip>& sound);
+  // The same for a music track, which streams from the resource's bytes rather than being decoded whole.
+  static std::shared_ptr<Platform::AudioClip> MusicClipOf(const std::shared_ptr<const Platform::SoundClip>& sound);
 
   // For the options screen and tests.
   const Platform::AudioPlayer& CurrentMusicSource() const { return *currentMusicSource; }
