@@ -15,6 +15,7 @@
 #include "client/session/bootstrap.h"
 #include "client/session/game_controller.h"
 #include "client/town/quests/campaign_quest_popup.h"
+#include "client/town/story/dialog_sequence_ui.h"
 #include "common/player/player.h"
 #include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
@@ -96,8 +97,9 @@ TEST_F(FirstDuelTest, ANewHeroFightsOnItsOwnAndUsesItsSkillButtonInTheFirstCampa
   })) << "the campaign fight was not offered";
   app->Step(20);
   Shot("first_duel_offer");
+  // Confirmed, the duel's intro dialog plays first, with the popup out of sight behind it.
   ASSERT_TRUE(TapUntil(
-      "FIGHT!", [] { return Open<CampaignQuestPopup>() == nullptr; }, 100))
+      "FIGHT!", [] { return Open<DialogSequenceUI>() != nullptr || Open<CampaignQuestPopup>() == nullptr; }, 100))
       << "the fight was not confirmed";
   ASSERT_TRUE(TapUntil(
       "TapArea", [this] { return PlaceReached().starts_with("arena_"); }, 2000))

@@ -94,6 +94,8 @@ TEST_F(QuestPopupsTest, TheCampaignGateRefusesOtherQuestsAndShowsWhoWaitsWhatItG
   gate.Init(Quests().CampaignQuest(), boss, nullptr, "Forest Arena", [&] { ++started; });
   EXPECT_TRUE(gate.bossPreview->GetNode().ActiveSelf());
   EXPECT_FALSE(gate.botPreview->GetNode().ActiveSelf());
+  EXPECT_THAT(previewed, ::testing::ElementsAre("Goblin Chief facing right"));
+  ASSERT_NE(gate.bossPreview->CharacterView(), nullptr) << "the boss stands on the stage";
   EXPECT_TRUE(gate.unlockContainerGO->ActiveSelf());
   EXPECT_EQ(gate.unlockLabel->Text, "Forest Arena");
   EXPECT_EQ(gate.nameLabel->Text, "Goblin Trouble");
@@ -105,6 +107,8 @@ TEST_F(QuestPopupsTest, TheCampaignGateRefusesOtherQuestsAndShowsWhoWaitsWhatItG
   auto* dialog = scene.FindFirst<DialogSequenceUI>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(started, 0);
+  app.Step(2);
+  EXPECT_FALSE(gate.nameLabel->GetNode().ActiveInHierarchy()) << "the gate shows behind its dialog";
   for (int i = 0; i < 40 && scene.FindFirst<DialogSequenceUI>(); ++i) {
     dialog->OnPress();
     app.Step(3);

@@ -1,6 +1,6 @@
 // The town's fixture on the sample world: its tuning, a signed-in player, sprites by asset name from the content
-// folders, the collection's cards and loot reveal, heroes drawn on their rig in the previews, and the quest
-// manager filled from quest data the test writes.
+// folders, the collection's cards and loot reveal, heroes and monsters drawn on their rigs in the previews, and the
+// quest manager filled from quest data the test writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "client/collection/collection_links.h"
 #include "client/framework/previews/ui_character_preview.h"
 #include "client/town/quests/quest_tracker_manager.h"
+#include "common/data/character_definition.h"
 #include "common/simulation/character.h"
 #include "platform/animation/rig_view.h"
 #include "platform/graphics/camera.h"
@@ -42,12 +43,21 @@ struct QuestScreensFixture : TownFixture {
       previewed.push_back(character->Name().value_or("?") + (faceLeft ? " facing left" : " facing right"));
       Platform::Node& node = scene.CreateNode("view", &root);
       node.SetLayer(root.Layer());
+      // The rig view reads its rig and skins when enabled, so it is enabled once they are set.
+      node.SetActive(false);
       auto& view = node.AddComponent<Platform::RigView>();
-      view.Rig = Platform::RigAsset::Load(app.GetAssets(), "rigs/hero/hero.rig.json");
-      view.Skins = {"skin_tone_2", "hair_spiky_brown", "face_determined",
-                    "chest_rare",  "feet_rare",        "weapon_sword_rare"};
+      if (const auto& definition = character->Definition(); definition && !definition->Rig.empty()) {
+        view.Rig =
+            Platform::RigAsset::Load(app.GetAssets(), "rigs/" + definition->Rig + "/" + definition->Rig + ".rig.json");
+        view.Skins = definition->Skins;
+      } else {
+        view.Rig = Platform::RigAsset::Load(app.GetAssets(), "rigs/hero/hero.rig.json");
+        view.Skins = {"skin_tone_2", "hair_spiky_brown", "face_determined",
+                      "chest_rare",  "feet_rare",        "weapon_sword_rare"};
+      }
       view.Animation = "idle";
       view.FlipX = faceLeft;
+      node.SetActive(true);
       return &node;
     };
   }

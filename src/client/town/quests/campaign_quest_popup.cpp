@@ -80,12 +80,26 @@ void CampaignQuestPopup::OnConfirm() {
   }
   auto& dialog = ui->SpawnPopup<DialogSequenceUI>(DialogTemplate, true);
   auto self = HandleOf(this);
+  StartRoutine(StepAsideFor(Platform::HandleOf(&dialog)));
   dialog.Init(*intro, [self] {
     if (self) self->CloseAndStart();
   });
 }
 
+Platform::Routine CampaignQuestPopup::StepAsideFor(Platform::Handle<DialogSequenceUI> dialog) {
+  // The dialog plays over the town or the map, not over the gate; a dialog closed before its end (a back key)
+  // brings the gate back.
+  SetContentsShown(false);
+  while (dialog && !dialog->IsDestroyed()) co_await Platform::NextFrame();
+  if (!confirmed) SetContentsShown(true);
+}
+
+void CampaignQuestPopup::SetContentsShown(bool shown) {
+  for (Platform::Node* child : GetNode().Children()) child->SetActive(shown);
+}
+
 void CampaignQuestPopup::CloseAndStart() {
+  confirmed = true;
   auto action = std::move(callback);
   callback = nullptr;
   Close();

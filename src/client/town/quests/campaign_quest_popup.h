@@ -1,6 +1,6 @@
 // The gate before a battle of the campaign quest: who waits there (the boss or the special bot), the chest the
-// quest gives and what winning unlocks. Confirming plays the quest's intro dialog, then closes and starts the
-// battle through the opener's action. Opened by the arena map; the UI manager owns it.
+// quest gives and what winning unlocks. Confirming plays the quest's intro dialog, with the gate hidden behind it,
+// then closes and starts the battle through the opener's action. Opened by the arena map; the UI manager owns it.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "client/framework/previews/ui_character_preview.h"
 #include "client/framework/ui/ui_popup.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/label.h"
 
@@ -20,6 +21,7 @@ class Player;
 
 namespace Orrindel::Client {
 
+class DialogSequenceUI;
 class QuestInstance;
 
 class CampaignQuestPopup : public UIPopup {
@@ -56,9 +58,12 @@ class CampaignQuestPopup : public UIPopup {
 
  private:
   void CloseAndStart();
+  Platform::Routine StepAsideFor(Platform::Handle<DialogSequenceUI> dialog);
+  void SetContentsShown(bool shown);
 
   std::shared_ptr<QuestInstance> quest;
   std::function<void()> callback;
+  bool confirmed = false;  // the battle has been started
 };
 
 }  // namespace Orrindel::Client
