@@ -88,6 +88,8 @@ TEST_F(LootRevealTest, CardsAreRevealedInOrderAndEachIsGrantedAsItAppears) {
 
   // The first card is out: counted, granted, and announced first as the display copy, then as the real card.
   EXPECT_EQ(popup.RemainingCards(), 2);
+  EXPECT_FALSE(popup.remainingCardCounter->GetNode().ActiveInHierarchy())
+      << "without a chest, the count of the cards to come stands alone";
   EXPECT_EQ(Quantity("weapon_sword_common"), 8);
   ASSERT_EQ(itemEvents.heard.size(), 2u);
   auto copy = std::any_cast<std::shared_ptr<Common::Item>>(itemEvents.heard[0]);
