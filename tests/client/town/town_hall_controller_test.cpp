@@ -75,6 +75,8 @@ class TownHallControllerTest : public BattleFixture {
     SettingsManager::ServerSettings = nullptr;
     UIManager::IsTutorialActive = {};
     CollectionLinks::TryLoadSprite = {};
+    CollectionLinks::LocalPlayer = {};
+    TownHubLinks::InitTrainerSelection = {};
     BattleFixture::TearDown();
   }
   std::unique_ptr<TownHallController> Enter() {
@@ -199,7 +201,6 @@ TEST_F(TownHallControllerTest, AQuickTapOnATrainerOrOnTheBubbleOverTheQuestGiver
   app.Step(5);
   EXPECT_NE(app.GetScene().FindFirst<TrainerSelectionOverlay>(), nullptr) << "the tap on the trainer opened no card";
   EXPECT_THAT(cards, ElementsAre("warrior"));
-  TownHubLinks::InitTrainerSelection = {};
 }
 
 TEST_F(TownHallControllerTest, AHeroWhoComesBeforeTheEnvironmentWaitsForTheSetUp) {
@@ -405,6 +406,12 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   EXPECT_FALSE(chat->Opened());
   EXPECT_TRUE(hud->ResourcesShown());
 
+  // The trainer's card, filled as the session fills it.
+  RegisterShopComponents();
+  CollectionLinks::LocalPlayer = [this] { return player; };
+  TownHubLinks::InitTrainerSelection = [](UIOverlay& card, const std::shared_ptr<Common::SkillClass>& skillClass) {
+    if (auto* trainer = dynamic_cast<TrainerSelectionOverlay*>(&card)) trainer->Init(skillClass);
+  };
   TownNPC* mage = Npc(*town, "TrainerMage");
   ASSERT_TRUE(mage->GetNode().ActiveInHierarchy());
   Platform::Vec3 at = mage->GetNode().Position();
@@ -412,6 +419,10 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   app.Step(20);
   EXPECT_THAT(ai->commands, Contains(::testing::StartsWith("move"))) << "the hero walks up to the trainer";
   app.Step(40);
+  auto* card = app.GetScene().FindFirst<TrainerSelectionOverlay>();
+  ASSERT_NE(card, nullptr) << "the tap on the trainer opened no card";
+  EXPECT_FALSE(card->trainerName->Text.empty()) << "the trainer's card has no name";
+  EXPECT_FALSE(card->attackLabel->Text.empty()) << "the trainer's card has no attack";
   app.SaveScreenshot("town_npc_tap");
 }
 }  // namespace
