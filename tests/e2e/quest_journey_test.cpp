@@ -1,8 +1,10 @@
-// A returning player's quests through the real game. One battle fought by taps, against the Slime King on the farm
-// road, counts a daily quest from its slimes and the campaign's step from its boss: both show in the town's toast,
+// A returning player's quests through the real game. The arena map offers the campaign's step, the Slime King on
+// the farm road, in its gate with the boss on its stage; the gate's intro dialog plays and the battle, fought by
+// taps, counts a daily quest from its slimes and the campaign's step from its boss: both show in the town's toast,
 // the battle's end completes the campaign step and the server keeps both after the game is started anew. The daily
-// is then collected by a tap in the quests screen. Each pays once: the player holds what the server holds, a
-// second claim is refused and changes nothing, and the main quest has counted the points of both.
+// is then collected by a tap in the quests screen, and the main quest, which its points fill, by a tap on its
+// chest. Each pays once: the player holds what the server holds, a second claim is refused and changes nothing,
+// and the main quest has counted the points of the others.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "client/arena/pvp_world_map_ui.h"
 #include "client/battle/summary/summary_popup.h"
 #include "client/collection/level_up/level_up_splash.h"
 #include "client/collection/level_up/reward_dialog.h"
@@ -20,11 +23,13 @@
 #include "client/session/game_controller.h"
 #include "client/town/hub/overworld_ui.h"
 #include "client/town/hub/quest_giver_npc.h"
+#include "client/town/quests/campaign_quest_popup.h"
 #include "client/town/quests/quest_entry.h"
 #include "client/town/quests/quest_instance.h"
 #include "client/town/quests/quest_progress_popup.h"
 #include "client/town/quests/quest_tracker_manager.h"
 #include "client/town/quests/quests_ui.h"
+#include "client/town/story/dialog_sequence_ui.h"
 #include "common/data/quest_definition.h"
 #include "common/player/player.h"
 #include "common/simulation/character.h"
@@ -45,10 +50,13 @@ constexpr const char* kObjective = "qo_kill_slimes";
 constexpr int kCountBefore = 7;                                // of 10; the farm road has four slimes before its king
 constexpr const char* kCampaignStep = "campaign_meadow_path";  // the Slime King's, on the farm road
 constexpr const char* kBattle = "farm_road";
+constexpr int kHeroLevel = 3;         // the campaign's step asks for it
+constexpr int kMainQuestBefore = 20;  // of 50: the step's 20 points and the daily's 10 fill it
 
 class QuestJourneyTest : public ReturningPlayerFixture {
  protected:
   std::filesystem::path Database() const { return root / "server" / "orrindel-server.db"; }
+  void Shape(Server::PlayerRecord&, Json& state) override { state.Set("Level", kHeroLevel); }
 
   // Hands out the player's quests as the server does at sign-in, makes the first daily the slime sweep with
   // some of its slimes done and the campaign's step the Slime King's, before the game signs in.
@@ -78,6 +86,12 @@ class QuestJourneyTest : public ReturningPlayerFixture {
           .Bind(kCampaignStep)
           .Bind(player->Id)
           .Run();
+      Server::Statement(database,
+                        "UPDATE quests SET progress = ? WHERE player_id = ? AND definition_id = 'main_quest' AND "
+                        "status IN (0, 1)")
+          .Bind(fmt::format(R"({{"qo_quest_points":{}}})", kMainQuestBefore))
+          .Bind(player->Id)
+          .Run();
       players.Save(*player);
       transaction.Commit();
       return 0;
@@ -95,6 +109,15 @@ class QuestJourneyTest : public ReturningPlayerFixture {
       Json progress = Json::Parse(query.Text(0));
       const Json* count = progress.IsObject() ? progress.FindIgnoreCase(objective) : nullptr;
       return std::pair{count && count->IsInteger() ? count->AsInt() : 0, int(query.Int(1))};
+    });
+  }
+  // The status the server holds for one quest; -1 when it has none.
+  int StatusOf(const std::string& questId) {
+    return server->OnServer([&] {
+      Server::Database database(Database());
+      Server::Statement query(database, "SELECT status FROM quests WHERE id = ?");
+      query.Bind(questId);
+      return query.Step() ? int(query.Int(0)) : -1;
     });
   }
   static std::shared_ptr<QuestInstance> Daily() {
@@ -146,11 +169,46 @@ TEST_F(QuestJourneyTest, DailyCampaignAndMainQuestsCountFromABattleShowTheirToas
   int stepShare = step->Definition()->QuestPoints;
   ASSERT_NE(QuestTrackerManager::Instance()->MainQuest(), nullptr) << "the player has no main quest";
   int mainBefore = QuestTrackerManager::Instance()->MainQuest()->ProgressCount();
+  EXPECT_EQ(mainBefore, kMainQuestBefore);
 
+  // The arena's button leads to the map, whose battle button offers the campaign's step in its gate: the boss on
+  // its stage, the step's name and the arena that winning unlocks. A tap while the map's own requests hold input
+  // back is lost, as a player's would be: tapped again.
+  app->Tap("Arena");
+  PVPWorldMapUI* map = nullptr;
+  ASSERT_TRUE(Until([&] {
+    map = Open<PVPWorldMapUI>();
+    return map && map->InitializingState() == 2 && !map->IsScrolling();
+  })) << "the arena map did not open and settle";
+  int enterTaps = 0;
+  ASSERT_TRUE(Until([&] {
+    if (Open<CampaignQuestPopup>()) return true;
+    if (++enterTaps % 30 == 1) app->Tap(map->enterBattleButton->GetNode());
+    return false;
+  })) << "the campaign's boss fight was not offered";
+  auto gate = Platform::HandleOf(Open<CampaignQuestPopup>());
+  ASSERT_TRUE(Until([&] { return gate->bossPreview->CharacterView() != nullptr; })) << "the gate's stage is empty";
+  app->Step(60);
+  Shot("quest_campaign_boss_offer");
+  EXPECT_EQ(Shown(gate->nameLabel), "The Meadow Path");
+  EXPECT_TRUE(gate->bossPreview->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(gate->botPreview->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(gate->bossPreview->GetCharacter()->Name(), "Slime King");
+  EXPECT_TRUE(gate->unlockContainerGO->ActiveInHierarchy()) << "the gate does not say what winning unlocks";
+  EXPECT_FALSE(Shown(gate->unlockLabel).empty());
+
+  // Confirmed, the step's intro dialog plays with the gate out of the way; its end starts the battle.
+  ASSERT_TRUE(TapUntil(
+      "FIGHT!", [] { return Open<DialogSequenceUI>() != nullptr; }, 100))
+      << "the fight did not open the step's intro dialog";
+  app->Step(90);
+  Shot("quest_campaign_intro_dialog");
+  EXPECT_FALSE(gate && gate->nameLabel->GetNode().ActiveInHierarchy()) << "the gate shows behind its dialog";
   // The farm road's slimes and their king, fought by taps; the king's fall completes the campaign's step, whose
   // closing dialog comes before the summary and is tapped through.
-  GameController::Instance()->StartGame(kBattle, Common::CharacterFaction::Attacker);
-  ASSERT_TRUE(Until([this] { return InPlace(kBattle); })) << "the battle was not joined";
+  ASSERT_TRUE(TapUntil(
+      "TapArea", [this] { return InPlace(kBattle); }, 2000))
+      << "the battle was not joined";
   bool kingShot = false;
   ASSERT_TRUE(FightToTheEnd(40000, [&](int tapsSoFar) {
     if (!kingShot && tapsSoFar == 3) Shot("battle_slime_king"), kingShot = true;
@@ -264,12 +322,32 @@ TEST_F(QuestJourneyTest, DailyCampaignAndMainQuestsCountFromABattleShowTheirToas
   ASSERT_NE(QuestTrackerManager::Instance()->MainQuest(), nullptr);
   EXPECT_EQ(QuestTrackerManager::Instance()->MainQuest()->ProgressCount(), mainCount + share)
       << "the main quest did not count the daily's points";
+
+  // The main quest is full: its chest is collected by a tap, once.
+  mainQuest = QuestTrackerManager::Instance()->MainQuest();
+  ASSERT_TRUE(mainQuest->IsReadyToComplete()) << "the main quest is not full at " << mainQuest->ProgressCount();
+  std::string mainId = mainQuest->Id;
+  ASSERT_TRUE(Until([&] { return !screen->SlotsBusy(); }, 600));
+  ASSERT_TRUE(Until([&] { return screen->chestCollectButtonGO && screen->chestCollectButtonGO->ActiveInHierarchy(); }))
+      << "the full main quest offers no collect button";
+  app->Step(30);
+  Shot("quests_main_ready");
+  ASSERT_TRUE(TapReachable(*screen->chestCollectButtonGO)) << "the main quest's collect button is covered";
+  ASSERT_TRUE(Until([] { return Open<RewardsPopup>() != nullptr; }, 900)) << "the main quest's loot was not revealed";
+  app->Step(40);
+  Shot("quest_main_reward_reveal");
+  ASSERT_TRUE(TapThroughRewards()) << "the main quest's rewards did not end";
+  ASSERT_TRUE(Until([&] { return StatusOf(mainId) == 2 && Disagreement().empty(); }, 600)) << Disagreement();
+  ASSERT_NE(QuestTrackerManager::Instance()->MainQuest(), nullptr) << "no main quest follows the collected one";
+  EXPECT_NE(QuestTrackerManager::Instance()->MainQuest()->Id, mainId) << "the collected main quest is still listed";
+  EXPECT_EQ(QuestTrackerManager::Instance()->MainQuest()->ProgressCount(), 0) << "the next one starts with the rest";
   std::string paid = Holdings(*GameController::GetPlayer());
 
   // A second claim of either quest is refused, and nothing changes on either side.
   RestAccount again(server->Url(), DeviceId);
   EXPECT_NE(again.PostStatus("players/quests/complete", Json(Json::Object{{"id", Json(questId)}})), 200);
   EXPECT_NE(again.PostStatus("players/quests/complete", Json(Json::Object{{"id", Json(stepId)}})), 200);
+  EXPECT_NE(again.PostStatus("players/quests/complete", Json(Json::Object{{"id", Json(mainId)}})), 200);
   app->Step(60);
   EXPECT_EQ(Disagreement(), "");
   EXPECT_EQ(Holdings(*GameController::GetPlayer()), paid);
