@@ -330,6 +330,18 @@ void RoadFixture::JoinTheIntroBattle(const std::string& heroName, bool shots) {
 }
 
 void RoadFixture::PlayTheIntro(const std::string& heroName, bool shots) {
+  ReachTheIntroDialog(heroName, shots);
+  if (HasFatalFailure()) return;
+  DialogSequenceUI* dialog = Open<DialogSequenceUI>();
+  // Its speakers stand on the stage as live characters: the player's own hero among them.
+  DialogParticipant* hero = dialog->Participant("$player");
+  ASSERT_TRUE(hero && hero->preview && hero->preview->CharacterView()) << "the hero is not on the dialog's stage";
+  if (shots) app->Step(90), Shot("road_dialog");
+  ASSERT_TRUE(TapUntil("TapArea", [] { return Open<DialogSequenceUI>() == nullptr; }));
+  ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the tutorial";
+}
+
+void RoadFixture::ReachTheIntroDialog(const std::string& heroName, bool shots) {
   JoinTheIntroBattle(heroName, shots);
   if (HasFatalFailure()) return;
 
@@ -347,16 +359,8 @@ void RoadFixture::PlayTheIntro(const std::string& heroName, bool shots) {
       20000))
       << "the tutorial battle did not end";
 
-  // Its dialog, then the town.
-  DialogSequenceUI* dialog = nullptr;
-  ASSERT_TRUE(Until([&] { return (dialog = Open<DialogSequenceUI>()) != nullptr; }))
-      << "the tutorial's dialog did not open";
-  // Its speakers stand on the stage as live characters: the player's own hero among them.
-  DialogParticipant* hero = dialog->Participant("$player");
-  ASSERT_TRUE(hero && hero->preview && hero->preview->CharacterView()) << "the hero is not on the dialog's stage";
-  if (shots) app->Step(90), Shot("road_dialog");
-  ASSERT_TRUE(TapUntil("TapArea", [] { return Open<DialogSequenceUI>() == nullptr; }));
-  ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the tutorial";
+  // Its dialog.
+  ASSERT_TRUE(Until([] { return Open<DialogSequenceUI>() != nullptr; })) << "the tutorial's dialog did not open";
 }
 
 void RoadFixture::Shot(std::string_view name) { app->SaveScreenshot(name); }

@@ -76,6 +76,8 @@ class RoadFixture : public ::testing::Test {
   // taps on the nearest enemy, and its closing dialog. With `shots`, pictures of the story, the naming and the
   // battle. Fails the test where the way breaks off.
   void PlayTheIntro(const std::string& heroName, bool shots);
+  // The same way up to the dialog after the tutorial battle, which is open.
+  void ReachTheIntroDialog(const std::string& heroName, bool shots);
   // The same way up to the tutorial battle's room, which the hero has entered.
   void JoinTheIntroBattle(const std::string& heroName, bool shots);
   // Taps until `done` holds, one tap every few frames.

@@ -1,8 +1,8 @@
 // The town's tutorial played by taps against the local server: every step of the tuning's script in its order,
 // the popup's button where a step has one, else the control its arrow points at, to the closing popup. And a
-// game quit in mid-tutorial and started again on the same server and data folder, which resumes at the step
-// after the last checkpoint and can still be finished; quit in the tutorial battle, the next game goes on in the
-// town at the tutorial's first step.
+// game quit in mid-tutorial, or in the dialog after the tutorial battle, and started again on the same server and
+// data folder, which resumes at the step after the last checkpoint and can still be finished; quit in the tutorial
+// battle, the next game goes on in the town at the tutorial's first step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -218,50 +218,75 @@ TEST_F(TutorialRoadTest, AGameQuitInTheTutorialBattleGoesOnInTheTownAtTheFirstSt
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
-// A named hero past the tutorial battle, whose game is quit at a step of the town's tutorial.
+// A named hero past the tutorial battle, whose game is quit at a step of the town's tutorial; or a new player's,
+// quit in the dialog after the tutorial battle.
 struct QuitCase {
   const char* name;
-  const char* quitAt;     // the step shown when the game is quit
+  const char* quitAt;     // the step shown when the game is quit; null: in the dialog after the tutorial battle
   const char* resumesAt;  // the step the next game shows first: the one after the last checkpoint
 };
 void PrintTo(const QuitCase& quit, std::ostream* out) { *out << quit.name; }
 
 class TutorialResumeTest : public TutorialRoadTest, public ::testing::WithParamInterface<QuitCase> {
  protected:
-  void BeforeLaunch() override { SignInBeforeLaunch("tutorial-resume-device", "Brannoc"); }
+  void BeforeLaunch() override {
+    if (GetParam().quitAt) SignInBeforeLaunch("tutorial-resume-device", "Brannoc");
+  }
 };
 
 TEST_P(TutorialResumeTest, AGameQuitInMidTutorialResumesAtTheLastCheckpointAndCanBeFinished) {
   const QuitCase& quit = GetParam();
   shots = false;  // the whole road takes them
-  ASSERT_TRUE(Until([this] { return InPlace("town_hall"); }, 6000)) << "the town was not reached";
-  for (const auto& step : Steps()) {
-    if (step->Id == quit.quitAt) break;
-    PlayStep(*step);
-    if (HasFatalFailure()) return;
-  }
   auto steps = Steps();
-  auto quitStep = std::find_if(steps.begin(), steps.end(), [&](const auto& step) { return step->Id == quit.quitAt; });
-  ASSERT_NE(quitStep, steps.end());
-  SeeStep(**quitStep);
+  if (quit.quitAt) {
+    ASSERT_TRUE(Until([this] { return InPlace("town_hall"); }, 6000)) << "the town was not reached";
+    for (const auto& step : steps) {
+      if (step->Id == quit.quitAt) break;
+      PlayStep(*step);
+      if (HasFatalFailure()) return;
+    }
+    auto quitStep = std::find_if(steps.begin(), steps.end(), [&](const auto& step) { return step->Id == quit.quitAt; });
+    ASSERT_NE(quitStep, steps.end());
+    SeeStep(**quitStep);
+  } else {
+    // The battle is won and its dialog has begun; one line is read.
+    ReachTheIntroDialog("Brannoc", false);
+    if (HasFatalFailure()) return;
+    app->Step(60);
+    app->Tap("TapArea");
+  }
   if (HasFatalFailure()) return;
   // A player's moment at the step, then the game is gone: what the server holds is what the next game finds.
   app->Step(60);
   app.reset();
   Launch(PackedContent());
 
-  ASSERT_TRUE(Until([this] { return InPlace("town_hall"); }, 6000)) << "the town was not reached again";
+  // Neither the story nor the naming again for a hero already made.
+  bool storyAgain = false, namingAgain = false;
+  ASSERT_TRUE(Until(
+      [&] {
+        storyAgain |= Open<StorySequenceUI>() != nullptr;
+        namingAgain |= Open<CharacterCustomizationUI>() != nullptr;
+        return InPlace("town_hall");
+      },
+      6000))
+      << "the town was not reached again";
+  EXPECT_FALSE(storyAgain) << "the story was told again to a hero already made";
+  EXPECT_FALSE(namingAgain) << "a hero already made was asked for a name again";
+  EXPECT_EQ(GameController::GetPlayer()->Name(), "Brannoc");
   auto resumed = std::find_if(steps.begin(), steps.end(), [&](const auto& step) { return step->Id == quit.resumesAt; });
   ASSERT_NE(resumed, steps.end());
   SeeStep(**resumed);
   if (HasFatalFailure()) return;
+  app->Step(60);
   Shot(std::string("tutorial_resumed_") + quit.name);
   FinishFrom(quit.resumesAt);
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialResumeTest,
-                         ::testing::Values(QuitCase{"AtTheWelcome", "tutorial_step_welcome", "tutorial_step_welcome"},
+                         ::testing::Values(QuitCase{"InTheBattlesDialog", nullptr, "tutorial_step_welcome"},
+                                           QuitCase{"AtTheWelcome", "tutorial_step_welcome", "tutorial_step_welcome"},
                                            QuitCase{"InTheBag", "tutorial_step_cards", "tutorial_step_gear"},
                                            QuitCase{"OnTheMap", "tutorial_step_adventure", "tutorial_step_arena"}),
                          [](const ::testing::TestParamInfo<QuitCase>& quit) { return std::string(quit.param.name); });
