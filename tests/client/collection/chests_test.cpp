@@ -163,8 +163,8 @@ TEST_F(ChestsTest, AReadyChestOpensWithItsLootAndTheServersBalances) {
   ASSERT_TRUE(Run([&] { return scene.FindFirst<RewardsPopup>() != nullptr; }));
   EXPECT_EQ(http.Requests()[1].Target, "/players/rewards/timed/claim");
   EXPECT_EQ(http.Requests()[1].Body.find("force"), std::string::npos);
-  auto* reveal = scene.FindFirst<RewardsPopup>();
-  EXPECT_TRUE(reveal->remainingCardCounter->GetNode().ActiveInHierarchy())
+  auto* opened = scene.FindFirst<RewardsPopup>();
+  EXPECT_TRUE(opened->remainingCardCounter->GetNode().ActiveInHierarchy())
       << "the opened chest shows how many cards are still to come";
   // Tap through the reveal to its end.
   ASSERT_TRUE(Run([&] {
