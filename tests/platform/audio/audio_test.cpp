@@ -236,14 +236,19 @@ TEST(AudioDeviceTest, AStreamedClipSoundsLoopsAndEndsAsADecodedOne) {
   auto clip = AudioClip::StreamOnce(bytes, "theme", *bytes);
   ASSERT_TRUE(clip->Streamed());
   {
+    // Long enough that the window measured lies well inside it, away from the edges where the conversion to
+    // the device's rate overshoots, however late a busy machine runs the device's thread.
+    auto longBytes = Wav(22050, 22050, 8000);
     AudioPlayer once;
-    once.SetClip(clip);
-    once.Play();
-    RunFor(system, 0.05);
+    once.SetClip(AudioClip::StreamOnce(longBytes, "long theme", *longBytes));
     loudest = 0;
-    RunFor(system, 0.03);
+    once.Play();
+    for (int i = 0; i < 200 && loudest == 0; ++i) RunFor(system, 0.01);
+    RunFor(system, 0.1);
+    loudest = 0;
+    RunFor(system, 0.05);
     EXPECT_NEAR(loudest, 8000, 80) << "the clip did not reach the device as it is";
-    for (int i = 0; i < 200 && once.IsPlaying(); ++i) RunFor(system, 0.01);
+    for (int i = 0; i < 300 && once.IsPlaying(); ++i) RunFor(system, 0.01);
     EXPECT_FALSE(once.IsPlaying()) << "a one-shot that streams ends with its clip";
     loudest = 0;
     RunFor(system, 0.1);
