@@ -287,7 +287,9 @@ TEST_P(TutorialResumeTest, AGameQuitInMidTutorialResumesAtTheLastCheckpointAndCa
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialResumeTest,
                          ::testing::Values(QuitCase{"InTheBattlesDialog", nullptr, "tutorial_step_welcome"},
                                            QuitCase{"AtTheWelcome", "tutorial_step_welcome", "tutorial_step_welcome"},
+                                           QuitCase{"AtTheGear", "tutorial_step_gear", "tutorial_step_gear"},
                                            QuitCase{"InTheBag", "tutorial_step_cards", "tutorial_step_gear"},
+                                           QuitCase{"AtTheArena", "tutorial_step_arena", "tutorial_step_arena"},
                                            QuitCase{"OnTheMap", "tutorial_step_adventure", "tutorial_step_arena"}),
                          [](const ::testing::TestParamInfo<QuitCase>& quit) { return std::string(quit.param.name); });
 
