@@ -88,12 +88,8 @@ TEST_F(ArenaJourneyTest, FromTheMapThroughACancelledSearchAndAStoredRivalsBattle
   ASSERT_EQ(Me()->Trophies(), kStartingTrophies);
 
   // The map, from the HUD's arena button: it settles on the player's own arena with the enter button ready.
-  app->Tap("Arena");
-  PVPWorldMapUI* map = nullptr;
-  ASSERT_TRUE(Until([&] {
-    map = Open<PVPWorldMapUI>();
-    return map && map->InitializingState() == 2 && !map->IsScrolling();
-  })) << "the arena map did not open and settle";
+  PVPWorldMapUI* map = OpenTheArenaMap();
+  ASSERT_NE(map, nullptr) << "the arena map did not open and settle";
   EXPECT_EQ(CentredArena(*map), Me()->Arena()) << "the map centres on the player's arena";
   ASSERT_TRUE(Shown(map->enterBattleButton));
   app->Step(20);

@@ -82,19 +82,9 @@ TEST_F(FirstDuelTest, ANewHeroFightsOnItsOwnAndUsesItsSkillButtonInTheFirstCampa
   app->Step(30);
 
   // The arena's button leads to the campaign's first fight, confirmed in its popup; its dialogs are tapped away.
-  app->Tap("Arena");
-  PVPWorldMapUI* map = nullptr;
-  ASSERT_TRUE(Until([&] {
-    map = Open<PVPWorldMapUI>();
-    return map && map->InitializingState() == 2 && !map->IsScrolling();
-  })) << "the arena map did not open and settle";
-  // A tap while the map's own requests hold input back is lost, as a player's would be: tapped again.
-  int enterTaps = 0;
-  ASSERT_TRUE(Until([&] {
-    if (Open<CampaignQuestPopup>()) return true;
-    if (++enterTaps % 30 == 1) app->Tap(map->enterBattleButton->GetNode());
-    return false;
-  })) << "the campaign fight was not offered";
+  PVPWorldMapUI* map = OpenTheArenaMap();
+  ASSERT_NE(map, nullptr) << "the arena map did not open and settle";
+  ASSERT_NE(OfferTheCampaignStep(*map), nullptr) << "the campaign fight was not offered";
   app->Step(20);
   Shot("first_duel_offer");
   // Confirmed, the duel's intro dialog plays first, with the popup out of sight behind it.

@@ -172,21 +172,12 @@ TEST_F(QuestJourneyTest, DailyCampaignAndMainQuestsCountFromABattleShowTheirToas
   EXPECT_EQ(mainBefore, kMainQuestBefore);
 
   // The arena's button leads to the map, whose battle button offers the campaign's step in its gate: the boss on
-  // its stage, the step's name and the arena that winning unlocks. A tap while the map's own requests hold input
-  // back is lost, as a player's would be: tapped again.
-  app->Tap("Arena");
-  PVPWorldMapUI* map = nullptr;
-  ASSERT_TRUE(Until([&] {
-    map = Open<PVPWorldMapUI>();
-    return map && map->InitializingState() == 2 && !map->IsScrolling();
-  })) << "the arena map did not open and settle";
-  int enterTaps = 0;
-  ASSERT_TRUE(Until([&] {
-    if (Open<CampaignQuestPopup>()) return true;
-    if (++enterTaps % 30 == 1) app->Tap(map->enterBattleButton->GetNode());
-    return false;
-  })) << "the campaign's boss fight was not offered";
-  auto gate = Platform::HandleOf(Open<CampaignQuestPopup>());
+  // its stage, the step's name and the arena that winning unlocks.
+  PVPWorldMapUI* map = OpenTheArenaMap();
+  ASSERT_NE(map, nullptr) << "the arena map did not open and settle";
+  CampaignQuestPopup* offered = OfferTheCampaignStep(*map);
+  ASSERT_NE(offered, nullptr) << "the campaign's boss fight was not offered";
+  auto gate = Platform::HandleOf(offered);
   ASSERT_TRUE(Until([&] { return gate->bossPreview->CharacterView() != nullptr; })) << "the gate's stage is empty";
   app->Step(60);
   Shot("quest_campaign_boss_offer");

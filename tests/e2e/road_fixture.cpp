@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "client/arena/pvp_world_map_ui.h"
 #include "client/battle/battle_ui.h"
 #include "client/battle/dungeon_controller.h"
 #include "client/battle/effects/death_effect.h"
@@ -27,6 +28,7 @@
 #include "client/net/vovoru_vovizav.h"
 #include "client/session/first_scene.h"
 #include "client/session/game_controller.h"
+#include "client/town/quests/campaign_quest_popup.h"
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/story/story_sequence_ui.h"
 #include "common/data/dungeon_definition.h"
@@ -276,6 +278,26 @@ std::vector<std::string> RoadFixture::NodesAddedSince(const std::multiset<std::s
   std::multiset<std::string> now = NodePaths();
   std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
   return added;
+}
+
+PVPWorldMapUI* RoadFixture::OpenTheArenaMap() {
+  app->Tap("Arena");
+  PVPWorldMapUI* map = nullptr;
+  bool settled = Until([&] {
+    map = Open<PVPWorldMapUI>();
+    return map && map->InitializingState() == 2 && !map->IsScrolling();
+  });
+  return settled ? map : nullptr;
+}
+
+CampaignQuestPopup* RoadFixture::OfferTheCampaignStep(PVPWorldMapUI& map) {
+  int taps = 0;
+  bool offered = Until([&] {
+    if (Open<CampaignQuestPopup>()) return true;
+    if (++taps % 30 == 1) app->Tap(map.enterBattleButton->GetNode());
+    return false;
+  });
+  return offered ? Open<CampaignQuestPopup>() : nullptr;
 }
 
 bool RoadFixture::TapReachable(const Platform::Node& control) {

@@ -26,8 +26,10 @@ class Dungeon;
 }  // namespace Orrindel::Common
 
 namespace Orrindel::Client {
+class CampaignQuestPopup;
 class CharacterView;
-}
+class PVPWorldMapUI;
+}  // namespace Orrindel::Client
 
 namespace Orrindel::Client::Testing {
 
@@ -82,6 +84,11 @@ class RoadFixture : public ::testing::Test {
   void JoinTheIntroBattle(const std::string& heroName, bool shots);
   // Taps until `done` holds, one tap every few frames.
   bool TapUntil(std::string_view control, const std::function<bool()>& done, int taps = 200);
+  // Taps the HUD's arena button and waits for the map to open and settle; null when it never does.
+  PVPWorldMapUI* OpenTheArenaMap();
+  // Taps the map's battle button until the campaign's gate opens; null when it never does. A tap while the map's
+  // own requests hold input back is lost, as a player's would be: it is tapped again.
+  CampaignQuestPopup* OfferTheCampaignStep(PVPWorldMapUI& map);
   // Closes an open alert, as its one button would, and keeps its title.
   void AnswerAlerts();
   // Fights the battle of the current room until the room ends it, with a tap on the nearest enemy whenever the

@@ -50,6 +50,24 @@ class TutorialRoadTest : public RoadFixture {
     for (const auto& step : Steps()) ids.push_back(step->Id);
     return ids;
   }
+  // The game started anew by the hero `name`, already made: it reaches the town with neither the story nor the
+  // naming again.
+  void LaunchAgainAs(const std::string& name) {
+    app.reset();
+    Launch(PackedContent());
+    bool storyAgain = false, namingAgain = false;
+    ASSERT_TRUE(Until(
+        [&] {
+          storyAgain |= Open<StorySequenceUI>() != nullptr;
+          namingAgain |= Open<CharacterCustomizationUI>() != nullptr;
+          return InPlace("town_hall");
+        },
+        6000))
+        << "the town was not reached again";
+    EXPECT_FALSE(storyAgain) << "the story was told again to a hero already made";
+    EXPECT_FALSE(namingAgain) << "a hero already made was asked for a name again";
+    EXPECT_EQ(GameController::GetPlayer()->Name(), name);
+  }
   // The step the tutorial is at; "" before the first and after the last.
   static std::string CurrentStepId() {
     TutorialController* tutorial = TutorialController::Instance();
@@ -198,21 +216,8 @@ TEST_F(TutorialRoadTest, AGameQuitInTheTutorialBattleGoesOnInTheTownAtTheFirstSt
     return taps >= 240 || (Room() && Room()->IsBattleOver());
   });
   ASSERT_FALSE(Room() && Room()->IsBattleOver()) << "the battle ended before the game could be quit in it";
-  app.reset();
-  Launch(PackedContent());
-
-  bool storyAgain = false, namingAgain = false;
-  ASSERT_TRUE(Until(
-      [&] {
-        storyAgain |= Open<StorySequenceUI>() != nullptr;
-        namingAgain |= Open<CharacterCustomizationUI>() != nullptr;
-        return InPlace("town_hall");
-      },
-      6000))
-      << "the town was not reached after a game quit in the tutorial battle";
-  EXPECT_FALSE(storyAgain) << "the story was told again to a hero already made";
-  EXPECT_FALSE(namingAgain) << "a hero already made was asked for a name again";
-  EXPECT_EQ(GameController::GetPlayer()->Name(), "Quillamy");
+  LaunchAgainAs("Quillamy");
+  if (HasFatalFailure()) return;
   Shot("tutorial_resumed_after_battle");
   FinishFrom(Steps().front()->Id);
   EXPECT_TRUE(alertsSeen.empty()) << ::testing::PrintToString(alertsSeen);
@@ -258,22 +263,8 @@ TEST_P(TutorialResumeTest, AGameQuitInMidTutorialResumesAtTheLastCheckpointAndCa
   if (HasFatalFailure()) return;
   // A player's moment at the step, then the game is gone: what the server holds is what the next game finds.
   app->Step(60);
-  app.reset();
-  Launch(PackedContent());
-
-  // Neither the story nor the naming again for a hero already made.
-  bool storyAgain = false, namingAgain = false;
-  ASSERT_TRUE(Until(
-      [&] {
-        storyAgain |= Open<StorySequenceUI>() != nullptr;
-        namingAgain |= Open<CharacterCustomizationUI>() != nullptr;
-        return InPlace("town_hall");
-      },
-      6000))
-      << "the town was not reached again";
-  EXPECT_FALSE(storyAgain) << "the story was told again to a hero already made";
-  EXPECT_FALSE(namingAgain) << "a hero already made was asked for a name again";
-  EXPECT_EQ(GameController::GetPlayer()->Name(), "Brannoc");
+  LaunchAgainAs("Brannoc");
+  if (HasFatalFailure()) return;
   auto resumed = std::find_if(steps.begin(), steps.end(), [&](const auto& step) { return step->Id == quit.resumesAt; });
   ASSERT_NE(resumed, steps.end());
   SeeStep(**resumed);
