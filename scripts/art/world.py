@@ -88,9 +88,9 @@ def house(s, x, y, w, h, wall, roof, roof_lo, door=True, windows=2, k=1):
 
 # ------------------------------------------------------------------------------------------------ town layers
 def town():
-  # The town's sky moves with the camera (6.4 px a unit): what is seen is the camera's width around it, above the
-  # far hills' lowest ridge and below the top of the tallest view.
-  sky('town/town_sky', '#6fc3ff', '#dff4ff', sun=(820, 120, '#fff2a0'), shown=(94, 265, 213, 314))
+  # The town's sky moves with the camera (6.4 px a unit): what is seen is the camera's width around it at the widest
+  # screen, above the far hills' lowest ridge and below the top of the tallest view (the squarest screen's).
+  sky('town/town_sky', '#6fc3ff', '#dff4ff', sun=(820, 120, '#fff2a0'), shown=(80, 265, 228, 314))
   s = Svg(W, 300)
   rnd = random.Random(4)
   for i in range(8): cloud(s, i * 260 + rnd.uniform(0, 80), rnd.uniform(80, 200), rnd.uniform(0.6, 1.1), op=0.95)

@@ -698,8 +698,10 @@ sheets["Encounter Tables"] = keyed([
 sheets["Camera Parameters"] = keyed([
     {"Id": "camera_battle", "Zoom": 1.3, "HorizonOffset": {"Min": 0.1, "Max": 0.3}, "Deadzone": {"X": 2, "Y": 0.5},
      "Speed": {"Min": 2, "Max": 8}, "EaseMultiplier": 1.5},
+    # A screen wider than 16:9 shows the town's height at 16:9 and more of its street, so that the roofs and the
+    # buildings' markers stay whole.
     {"Id": "camera_town", "Zoom": 1.45, "HorizonOffset": {"Min": 2.8, "Max": 2.8}, "Deadzone": {"X": 1.5, "Y": 1},
-     "Speed": {"Min": 1.5, "Max": 6}, "EaseMultiplier": 1},
+     "Speed": {"Min": 1.5, "Max": 6}, "EaseMultiplier": 1, "WidestAspect": 16 / 9},
     {"Id": "camera_boss", "Zoom": 1.45, "HorizonOffset": {"Min": 0.1, "Max": 0.2}, "Deadzone": {"X": 3, "Y": 0.5},
      "Speed": {"Min": 2, "Max": 6}, "EaseMultiplier": 2},
 ])

@@ -1,7 +1,9 @@
 // Keeps the visible world width of the main camera the same on every screen shape: a zoom is the half-height
-// that the camera would have at the base aspect. Set in the world scene on the main camera.
+// that the camera would have at the base aspect. A place may name a widest aspect, past which the height is
+// kept instead. Set in the world scene on the main camera.
 #pragma once
 
+#include <optional>
 #include <tuple>
 
 #include "base/fields.h"
@@ -19,8 +21,11 @@ class CameraFixedWidth : public Platform::Component {
     return std::tuple{Field{"baseAspectRatio", &T::baseAspectRatio}, Field{"baseOrthoSize", &T::baseOrthoSize}};
   }
 
-  // The visible width becomes 2 x baseAspectRatio x zoom.
-  void SetZoom(float zoom);
+  // The visible width becomes 2 x baseAspectRatio x zoom; on a screen wider than widestAspect, the visible height
+  // becomes what it is on a screen of that aspect.
+  void SetZoom(float zoom, std::optional<float> widestAspect = std::nullopt);
+  // The half-height that SetZoom gives on a screen of `aspect` (width over height).
+  float HalfHeightFor(float aspect, float zoom, std::optional<float> widestAspect) const;
 };
 
 }  // namespace Orrindel::Client

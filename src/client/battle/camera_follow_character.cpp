@@ -51,7 +51,9 @@ void CameraFollowCharacter::SetBounds(const Common::DungeonDefinition& dungeonDe
   parameters = dungeonDef.CameraParameters();
   if (parameters)
     if (auto* fixedWidth = GetNode().Find<CameraFixedWidth>())
-      fixedWidth->SetZoom(static_cast<float>(parameters->Zoom));
+      fixedWidth->SetZoom(
+          static_cast<float>(parameters->Zoom),
+          parameters->WidestAspect ? std::optional(static_cast<float>(*parameters->WidestAspect)) : std::nullopt);
   const Common::Range<double>& h = DeviceUtils::IsWideAspect() && IsPresent(dungeonDef.CameraHeightWideAspect)
                                        ? dungeonDef.CameraHeightWideAspect
                                        : dungeonDef.CameraHeight;

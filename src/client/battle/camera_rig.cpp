@@ -1,4 +1,6 @@
 // The fixed-width zoom and the shake of the main camera.
+#include <algorithm>
+
 #include "client/battle/camera_fixed_width.h"
 #include "client/battle/camera_shaker.h"
 #include "common/foundation/random_utils.h"
@@ -8,14 +10,19 @@
 
 namespace Orrindel::Client {
 
-void CameraFixedWidth::SetZoom(float zoom) {
+float CameraFixedWidth::HalfHeightFor(float aspect, float zoom, std::optional<float> widestAspect) const {
+  if (widestAspect && *widestAspect > 0) aspect = std::min(aspect, *widestAspect);
+  return baseAspectRatio * zoom / aspect;
+}
+
+void CameraFixedWidth::SetZoom(float zoom, std::optional<float> widestAspect) {
   baseOrthoSize = zoom;
   auto* camera = GetNode().Find<Platform::Camera>();
   if (!camera) return;
   Platform::Vec2 screen = camera->TargetSize();
   if (!(screen.Y > 0)) return;
   float aspect = static_cast<float>(screen.X) / static_cast<float>(screen.Y);
-  camera->HalfHeight = baseAspectRatio * zoom / aspect;
+  camera->HalfHeight = HalfHeightFor(aspect, zoom, widestAspect);
 }
 
 void CameraShaker::StartShake(float magnitude, float duration) {

@@ -19,12 +19,19 @@ class CameraParameters {
   Vector Deadzone;                     // how far the character may move across and in depth before the camera follows
   std::optional<Range<double>> Speed;  // lowest and highest follow speed
   double EaseMultiplier = 0;
+  // Screens wider than this aspect (width over height) show the height that it shows, and so more width, rather
+  // than the same width and less height: what stands tall in the place stays whole. Absent: the width is kept on
+  // every screen.
+  std::optional<double> WidestAspect;
 
   static constexpr auto Fields() {
     using T = CameraParameters;
-    return std::tuple{Field{"Zoom", &T::Zoom}, Field{"HorizonOffset", &T::HorizonOffset},
-                      Field{"Deadzone", &T::Deadzone}, Field{"Speed", &T::Speed},
-                      Field{"EaseMultiplier", &T::EaseMultiplier}};
+    return std::tuple{Field{"Zoom", &T::Zoom},
+                      Field{"HorizonOffset", &T::HorizonOffset},
+                      Field{"Deadzone", &T::Deadzone},
+                      Field{"Speed", &T::Speed},
+                      Field{"EaseMultiplier", &T::EaseMultiplier},
+                      Field{"WidestAspect", &T::WidestAspect}};
   }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "battle_fixture.h"
 #include "client/battle/camera_fixed_width.h"
@@ -46,6 +47,25 @@ TEST_F(CameraTest, TheZoomKeepsTheVisibleWidthOnEveryScreen) {
   fixed.SetZoom(1.5f);
   double halfHeight = Camera().Find<Platform::Camera>()->HalfHeight;
   EXPECT_NEAR(halfHeight * 1280.0 / 720.0, fixed.baseAspectRatio * 1.5, 1e-4);
+}
+
+TEST_F(CameraTest, AWidestAspectKeepsItsHeightOnWiderScreensAndTheWidthOnNarrowerOnes) {
+  auto& fixed = *Camera().Find<CameraFixedWidth>();
+  const float zoom = 1.45f, widest = 16.0f / 9.0f;
+  const float width = 2 * fixed.baseAspectRatio * zoom, heightAtWidest = width / widest;
+  struct Case {
+    float aspect;
+    std::optional<float> widest;
+    float visibleWidth, visibleHeight;
+  } cases[] = {{4.0f / 3, widest, width, width * 3 / 4},
+               {16.0f / 9, widest, width, heightAtWidest},
+               {20.0f / 9, widest, heightAtWidest * 20 / 9, heightAtWidest},
+               {20.0f / 9, std::nullopt, width, width * 9 / 20}};
+  for (const auto& k : cases) {
+    float half = fixed.HalfHeightFor(k.aspect, zoom, k.widest);
+    EXPECT_NEAR(2 * half * k.aspect, k.visibleWidth, 1e-4) << "width at aspect " << k.aspect;
+    EXPECT_NEAR(2 * half, k.visibleHeight, 1e-4) << "height at aspect " << k.aspect;
+  }
 }
 
 TEST_F(CameraTest, LimitsNarrowerThanTheViewFixTheCameraAtTheirLowerEdge) {

@@ -39,6 +39,8 @@
 #include "common/player/player_resource.h"
 #include "common/simulation/actions/synchronized_action.h"
 #include "platform/device/stored_settings.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite_view.h"
 #include "support/fresh_folder.h"
 #include "town_fixture.h"
 
@@ -386,6 +388,12 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   ASSERT_NE(hall, nullptr);
   ASSERT_NE(hall->BuildingUI(), nullptr);
   EXPECT_TRUE(hall->BuildingUI()->notificationBubbleGO->ActiveSelf());
+  // The hall stands whole on every shape of screen: its roof is inside the view, not past its top.
+  auto* hallPicture = hall->GetNode().Find<Platform::SpriteView>();
+  ASSERT_NE(hallPicture, nullptr);
+  Platform::Rect view = Camera().Find<Platform::Camera>()->VisibleWorldRect();
+  EXPECT_LT(hall->GetNode().Position().Y + hallPicture->Size.Y / 2, view.Y + view.Height)
+      << "the trainer hall's roof is cut by the top of the screen";
   app.SaveScreenshot("town_hud");
 
   // The guild chat's drawer, open over the town, then folded away again.
