@@ -3,6 +3,12 @@ from world import sky as _sky, cloud, hills, tree_round, tree_pine, bush, house
 import random
 
 SW_, SH_ = 1024, 576
+# Each story picture is its 16:9 subject inside margins that the screen's cover fit crops into: a 4:3 screen cuts
+# the side margins away and a 20:9 one the top and bottom, so every shape shows the subject whole. Drawing is in
+# the subject's coordinates; what reaches the edges reaches past them into the margins.
+MX, MY = 128, 96
+L_, R_, B_ = -MX, SW_ + MX, SH_ + MY  # the picture's left, right and bottom edges
+E_ = 8  # how far an outlined shape reaches past an edge, so that its outline does not show along it
 
 def figure(s, x, y, k=1, shirt='#4f86d8', hair='#8a5a34', skin='#f6c9a0', weapon=None, flip=False, arm_up=False, cape=None):
   """A chibi hero seen from the side, standing at (x, y), facing right unless flipped."""
@@ -83,41 +89,51 @@ def mountain(s, x, y, w, h, c='#8a8aa0', lo='#4a4a60', snow=True):
     s.path('M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z' % (f(x - w * 0.12), f(y - h * 0.76), f(x), f(y - h), f(x + w * 0.12), f(y - h * 0.76),
            f(x + w * 0.05), f(y - h * 0.7), f(x), f(y - h * 0.78), f(x - w * 0.06), f(y - h * 0.7)), fill='#ffffff', sw=3)
 
-def ground_band(s, y, c, lo, seed=1):
-  hills(s, y, 30, 4, c, lo, seed, w=SW_, h=SH_)
+def band(s, y, amp, n, c, lo, seed):
+  """Hills across the whole picture: the subject's width of them, repeated seamlessly into both side margins."""
+  start = len(s.body)
+  hills(s, y, amp, n, c, lo, seed, w=SW_, h=B_)
+  drawn = s.body[start:]
+  for dx in (-SW_, SW_): s.body += ['<g transform="translate(%d 0)">' % dx] + drawn + ['</g>']
+
+def ground(s, y, fill, line=INK):
+  """A flat ground from y down to the picture's bottom edge, across its whole width."""
+  s.rect(L_, y, R_ - L_, B_ - y, fill=fill, stroke=None); s.path('M%d %d H%d' % (L_, y, R_), stroke=line, sw=4)
 
 def base(sky_top, sky_bottom, sun=None, stars=False, clouds=True, seed=1):
-  s = Svg(SW_, SH_)
-  s.rect(0, 0, SW_, SH_, fill=s.lin([sky_top, sky_bottom]), stroke=None)
+  s = Svg(SW_ + 2 * MX, SH_ + 2 * MY)
+  s.open('translate(%d %d)' % (MX, MY))
+  s.rect(L_, -MY, R_ - L_, B_ + MY, fill=s.lin([sky_top, sky_bottom]), stroke=None)
   if sun:
     x, y, c = sun
     s.circle(x, y, 140, fill=s.rad([(0, c, 0.6), (1, c, 0)]), stroke=None); s.circle(x, y, 46, fill=s.rad(['#ffffff', c]), stroke=None)
   rnd = random.Random(seed)
   if stars:
-    for _ in range(50): s.poly(star(rnd.uniform(0, SW_), rnd.uniform(0, SH_ * 0.5), rnd.uniform(2, 4), 1, 4), fill='#fff8d0', stroke=None)
+    for _ in range(60): s.poly(star(rnd.uniform(L_, R_), rnd.uniform(-MY, SH_ * 0.5), rnd.uniform(2, 4), 1, 4), fill='#fff8d0', stroke=None)
   if clouds:
     for _ in range(3): cloud(s, rnd.uniform(80, SW_ - 80), rnd.uniform(50, 180), rnd.uniform(0.6, 1), op=0.9)
   return s
 
 def frame(s):
   # a soft vignette so every picture reads as a page of the same book
-  s.rect(0, 0, SW_, SH_, fill=s.rad([(0, '#000000', 0), (0.7, '#000000', 0.05), (1, '#000000', 0.45)], r=0.75), stroke=None)
+  s.rect(L_, -MY, R_ - L_, B_ + MY, fill=s.rad([(0, '#000000', 0), (0.7, '#000000', 0.05), (1, '#000000', 0.45)], r=0.75), stroke=None)
+  s.close()
 
 def stories():
   # 1: the valley at dawn
   s = base('#ffb47a', '#fff0c8', sun=(760, 300, '#fff2a0'))
-  hills(s, 320, 80, 5, '#a8d8a0', '#6aa870', 3, w=SW_, h=SH_)
-  hills(s, 400, 50, 4, '#7ccf5f', '#3f8f34', 5, w=SW_, h=SH_)
+  band(s, 320, 80, 5, '#a8d8a0', '#6aa870', 3)
+  band(s, 400, 50, 4, '#7ccf5f', '#3f8f34', 5)
   for i, x in enumerate((260, 380, 520, 640)):
     house(s, x, 420 + (i % 2) * 10, 90, 70, '#f3dfb0', ['#d8463a', '#3f8fe0', '#e6a91c', '#6ccf4f'][i], '#5a2a20', k=0.9)
-  s.path('M0 520 Q300 470 520 500 Q760 530 1024 480 V576 H0 Z', fill=s.lin(['#9fdcff', '#4fa8ee']), sw=4)
-  for x in (120, 860, 940): tree_round(s, x, 470, 1)
+  s.path('M%d 510 Q-60 524 0 520 Q300 470 520 500 Q760 530 1024 480 Q1090 468 %d 474 V%d H%d Z' % (L_ - E_, R_ + E_, B_ + E_, L_ - E_), fill=s.lin(['#9fdcff', '#4fa8ee']), sw=4)
+  for x in (-40, 120, 860, 940, 1100): tree_round(s, x, 470, 1)
   frame(s); s.save('story/story_01')
   # 2: the hero in the village square
   s = base('#7fd0ff', '#e6f7ff', sun=(880, 90, '#fff2a0'), seed=2)
-  for i, x in enumerate((120, 330, 720, 920)):
-    house(s, x, 400, 160, 130, '#f3dfb0', ['#d8463a', '#3f8fe0', '#e6a91c', '#7a5ac8'][i], '#5a2a20', windows=2)
-  s.rect(0, 400, SW_, 176, fill=s.lin(['#e8d2a6', '#c8a874']), stroke=None); s.path('M0 400 H1024', stroke='#6e4a2a', sw=4)
+  for i, x in enumerate((-90, 120, 330, 720, 920, 1130)):
+    house(s, x, 400, 160, 130, '#f3dfb0', ['#6ccf4f', '#d8463a', '#3f8fe0', '#e6a91c', '#7a5ac8', '#d8463a'][i], '#5a2a20', windows=2)
+  ground(s, 400, s.lin(['#e8d2a6', '#c8a874']), '#6e4a2a')
   figure(s, 512, 500, 1.6, arm_up=True)
   figure(s, 300, 480, 1.1, shirt='#d8663a', hair='#4a3a38', skin='#d9a06e', flip=True)
   figure(s, 720, 486, 1.1, shirt='#6ccf4f', hair='#f2c45a', flip=True)
@@ -128,22 +144,22 @@ def stories():
   s.circle(700, 110, 120, fill=s.rad([(0, '#ff6a3a', 0.7), (1, '#ff6a3a', 0)]), stroke=None)
   for i in range(5): cloud(s, 500 + i * 110, 90 + (i % 2) * 30, 1.1, op=0.95, c='#5a5a70', shade='#3a3a50')
   s.poly([(760, 120), (730, 200), (756, 200), (720, 290), (790, 180), (762, 180), (790, 120)], fill='#fff27a', stroke='#ffffff', sw=2)
-  hills(s, 470, 40, 4, '#5f8f54', '#3a5a34', 7, w=SW_, h=SH_)
+  band(s, 470, 40, 4, '#5f8f54', '#3a5a34', 7)
   figure(s, 200, 540, 1.4, arm_up=True); figure(s, 110, 540, 1.1, shirt='#d8663a', hair='#4a3a38')
   frame(s); s.save('story/story_03')
   # 4: monsters raid the fields at night
   s = base('#1e2a4a', '#4a5a8a', sun=(840, 100, '#e8f0ff'), stars=True, clouds=False, seed=4)
-  hills(s, 360, 60, 4, '#3a5a4a', '#1e3a2c', 9, w=SW_, h=SH_)
+  band(s, 360, 60, 4, '#3a5a4a', '#1e3a2c', 9)
   house(s, 780, 380, 150, 120, '#c8b8a0', '#8a2424', '#4a1414')
-  s.rect(0, 420, SW_, 156, fill=s.lin(['#4a6a3a', '#2a4a24']), stroke=None); s.path('M0 420 H1024', stroke=INK, sw=4)
-  for x in range(40, 600, 70):
+  ground(s, 420, s.lin(['#4a6a3a', '#2a4a24']), INK)
+  for x in range(-100, 600, 70):
     s.path('M%d 440 V400 M%d 410 H%d M%d 428 H%d' % (x, x, x + 70, x, x + 70), stroke=P['wood'], sw=6)
   for x, y, c in ((200, 520, '#7ce06a'), (330, 540, '#6ab8f0'), (460, 510, '#7ce06a')): slime(s, x, y, 1.2, c)
   goblin(s, 600, 540, 1.5); goblin(s, 140, 500, 1.1)
   frame(s); s.save('story/story_04')
   # 5: the old trainer hands over a wooden sword
   s = base('#8fd4ff', '#e6f7ff', seed=5)
-  s.rect(0, 380, SW_, 196, fill=s.lin(['#d8b88a', '#a8885a']), stroke=None); s.path('M0 380 H1024', stroke=INK, sw=4)
+  ground(s, 380, s.lin(['#d8b88a', '#a8885a']), INK)
   s.path(rr(600, 120, 360, 262, 6), fill=s.lin(['#f0d0a0', '#c89a60']), sw=4)
   s.path('M570 130 Q780 40 990 130 L970 150 Q780 80 590 150 Z', fill=s.lin(['#c84a3a', '#7a2420']), sw=4)
   figure(s, 380, 520, 1.8)
@@ -155,8 +171,8 @@ def stories():
   frame(s); s.save('story/story_05')
   # 6: training with the dummy
   s = base('#8fd4ff', '#e6f7ff', sun=(140, 90, '#fff2a0'), seed=6)
-  hills(s, 360, 50, 4, '#8fd49a', '#5fa070', 11, w=SW_, h=SH_)
-  s.rect(0, 420, SW_, 156, fill=s.lin(['#86d060', '#58a840']), stroke=None); s.path('M0 420 H1024', stroke=INK, sw=4)
+  band(s, 360, 50, 4, '#8fd49a', '#5fa070', 11)
+  ground(s, 420, s.lin(['#86d060', '#58a840']), INK)
   s.path('M640 540 V380', stroke=P['wood_lo'], sw=12); s.path('M600 410 H680', stroke=P['wood_lo'], sw=10)
   s.path(blob(640, 390, 30, 40, 7, 0.08, 2), fill=s.lin(['#f0d890', '#c8a860']), sw=4)
   s.poly(star(610, 380, 40, 16, 8), fill='#fff3a0', stroke=P['gold'], sw=3)
@@ -165,18 +181,19 @@ def stories():
   frame(s); s.save('story/story_06')
   # 7: setting out on the road
   s = base('#7fd0ff', '#e6f7ff', sun=(820, 110, '#fff2a0'), seed=7)
-  hills(s, 300, 60, 5, '#a8d8a0', '#6aa870', 13, w=SW_, h=SH_)
-  for x in range(600, 1024, 60): tree_pine(s, x, 330 + (x % 7), 1.1, '#3f7a5a', '#24523a')
-  hills(s, 420, 40, 4, '#7ccf5f', '#3f8f34', 15, w=SW_, h=SH_)
-  s.path('M0 560 Q400 470 700 420 Q800 400 900 380 L960 384 Q820 430 760 460 Q500 540 240 576 H0 Z', fill=s.lin(['#e8d2a6', '#c8a874']), sw=4)
+  band(s, 300, 60, 5, '#a8d8a0', '#6aa870', 13)
+  for x in range(600, R_ + 60, 60): tree_pine(s, x, 330 + (x % 7), 1.1, '#3f7a5a', '#24523a')
+  band(s, 420, 40, 4, '#7ccf5f', '#3f8f34', 15)
+  s.path('M%d 596 Q-60 578 0 560 Q400 470 700 420 Q800 400 900 380 L960 384 Q820 430 760 460 Q500 540 240 576 Q160 604 110 %d H%d Z' % (L_ - E_, B_ + E_, L_ - E_),
+         fill=s.lin(['#e8d2a6', '#c8a874']), sw=4)
   s.path('M560 470 V360', stroke=P['wood_lo'], sw=10)
   s.path('M520 370 H620 L640 386 L620 402 H520 Z', fill=s.lin([P['wood_hi'], P['wood']]), sw=3)
   figure(s, 380, 530, 1.7, weapon='sword')
   frame(s); s.save('story/story_07')
   # 8: the dark forest
   s = base('#1a2e30', '#3a5a50', clouds=False, seed=8)
-  for x in range(0, SW_, 60): tree_pine(s, x, 420, 2.2, '#24524a', '#12302a')
-  s.rect(0, 420, SW_, 156, fill=s.lin(['#3a4a2a', '#1a2a14']), stroke=None); s.path('M0 420 H1024', stroke=INK, sw=4)
+  for x in range(L_ - 60, R_ + 60, 60): tree_pine(s, x, 420, 2.2, '#24524a', '#12302a')
+  ground(s, 420, s.lin(['#3a4a2a', '#1a2a14']), INK)
   for x, y in ((700, 330), (820, 360), (600, 380), (900, 310)):
     s.ellipse(x, y, 9, 6, fill='#fff27a', stroke=None); s.ellipse(x + 28, y, 9, 6, fill='#fff27a', stroke=None)
   s.circle(320, 420, 200, fill=s.rad([(0, '#ffb04a', 0.45), (1, '#ffb04a', 0)]), stroke=None)
@@ -184,7 +201,7 @@ def stories():
   frame(s); s.save('story/story_08')
   # 9: the crypt, and the stone that wakes
   s = base('#241c3a', '#6a4a7a', sun=(180, 100, '#e0d8ff'), stars=True, clouds=False, seed=9)
-  s.rect(0, 430, SW_, 146, fill=s.lin(['#7a7088', '#4a4058']), stroke=None); s.path('M0 430 H1024', stroke=INK, sw=4)
+  ground(s, 430, s.lin(['#7a7088', '#4a4058']), INK)
   s.path('M520 430 V200 Q640 100 760 200 V430 Z', fill=s.lin(['#6a5e7a', '#3a3048']), sw=4)
   s.path('M560 430 V240 Q640 170 720 240 V430 Z', fill='#140e20', sw=3)
   s.path('M600 300 h20 v12 h-20 z M660 300 h20 v12 h-20 z', fill='#7ff0ff', stroke=None)
@@ -196,13 +213,13 @@ def stories():
   s = base('#ff9a6a', '#ffe0b0', sun=(200, 380, '#ffe080'), seed=10)
   mountain(s, 820, 440, 500, 300, '#8a7090', '#4a3a58')
   castle(s, 420, 440, 1.2)
-  hills(s, 440, 30, 4, '#7aaa5a', '#4a7a34', 17, w=SW_, h=SH_)
+  band(s, 440, 30, 4, '#7aaa5a', '#4a7a34', 17)
   dragon(s, 640, 190, 1.2)
   s.path('M790 150 Q860 170 900 220 Q870 200 840 210 Q850 180 790 160 Z', fill=s.lin(['#ffe066', '#ff6a2a']), sw=3)
   frame(s); s.save('story/story_10')
   # 11: friends gather under the banners
   s = base('#7fd0ff', '#e6f7ff', sun=(860, 90, '#fff2a0'), seed=11)
-  s.rect(0, 420, SW_, 156, fill=s.lin(['#e8d2a6', '#c8a874']), stroke=None); s.path('M0 420 H1024', stroke=INK, sw=4)
+  ground(s, 420, s.lin(['#e8d2a6', '#c8a874']), INK)
   for x, c in ((180, '#d8463a'), (840, '#3f8fe0')):
     s.path('M%d 440 V140' % x, stroke=INK, sw=8); s.path('M%d 440 V140' % x, stroke=P['wood'], sw=4)
     s.path('M%d 150 H%d V330 L%d 300 L%d 330 Z' % (x, x + 90, x + 45, x), fill=s.lin([lighten(c, 0.2), darken(c, 0.3)]), sw=4)
@@ -215,7 +232,8 @@ def stories():
   s = base('#ffb47a', '#fff0c8', sun=(780, 260, '#fff2a0'), seed=12)
   mountain(s, 780, 420, 560, 300, '#9a7aa0', '#5a4a68')
   dragon(s, 800, 110, 0.5)
-  s.path('M0 576 V440 Q200 380 420 420 Q520 440 560 576 Z', fill=s.lin(['#7ccf5f', '#3f8f34']), sw=4)
+  band(s, 440, 30, 4, '#a8cf7a', '#5f8f44', 19)
+  s.path('M%d %d V452 Q-60 436 0 440 Q200 380 420 420 Q520 440 560 576 L590 %d Z' % (L_ - E_, B_ + E_, B_ + E_), fill=s.lin(['#7ccf5f', '#3f8f34']), sw=4)
   figure(s, 220, 440, 1.5, weapon='sword', arm_up=True, shirt='#d8463a')
   figure(s, 320, 450, 1.4, weapon='staff', shirt='#4f86d8', hair='#f0eef4')
   figure(s, 120, 450, 1.4, weapon='bow', shirt='#4f9a48', hair='#d8663a', skin='#b07a4e')

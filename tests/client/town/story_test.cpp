@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/story/story_sequence_ui.h"
@@ -47,11 +49,14 @@ TEST_F(StoryTest, TheIntroStoryTypesEachFrameAndAdvancesByTaps) {
   app.Step(90);
   EXPECT_FALSE(story.tapAnimation->ActiveSelf()) << "not before three seconds after the text";
   ASSERT_TRUE(story.label->DoneTyping());
+  app.SaveScreenshot("story_intro_frame_02");
   app.Tap("TapArea");  // a typed text: one tap advances
   for (int frame = 2; frame < 11; ++frame) {
     ASSERT_FALSE(story.label->DoneTyping());
     app.Tap("TapArea");  // completes
     ASSERT_EQ(story.CurrentFrame(), frame);
+    app.Step();
+    app.SaveScreenshot(fmt::format("story_intro_frame_{:02}", frame + 1));
     app.Tap("TapArea");  // advances
     ASSERT_EQ(story.CurrentFrame(), frame + 1);
     if (frame == 5) {
