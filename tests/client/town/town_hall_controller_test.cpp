@@ -394,6 +394,12 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   Platform::Rect view = Camera().Find<Platform::Camera>()->VisibleWorldRect();
   EXPECT_LT(hall->GetNode().Position().Y + hallPicture->Size.Y / 2, view.Y + view.Height)
       << "the trainer hall's roof is cut by the top of the screen";
+  // Its marker stays clear of the HUD's top bar, however little height the screen shows.
+  Platform::Node* topBar = hud->GetNode().FindChild("PlayerInfo/TopBar");
+  ASSERT_NE(topBar, nullptr);
+  Platform::Rect bubble = hall->BuildingUI()->notificationBubbleGO->Find<Platform::UiRect>()->ScreenRect();
+  Platform::Rect overlap = bubble.Intersect(topBar->Find<Platform::UiRect>()->ScreenRect());
+  EXPECT_EQ(overlap.Width * overlap.Height, 0) << "the trainer hall's marker lies under the HUD's top bar";
   app.SaveScreenshot("town_hud");
 
   // The guild chat's drawer, open over the town, then folded away again.

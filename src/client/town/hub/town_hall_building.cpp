@@ -12,6 +12,7 @@
 #include "client/town/tutorial/tutorial_arrow.h"
 #include "client/town/tutorial/tutorial_controller.h"
 #include "common/foundation/global_event_manager.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client {
 
@@ -20,7 +21,15 @@ void TownHallBuildingUI::SetNotificationBubble(bool active) {
 }
 
 void TownHallBuildingUI::OnLateFrame() {
-  if (Platform::Node* anchor = anchorTarget.Get()) PlaceOverWorldPoint(GetNode(), anchor->Position());
+  Platform::Node* anchor = anchorTarget.Get();
+  if (!anchor || !PlaceOverWorldPoint(GetNode(), anchor->Position())) return;
+  auto* rect = GetNode().Find<Platform::UiRect>();
+  if (!rect) return;
+  double top = GetNode().LocalPosition().Y + rect->LocalRect().Top();
+  double above = top - rect->ParentRect().Top();
+  if (above <= 0) return;
+  rect->Offset.Y -= above;
+  rect->Apply();
 }
 
 void TownHallBuilding::InitUI(Platform::Node& parent) {

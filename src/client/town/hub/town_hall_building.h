@@ -20,7 +20,10 @@
 
 namespace Orrindel::Client {
 
-// The on-screen marker of a building; its template holds a tutorial arrow target somewhere under it.
+// The on-screen marker of a building; its template holds a tutorial arrow target somewhere under it. It follows
+// its building's anchor, but never rises past the top of its layer, which stops below the HUD's top bar: on a
+// screen that shows little height, a tall building's marker comes down over the building rather than under the
+// bar.
 class TownHallBuildingUI : public Platform::Component {
  public:
   Platform::Handle<Platform::Node> notificationBubbleGO;
