@@ -2,11 +2,15 @@
 
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/level_up/level_up_splash.h"
+#include "client/collection/loot/loot_cards.h"
 #include "client/collection/loot/loot_rewards.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "client/framework/ui/ui_popup.h"
 #include "collection_fixture.h"
+#include "common/data/chest_definition.h"
 #include "common/player/player_resource.h"
+#include "platform/graphics/screen.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -52,9 +56,10 @@ class LootRevealTest : public CollectionFixture {
     return loot;
   }
 
-  RewardsPopup& Open(const RewardsPopup::LootList& loot, std::function<void()> done) {
+  RewardsPopup& Open(const RewardsPopup::LootList& loot, std::function<void()> done,
+                     std::shared_ptr<Common::ChestVisualSet> chest = nullptr) {
     auto& popup = ui->SpawnPopup<RewardsPopup>(RewardsPopup::Template, true);
-    popup.Init("Victory Chest", nullptr, loot, std::move(done));
+    popup.Init("Victory Chest", std::move(chest), loot, std::move(done));
     handle = Platform::HandleOf(&popup);
     app.Step();
     return popup;
@@ -120,6 +125,44 @@ TEST_F(LootRevealTest, CardsAreRevealedInOrderAndEachIsGrantedAsItAppears) {
   ASSERT_TRUE(app.WaitUntil([&] { return !handle; }));
   EXPECT_EQ(done, 1);
   EXPECT_EQ(Quantity("weapon_sword_common"), 8) << "nothing is granted twice";
+}
+
+TEST_F(LootRevealTest, ACardsAmountStandsBesideItClearOfTheOpenChestAndItsCountOfCardsToCome) {
+  OwnItem("it-1", "weapon_sword_common", 5, 1);
+  auto chest = Common::Tuning::Current()->ChestVisualSets->begin()->second;
+  auto& popup = Open({ItemLoot("it-1", "weapon_sword_common", 3), GoldLoot(250)}, {}, chest);
+  auto rectOf = [](const Platform::Node& node) { return node.Find<Platform::UiRect>()->ScreenRect(); };
+  auto overlap = [](const Platform::Rect& a, const Platform::Rect& b) {
+    Platform::Rect both = a.Intersect(b);
+    return both.Width * both.Height;
+  };
+  Platform::Rect screen{0, 0, Platform::Screen::Size().X, Platform::Screen::Size().Y};
+  Platform::Rect openChest = rectOf(popup.chestContainerNew->GetNode());
+  Platform::Rect toCome = rectOf(*popup.remainingCardCounter->GetNode().Parent());
+  ASSERT_TRUE(popup.chestContainerNew->GetNode().ActiveInHierarchy());
+  EXPECT_GT(overlap(toCome, openChest), 0) << "the count of the cards to come sits on the chest";
+
+  for (const char* shot : {"loot_reveal_chest_item", "loot_reveal_chest_gold"}) {
+    SCOPED_TRACE(shot);
+    app.Step(60);  // the card has come in
+    Platform::Node& reveal = popup.rewards->CurrentAnimation()->GetNode();
+    const Platform::Node* card = nullptr;
+    const Platform::Node* count = nullptr;
+    if (auto* item = reveal.FindDown<ItemLootCard>())
+      card = item->cardContainer.Get(), count = &item->countLabel->GetNode();
+    else if (auto* resource = reveal.FindDown<ResourceLootCard>())
+      card = &resource->background->GetNode(), count = &resource->countLabel->GetNode();
+    ASSERT_TRUE(card && count);
+    Platform::Rect shown = rectOf(*card), amount = rectOf(*count);
+    EXPECT_EQ(overlap(amount, openChest), 0) << "the amount is drawn over the open chest";
+    EXPECT_EQ(overlap(amount, toCome), 0) << "the amount is drawn over the count of cards to come";
+    EXPECT_NEAR(amount.X, shown.Right(), shown.Width * 0.1) << "the amount starts at the card's right edge";
+    EXPECT_GT(amount.Center().Y, shown.Y);
+    EXPECT_LT(amount.Center().Y, shown.Center().Y) << "the amount stands beside the card's lower half";
+    EXPECT_EQ(amount.Intersect(screen), amount) << "the amount runs off the screen";
+    app.SaveScreenshot(shot);
+    app.Tap("TapArea");
+  }
 }
 
 TEST_F(LootRevealTest, ABackKeyGrantsTheUnrevealedRewardsOnceInOrderAndRunsTheCallerOnce) {
