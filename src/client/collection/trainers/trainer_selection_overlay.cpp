@@ -1,7 +1,5 @@
 #include "client/collection/trainers/trainer_selection_overlay.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "client/collection/collection_links.h"
 #include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
+#include "client/framework/utils/text_utils.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/session_records.h"
 #include "common/data/character_definition.h"
@@ -34,8 +33,9 @@ std::optional<double> FirstStat(const Common::CharacterDefinition& character, in
   return std::nullopt;
 }
 
-// "General" form with up to 15 significant digits: 12.5, 300.
-std::string GeneralNumber(double value) { return fmt::format("{:.15g}", value); }
+// A stat as the other cards show theirs: the tuning's curves give fractions (85.722 at some level), a player reads
+// whole numbers, rounded half to even.
+std::string StatText(double value) { return NumberExtensions::ToUIString(RoundToInt<long long>(value)); }
 
 }  // namespace
 
@@ -62,9 +62,9 @@ void TrainerSelectionOverlay::Init(std::shared_ptr<Common::SkillClass> newClass)
 
   if (character) {
     if (auto damage = FirstStat(*character, level, Common::Stat::Damage); damage && attackLabel)
-      attackLabel->SetText(GeneralNumber(*damage));
+      attackLabel->SetText(StatText(*damage));
     if (auto health = FirstStat(*character, level, Common::Stat::Health); health && defenseLabel)
-      defenseLabel->SetText(GeneralNumber(*health));
+      defenseLabel->SetText(StatText(*health));
     double slowest = std::numeric_limits<double>::infinity(), fastest = -slowest;
     if (auto tuning = Common::Tuning::CurrentTuning(); tuning && tuning->TrainerDefinitions)
       for (const auto& [id, each] : *tuning->TrainerDefinitions) {
