@@ -13,6 +13,8 @@
 #include "client/town/tutorial/tutorial_button_suppressor.h"
 #include "common/data/item_pattern.h"
 #include "common/data/resource_definition.h"
+#include "common/data/tuning.h"
+#include "common/foundation/global_event_manager.h"
 #include "common/player/loot_result.h"
 #include "common/player/player_resource.h"
 #include "platform/ui/ui_rect.h"
@@ -53,6 +55,30 @@ TEST_F(ItemEntryTest, AResourceShowsItsIconAndItsAmountOrWhatIsHeldAgainstIt) {
   }
   app.Step(2);
   app.SaveScreenshot("item_entry_ratio");
+}
+
+TEST_F(ItemEntryTest, AShopCardRedrawnByACopyThePlayerGainsStillShowsNoLevelStatOrClass) {
+  auto tuning = Common::Tuning::Current();
+  auto& item = SceneObjectUtils::SpawnPrefab<ItemCardView>("ui/cards/item_card", &ui->GetNode());
+  item.InitForShop(*Common::Tuning::GetDefById(tuning->ItemDefinitions, std::string("weapon_sword_common")));
+  auto& skill = SceneObjectUtils::SpawnPrefab<SkillCardView>("ui/cards/skill_card", &ui->GetNode());
+  skill.InitForShop(*Common::Tuning::GetDefById(tuning->SkillDefinitions, std::string("fireball")));
+  auto hidden = [&](const char* when) {
+    EXPECT_FALSE(item.offenseIconGO->ActiveSelf()) << when;
+    EXPECT_FALSE(item.defenseIconGO->ActiveSelf()) << when;
+    EXPECT_FALSE(item.levelIconGO->ActiveSelf()) << when;
+    EXPECT_FALSE(skill.levelIconGO->ActiveSelf()) << when;
+    EXPECT_FALSE(skill.tagIcon->GetNode().ActiveSelf()) << when;
+  };
+  hidden("as the shop shows them");
+
+  // A purchase brings the player's own cards of those lines.
+  auto& events = Common::GlobalEventManager::Instance();
+  events.SendEvent(CardViewFullBase::ItemUpdatedEvent, nullptr, std::any(OwnItem("s1", "weapon_sword_common", 3, 2)));
+  events.SendEvent(CardViewFullBase::SkillUpdatedEvent, nullptr, std::any(OwnSkill(7, "fireball", -1)));
+  EXPECT_EQ(item.Item->Id, "s1") << "the item card takes the player's card";
+  EXPECT_EQ(skill.skillInstance->Id, 7u) << "the skill card takes the player's card";
+  hidden("once a copy redrew them");
 }
 
 TEST_F(ItemEntryTest, APlayersCardShowsReadOnlyAndATapOpensItsDetailWithoutTheQuantityBar) {

@@ -39,10 +39,14 @@ void ItemCardView::InitForShop(const Common::ItemDefinition& definition) {
   auto player = CollectionLinks::Player();
   std::shared_ptr<Common::Item> shown = player ? player->ItemFromDefinition(definition) : nullptr;
   if (!shown) shown = Common::Item::CreateGenericItem(definition);
+  shopCard = true;
   UpdateUI(shown);
   SetHandler(nullptr);
   if (experienceBar) experienceBar->SetActive(true);
   SetQuantityBar(shown);
+}
+
+void ItemCardView::HideShopIcons() {
   if (offenseIconGO) offenseIconGO->SetActive(false);
   if (defenseIconGO) defenseIconGO->SetActive(false);
   if (levelIconGO) levelIconGO->SetActive(false);
@@ -73,6 +77,7 @@ void ItemCardView::UpdateUI(std::shared_ptr<Common::Item> item) {
     if (auto* suppressor = GetNode().Find<TutorialButtonSuppressor>())
       suppressor->ActionName = "select_item_" + definition->Id;
   }
+  if (shopCard) HideShopIcons();
 }
 
 void ItemCardView::OnClick() {

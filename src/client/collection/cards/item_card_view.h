@@ -31,7 +31,8 @@ class ItemCardView : public CardViewBase {
 
   void Init(std::shared_ptr<Common::Item> item, bool showNotificationDot, ICardClickHandler* h);
   void InitReadOnly(std::shared_ptr<Common::Item> item, ICardClickHandler* h);
-  // A card the player may not own: the player's card of that line, else a generic one.
+  // A card the player may not own: the player's card of that line, else a generic one. It shows no level and
+  // no stat, also when a copy the player gains redraws it.
   void InitForShop(const Common::ItemDefinition& definition);
   void UpdateUI(std::shared_ptr<Common::Item> item);
   void OnClick();
@@ -42,6 +43,9 @@ class ItemCardView : public CardViewBase {
 
  private:
   void OnItemUpdated(std::string_view name, Object* sender, const std::any& data);
+  void HideShopIcons();
+
+  bool shopCard = false;
 };
 
 class ItemCardViewSmall : public CardViewBase {

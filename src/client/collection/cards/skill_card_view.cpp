@@ -39,11 +39,15 @@ void SkillCardView::InitForShop(const Common::SkillDefinition& definition) {
   auto player = CollectionLinks::Player();
   std::shared_ptr<Common::SkillInstance> shown = player ? player->SkillFromDefinition(definition) : nullptr;
   if (!shown) shown = Common::SkillInstance::CreateGenericSkillInstance(definition);
+  shopCard = true;
   InitReadOnly(shown, nullptr);
-  if (levelIconGO) levelIconGO->SetActive(false);
-  if (tagIcon) tagIcon->GetNode().SetActive(false);
   if (experienceBar) experienceBar->SetActive(true);
   SetQuantityBar(shown);
+}
+
+void SkillCardView::HideShopIcons() {
+  if (levelIconGO) levelIconGO->SetActive(false);
+  if (tagIcon) tagIcon->GetNode().SetActive(false);
 }
 
 void SkillCardView::UpdateUI(std::shared_ptr<Common::SkillInstance> skill) {
@@ -59,6 +63,7 @@ void SkillCardView::UpdateUI(std::shared_ptr<Common::SkillInstance> skill) {
   SetIcon(skillDef->Icon);
   if (auto rarity = skillInstance->Rarity(); rarity && !rarity->CardSmallBgSprite.empty())
     SetBackground(rarity->CardSmallBgSprite, true);
+  if (shopCard) HideShopIcons();
 }
 
 void SkillCardView::OnClick() {

@@ -21,6 +21,7 @@ class SkillCardView : public CardViewBase {
   void Init(std::shared_ptr<Common::SkillInstance> skill, bool showNotificationDot, ICardClickHandler* h);
   void Init(std::shared_ptr<Common::SkillInstance> skill, ICardClickHandler* h);
   void InitReadOnly(std::shared_ptr<Common::SkillInstance> skill, ICardClickHandler* h);
+  // A card the player may not own, as an item's shop card: no level and no class icon, also after a redraw.
   void InitForShop(const Common::SkillDefinition& definition);
   void UpdateUI(std::shared_ptr<Common::SkillInstance> skill);
   void OnClick();
@@ -37,6 +38,9 @@ class SkillCardView : public CardViewBase {
 
  private:
   void OnSkillUpdated(std::string_view name, Object* sender, const std::any& data);
+  void HideShopIcons();
+
+  bool shopCard = false;
 };
 
 class SkillCardViewSmall : public CardViewBase {
