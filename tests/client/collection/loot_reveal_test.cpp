@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/collection/cards/item_card_view.h"
+#include "client/collection/cards/skill_card_view.h"
 #include "client/collection/level_up/level_up_splash.h"
 #include "client/collection/loot/loot_cards.h"
 #include "client/collection/loot/loot_rewards.h"
@@ -112,7 +113,10 @@ TEST_F(LootRevealTest, CardsAreRevealedInOrderAndEachIsGrantedAsItAppears) {
   TapOn(1);
   ASSERT_EQ(player->Skills->size(), 1u);
   EXPECT_EQ((*player->Skills)[0]->Quantity(), 2) << "a new card keeps the granted count";
-  app.Step(30);
+  auto* skillView = popup.GetNode().FindDown<SkillCardView>();
+  ASSERT_NE(skillView, nullptr);
+  EXPECT_TRUE(app.WaitUntil([&] { return skillView->experienceMeter->CurrentValue() == 2; }, 180))
+      << "the owned count rises to 2, at " << skillView->experienceMeter->CurrentValue();
   app.SaveScreenshot("loot_reveal_skill");
 
   TapOn(0);
