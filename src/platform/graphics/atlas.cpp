@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <set>
 
 #include "base/log.h"
 
@@ -63,7 +65,7 @@ SpriteAtlas::Entry SpriteAtlas::Place(int width, int height) {
   for (const auto& page : pages)
     if (auto spot = Pack(page->Shelves, width, height)) return Entry{open = page.get(), *spot, width, height, frame, 0};
   auto& page = *pages.emplace_back(std::make_unique<Page>());
-  page.Pixels = std::make_unique<Texture>(kPageSize, kPageSize);
+  page.Pixels = spare ? std::move(spare) : std::make_unique<Texture>(kPageSize, kPageSize);
   open = &page;
   return Entry{&page, *Pack(page.Shelves, width, height), width, height, frame, 0};
 }
@@ -76,19 +78,20 @@ AtlasRegion SpriteAtlas::RegionOf(const Entry& entry) {
 }
 
 AtlasRegion SpriteAtlas::Find(const Picture& picture, double pixelWidth, double pixelHeight) {
-  Entry& entry = FindEntry(picture, pixelWidth, pixelHeight);
+  Entry& entry = FindEntry(picture, pixelWidth, pixelHeight, false);
   // Drawn, a preloaded raster is held by its draws: once its place is left it may go with the rest.
   entry.KeepUntil = 0;
   return RegionOf(entry);
 }
 
 AtlasRegion SpriteAtlas::Preload(const Picture& picture, double pixelWidth, double pixelHeight) {
-  Entry& entry = FindEntry(picture, pixelWidth, pixelHeight);
+  Entry& entry = FindEntry(picture, pixelWidth, pixelHeight, true);
   entry.KeepUntil = std::max(entry.KeepUntil, frame + kIdleFrames);
   return RegionOf(entry);
 }
 
-SpriteAtlas::Entry& SpriteAtlas::FindEntry(const Picture& picture, double pixelWidth, double pixelHeight) {
+SpriteAtlas::Entry& SpriteAtlas::FindEntry(const Picture& picture, double pixelWidth, double pixelHeight,
+                                           bool preloading) {
   int w = picture.IsVector() ? Quantise(pixelWidth) : 0;
   int h = picture.IsVector() ? Quantise(pixelHeight) : 0;
   Key key = KeyOf(picture, w, h);
@@ -97,14 +100,48 @@ SpriteAtlas::Entry& SpriteAtlas::FindEntry(const Picture& picture, double pixelW
     return found->second;
   }
 
+  // The other rasters of a vector picture: a preload is glad of any, as the picture is ready to draw, and a
+  // draw takes one a little larger than it asks, so that a sprite that grows and shrinks a little as it moves
+  // settles on its largest raster rather than making one for every step.
+  auto [first, last] = RastersOf(picture.Id());
+  Entry* nearest = nullptr;
+  for (auto it = first; it != last; ++it) {
+    if (!it->second.Holder) continue;
+    auto [id, width, height] = it->first;
+    bool fits = width >= std::get<1>(key) && height >= std::get<2>(key) && width * 4 <= std::get<1>(key) * 5 &&
+                height * 4 <= std::get<2>(key) * 5;
+    if ((preloading || fits) && (!nearest || it->second.Width < nearest->Width)) nearest = &it->second;
+  }
+  if (nearest) {
+    nearest->LastUsed = frame;
+    return *nearest;
+  }
+  // Drawn at a size of its own, the picture no longer needs the rasters preloaded for it and not drawn.
+  if (!preloading)
+    for (auto it = first; it != last; ++it)
+      if (it->second.KeepUntil != 0) it->second.KeepUntil = it->second.LastUsed = 0;
+
   Raster raster = picture.Rasterise(w, h);
   if (raster.Empty() || raster.Width > kPageSize - 4 || raster.Height > kPageSize - 4) {
     Log::Warning("The picture \"{}\" could not be rasterised at {}x{}", picture.Name(), w, h);
     return entries[key] = Entry{nullptr, {}, 0, 0, frame, 0};
   }
   Entry& entry = entries[key] = Place(raster.Width, raster.Height);
-  entry.Holder->Pixels->Update(entry.At.X, entry.At.Y, raster.Width, raster.Height, raster.Pixels, raster.RowLength);
+  Texture& page = *entry.Holder->Pixels;
+  page.Update(entry.At.X, entry.At.Y, raster.Width, raster.Height, raster.Pixels, raster.RowLength);
+  // The texel around it is clear, as filtering at its edge reads it: the room may have held another raster.
+  static const std::vector<uint8_t> clear(size_t(kPageSize) * 4);
+  int left = entry.At.X - 1, top = entry.At.Y - 1, right = entry.At.X + raster.Width,
+      bottom = entry.At.Y + raster.Height;
+  page.Update(left, top, right - left + 1, 1, clear.data());
+  page.Update(left, bottom, right - left + 1, 1, clear.data());
+  page.Update(left, entry.At.Y, 1, raster.Height, clear.data());
+  page.Update(right, entry.At.Y, 1, raster.Height, clear.data());
   return entry;
+}
+
+std::pair<SpriteAtlas::Entries::iterator, SpriteAtlas::Entries::iterator> SpriteAtlas::RastersOf(uint64_t picture) {
+  return {entries.lower_bound(Key{picture, 0, 0}), entries.upper_bound(Key{picture, INT_MAX, INT_MAX})};
 }
 
 const Texture& SpriteAtlas::White() {
@@ -116,14 +153,23 @@ const Texture& SpriteAtlas::White() {
 void SpriteAtlas::BeginFrame() { ++frame; }
 
 void SpriteAtlas::EndFrame() {
-  // The frame's regions have been drawn, and the next frame's are not queued yet: pages may go now.
+  // The frame's regions have been drawn, and the next frame's are not queued yet: rasters may go now.
+  // The driver may hold a deleted texture's storage until its queued work is flushed: a page let go is flushed
+  // at once, so that its memory is back before the next place asks for its own.
+  if (spare && frame > spareSince + kSpareFrames) {
+    spare.reset();
+    glFlush();
+  }
   if (pages.size() > size_t(kMaxPages))
     Clear();
   else if (bool requested = releaseAt != 0 && frame >= releaseAt; requested || frame % kTidyFrames == 0) {
     uint64_t idleFrames = requested ? kRecentFrames : kIdleFrames;
+    ReclaimShelves(idleFrames);
     // After a request, every page that can go goes; otherwise one at a time, so that no frame copies much.
+    size_t before = pages.size();
     while (pages.size() > 1 && ReleaseOnePage(idleFrames) && requested) {
     }
+    if (pages.size() < before) glFlush();
     if (requested) releaseAt = 0;
   }
 }
@@ -133,35 +179,46 @@ void SpriteAtlas::ReleaseUnused() {
   releaseAt = frame + 1;
 }
 
-bool SpriteAtlas::ReleaseOnePage(uint64_t idleFrames) {
-  auto idle = [this, idleFrames](const Entry& entry) {
-    return entry.LastUsed + idleFrames < frame && entry.KeepUntil < frame;
-  };
-  // The page with the least still in use, of those holding a raster gone idle.
-  struct Use {
-    long Area = 0;
-    bool HasIdle = false;
-  };
-  std::map<const Page*, Use> use;
-  for (const auto& [key, entry] : entries) {
-    if (!entry.Holder) continue;
-    Use& u = use[entry.Holder];
-    if (idle(entry))
-      u.HasIdle = true;
-    else
-      u.Area += long(entry.Width) * entry.Height;
-  }
-  Page* leaving = nullptr;
-  for (const auto& page : pages) {
-    const Use& u = use[page.get()];
-    if ((u.HasIdle || u.Area == 0) && (!leaving || u.Area < use[leaving].Area)) leaving = page.get();
-  }
-  if (!leaving) return false;
+bool SpriteAtlas::Idle(const Entry& entry, uint64_t idleFrames) const {
+  return entry.LastUsed + idleFrames < frame && entry.KeepUntil < frame;
+}
 
+void SpriteAtlas::ReclaimShelves(uint64_t idleFrames) {
+  // A shelf is known by its page and its top, a texel above the rasters on it.
+  std::set<std::pair<const Page*, int>> inUse;
+  for (const auto& [key, entry] : entries)
+    if (entry.Holder && !Idle(entry, idleFrames)) inUse.emplace(entry.Holder, entry.At.Y - 1);
+  std::erase_if(entries, [&inUse](const auto& item) {
+    const Entry& entry = item.second;
+    return entry.Holder && !inUse.contains({entry.Holder, entry.At.Y - 1});
+  });
+  for (const auto& page : pages) {
+    for (Shelf& shelf : page->Shelves)
+      if (!inUse.contains({page.get(), shelf.Y})) shelf.X = 0;
+    // An empty shelf at the page's foot goes, so that what comes next may take its height or another.
+    while (!page->Shelves.empty() && page->Shelves.back().X == 0) page->Shelves.pop_back();
+  }
+}
+
+bool SpriteAtlas::ReleaseOnePage(uint64_t idleFrames) {
+  // Any page whose rasters in use fit on the others may go, the one with the least in use first.
+  std::map<const Page*, long> inUse;
+  for (const auto& [key, entry] : entries)
+    if (entry.Holder && !Idle(entry, idleFrames)) inUse[entry.Holder] += long(entry.Width) * entry.Height;
+  std::vector<Page*> candidates;
+  for (const auto& page : pages) candidates.push_back(page.get());
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&inUse](const Page* a, const Page* b) { return inUse[a] < inUse[b]; });
+  for (Page* leaving : candidates)
+    if (MoveOffAndRelease(leaving, idleFrames)) return true;
+  return false;
+}
+
+bool SpriteAtlas::MoveOffAndRelease(Page* leaving, uint64_t idleFrames) {
   // Its rasters in use, tallest first, must all fit on the other pages as they are.
   std::vector<Entry*> moving;
   for (auto& [key, entry] : entries)
-    if (entry.Holder == leaving && !idle(entry)) moving.push_back(&entry);
+    if (entry.Holder == leaving && !Idle(entry, idleFrames)) moving.push_back(&entry);
   std::stable_sort(moving.begin(), moving.end(), [](Entry* a, Entry* b) { return a->Height > b->Height; });
   std::vector<std::vector<Shelf>> shelves;
   for (const auto& page : pages) shelves.push_back(page->Shelves);
@@ -182,6 +239,10 @@ bool SpriteAtlas::ReleaseOnePage(uint64_t idleFrames) {
     *moving[i] = moved[i];
   }
   std::erase_if(entries, [leaving](const auto& item) { return item.second.Holder == leaving; });
+  if (!spare) {
+    spare = std::move(leaving->Pixels);
+    spareSince = frame;
+  }
   std::erase_if(pages, [leaving](const std::unique_ptr<Page>& page) { return page.get() == leaving; });
   if (open == leaving) open = nullptr;
   return true;
@@ -201,6 +262,7 @@ void SpriteAtlas::Copy(const Entry& from, const Entry& to, unsigned& framebuffer
 void SpriteAtlas::Clear() {
   entries.clear();
   pages.clear();
+  spare.reset();
   open = nullptr;
 }
 

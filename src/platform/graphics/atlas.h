@@ -1,9 +1,11 @@
 // The sprite atlas: pictures rasterised at the size they are drawn, packed into shared pages so that many
 // sprites draw in one batch. A vector picture is rasterised again when it is drawn much larger or smaller,
 // in steps of about an eighth, so it stays sharp without a new raster every frame of a zoom; sizes that give
-// the same raster (a picture keeps its proportions) share it. Rasters that no frame has drawn for a while are
-// let go: a page whose rasters still in use fit on the other pages has them copied there and is released, so
-// the pictures of a place left behind give their memory back. A picture drawn again later is rasterised again.
+// the same raster (a picture keeps its proportions) share it, and a draw takes a raster up to a quarter larger
+// than it asks. Rasters that no frame has drawn for a while are let go: a shelf of them is emptied for new
+// rasters, and a page whose rasters still in use fit on the other pages has them copied there and is released,
+// so the pictures of a place left behind give their memory back; the next page wanted takes its texture if
+// that comes soon. A picture drawn again later is rasterised again.
 #pragma once
 
 #include <map>
@@ -36,6 +38,9 @@ class SpriteAtlas {
   // is destroyed in the frame that asks, and has stopped drawing by then. That is before the next update, so
   // the next place's preloads take the room the last one gave back rather than pages of their own.
   static constexpr uint64_t kRecentFrames = 0;
+  // Frames a released page's texture waits for the next page wanted: about as long as the next place takes to
+  // load its pictures.
+  static constexpr uint64_t kSpareFrames = 90;
 
   SpriteAtlas() = default;
   ~SpriteAtlas();
@@ -86,21 +91,31 @@ class SpriteAtlas {
   static int Quantise(double pixels);
   static Key KeyOf(const Picture& picture, int width, int height);
   static std::optional<Spot> Pack(std::vector<Shelf>& shelves, int width, int height);
-  Entry& FindEntry(const Picture& picture, double pixelWidth, double pixelHeight);
+  using Entries = std::map<Key, Entry>;
+  Entry& FindEntry(const Picture& picture, double pixelWidth, double pixelHeight, bool preloading);
+  std::pair<Entries::iterator, Entries::iterator> RastersOf(uint64_t picture);
   Entry Place(int width, int height);
   AtlasRegion RegionOf(const Entry& entry);
-  // Releases the page with the least in use among those holding rasters idle for `idleFrames`, when what it
-  // still uses fits on the other pages; false when no page could go.
+  bool Idle(const Entry& entry, uint64_t idleFrames) const;
+  // Empties every shelf whose rasters have all been idle for `idleFrames`, so that new rasters take its room.
+  void ReclaimShelves(uint64_t idleFrames);
+  // Releases the page with the least in use of those whose rasters in use (drawn within `idleFrames`) fit on
+  // the other pages, where they are copied. False when no page could go.
   bool ReleaseOnePage(uint64_t idleFrames);
+  bool MoveOffAndRelease(Page* leaving, uint64_t idleFrames);
   static void Copy(const Entry& from, const Entry& to, unsigned& framebuffer);
 
   std::vector<std::unique_ptr<Page>> pages;
   Page* open = nullptr;  // the page that took the last raster, tried first for the next
   std::unique_ptr<Texture> white;
-  std::map<Key, Entry> entries;
+  Entries entries;
   uint64_t frame = 0;
   uint64_t releaseAt = 0;        // the frame that lets go of what ReleaseUnused asked for; 0 for none
   unsigned copyFramebuffer = 0;  // reads a page being released, made when first needed
+  // A released page's texture, kept a while for the next page wanted, so that the next place's rasters take
+  // it rather than storage of their own.
+  std::unique_ptr<Texture> spare;
+  uint64_t spareSince = 0;
 };
 
 }  // namespace Orrindel::Platform

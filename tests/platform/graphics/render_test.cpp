@@ -380,7 +380,7 @@ TEST_F(RenderTest, ReleasingUnusedRastersLetsAPageGoWhoseRastersInUseAreCopiedTo
 
 TEST_F(RenderTest, APreloadedRasterOnceDrawnGoesWithThePlaceThatDrewIt) {
   SpriteAtlas& atlas = app.App().GetRenderer().Atlas();
-  atlas.Find(*Box(2000, 1500), 2000, 1500);
+  AtlasRegion first = atlas.Find(*Box(2000, 1500), 2000, 1500);
   Place("red", {-60, 0, 0});
   app.Step();
   auto backdrop = Box(2000, 1500);
@@ -394,8 +394,29 @@ TEST_F(RenderTest, APreloadedRasterOnceDrawnGoesWithThePlaceThatDrewIt) {
   app.Step();
   ASSERT_EQ(atlas.PageCount(), 1u);
   EXPECT_PIXEL(100, 120, {255, 0, 0});
-  atlas.Find(*backdrop, 2000, 1500);
-  EXPECT_EQ(atlas.PageCount(), 2u) << "the raster drawn and then left was kept on its page";
+  // Let go too, the first raster, which nothing drew again, left its room to the next.
+  AtlasRegion again = atlas.Find(*backdrop, 2000, 1500);
+  EXPECT_EQ(again.Page, first.Page) << "the raster drawn and then left was kept on its page";
+  EXPECT_EQ(atlas.PageCount(), 1u);
+}
+
+TEST_F(RenderTest, APictureKeepsToTheRastersItHasWhereTheyServe) {
+  SpriteAtlas atlas;
+  auto sprite = Box(200, 100);
+  AtlasRegion drawn = atlas.Find(*sprite, 160, 80);
+  struct Case {
+    const char* What;
+    double Width, Height;
+    bool Preload, SameRaster;
+  };
+  for (const Case& c :
+       {Case{"a preload takes the raster drawn, not one at the picture's own size", 200, 100, true, true},
+        Case{"a draw a little smaller takes the larger raster", 136, 68, false, true},
+        Case{"a draw much smaller has its own", 96, 48, false, false},
+        Case{"a draw larger has its own", 200, 100, false, false}}) {
+    AtlasRegion region = c.Preload ? atlas.Preload(*sprite, c.Width, c.Height) : atlas.Find(*sprite, c.Width, c.Height);
+    EXPECT_EQ(region.U0 == drawn.U0 && region.V0 == drawn.V0 && region.U1 == drawn.U1, c.SameRaster) << c.What;
+  }
 }
 
 // Two coverage texels, full and a quarter, across a 100 x 50 rectangle in the label orange.
