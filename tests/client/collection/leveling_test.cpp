@@ -1,9 +1,6 @@
 // Leveling an item card and a skill card, and choosing a trainer, by taps against the local server.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "base/numbers.h"
 #include "client/collection/cards/card_view_full_base.h"
 #include "client/collection/inventory/item_info_overlay.h"
 #include "client/collection/leveling/card_leveling_overlay.h"
@@ -12,13 +9,11 @@
 #include "client/collection/trainers/trainer_selection_overlay.h"
 #include "client/framework/utils/text_utils.h"
 #include "client/net/store_records.h"
-#include "common/data/character_definition.h"
 #include "common/data/skill_class.h"
 #include "common/data/trainer_definition.h"
 #include "common/data/tuning.h"
 #include "common/data/vendor_product.h"
 #include "common/player/quest_events.h"
-#include "common/simulation/stat.h"
 #include "platform/ui/ui_rect.h"
 #include "shop_fixture.h"
 
@@ -154,26 +149,6 @@ TEST_F(LevelingTest, ASkillCardLevelsUpInPlaceAndKeepsItsSlot) {
   EXPECT_EQ(CardLevel(overlay), "2") << "the overlay's card still shows the old level";
   EXPECT_EQ(fireball->EquippedSlot, 2);
   EXPECT_EQ(OfDefinition(*ServerRecord()->Skills, "fireball")->Level, 2);
-}
-
-TEST_F(LevelingTest, TheTrainersAttackAndHealthReadAsWholeNumbersAsTheOtherCardsStats) {
-  // At level 3 the tuning's level curve gives the mage's trainer fractional figures.
-  player->SetLevel(3);
-  auto mage = Common::Tuning::TryGetDefById(Common::Tuning::CurrentTuning()->SkillClasses, std::string("mage"));
-  ASSERT_TRUE(mage);
-  auto character = mage->Trainer()->ForLevel(3);
-  auto stat = [&](Common::Stat wanted) {
-    for (const auto& modifier : character->StatsForLevel(3))
-      if (modifier->Stat() == wanted) return modifier->Value();
-    return -1.0;
-  };
-  double damage = stat(Common::Stat::Damage), health = stat(Common::Stat::Health);
-  ASSERT_NE(damage, std::floor(damage)) << "the case needs a fractional attack";
-  auto& overlay = ui->SpawnOverlay<TrainerSelectionOverlay>(TrainerSelectionOverlay::Template);
-  overlay.Init(mage);
-  EXPECT_EQ(overlay.attackLabel->Text, NumberExtensions::ToUIString(RoundToInt<int>(damage))) << "of " << damage;
-  EXPECT_EQ(overlay.defenseLabel->Text, NumberExtensions::ToUIString(RoundToInt<int>(health))) << "of " << health;
-  EXPECT_EQ(overlay.attackLabel->Text.find('.'), std::string::npos);
 }
 
 TEST_F(LevelingTest, TheTrainerIsChosenOnceTheServerAgrees) {

@@ -1,5 +1,7 @@
 #include "client/collection/trainers/trainer_selection_overlay.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -9,7 +11,6 @@
 #include "client/collection/collection_links.h"
 #include "client/framework/utils/engine_utils.h"
 #include "client/framework/utils/scene_object_utils.h"
-#include "client/framework/utils/text_utils.h"
 #include "client/net/server_request_manager.h"
 #include "client/net/session_records.h"
 #include "common/data/character_definition.h"
@@ -33,9 +34,8 @@ std::optional<double> FirstStat(const Common::CharacterDefinition& character, in
   return std::nullopt;
 }
 
-// A stat as the other cards show theirs: the tuning's curves give fractions (85.722 at some level), a player reads
-// whole numbers, rounded half to even.
-std::string StatText(double value) { return NumberExtensions::ToUIString(RoundToInt<long long>(value)); }
+// "General" form with up to 15 significant digits: 12.5, 300.
+std::string GeneralNumber(double value) { return fmt::format("{:.15g}", value); }
 
 }  // namespace
 
@@ -62,9 +62,9 @@ void TrainerSelectionOverlay::Init(std::shared_ptr<Common::SkillClass> newClass)
 
   if (character) {
     if (auto damage = FirstStat(*character, level, Common::Stat::Damage); damage && attackLabel)
-      attackLabel->SetText(StatText(*damage));
+      attackLabel->SetText(GeneralNumber(*damage));
     if (auto health = FirstStat(*character, level, Common::Stat::Health); health && defenseLabel)
-      defenseLabel->SetText(StatText(*health));
+      defenseLabel->SetText(GeneralNumber(*health));
     double slowest = std::numeric_limits<double>::infinity(), fastest = -slowest;
     if (auto tuning = Common::Tuning::CurrentTuning(); tuning && tuning->TrainerDefinitions)
       for (const auto& [id, each] : *tuning->TrainerDefinitions) {
