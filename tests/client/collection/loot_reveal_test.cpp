@@ -58,9 +58,9 @@ class LootRevealTest : public CollectionFixture {
   }
 
   RewardsPopup& Open(const RewardsPopup::LootList& loot, std::function<void()> done,
-                     std::shared_ptr<Common::ChestVisualSet> chest = nullptr) {
+                     const std::shared_ptr<Common::ChestVisualSet>& chest = nullptr) {
     auto& popup = ui->SpawnPopup<RewardsPopup>(RewardsPopup::Template, true);
-    popup.Init("Victory Chest", std::move(chest), loot, std::move(done));
+    popup.Init("Victory Chest", chest, loot, std::move(done));
     handle = Platform::HandleOf(&popup);
     app.Step();
     return popup;
