@@ -154,8 +154,8 @@ void SpriteAtlas::BeginFrame() { ++frame; }
 
 void SpriteAtlas::EndFrame() {
   // The frame's regions have been drawn, and the next frame's are not queued yet: rasters may go now.
-  // The driver may hold a deleted texture's storage until its queued work is flushed: a page let go is flushed
-  // at once, so that its memory is back before the next place asks for its own.
+  // A deleted texture's storage may stay with the driver until its queued work is flushed, so a page let go is
+  // flushed at once; even so, some drivers give it back only frames later.
   if (spare && frame > spareSince + kSpareFrames) {
     spare.reset();
     glFlush();
