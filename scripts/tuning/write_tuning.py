@@ -841,13 +841,23 @@ for a in range(4):
                        "rarity": rarity, "visualSet": f"vs_{rarity}"})
         # A table is sold for gems alone: a price in both currencies shows one and checks the other.
         tables.append({"Id": cid, "GemCost": cost * m, "GoldCost": 0, "visualSet": f"vs_{rarity}"})
-        contains = [{"rarity": "common", "Quantity": max(1, cards * m * 6 // 10)},
-                    {"rarity": "uncommon", "Quantity": max(1, cards * m * 3 // 10)}]
+        # What the server rolls from a summary: its guaranteed cards, the least numbers it names, commons up to
+        # its count, and one more card for each extra-card chance that comes up. The guaranteed lines add up to
+        # the count; a chest of rare or epic rarity promises one card of it; and "Chance of" lists the very
+        # cards that the extra-card chances may add, so the preview promises nothing that cannot come.
+        count = cards * m
+        uncommon = max(1, count * 3 // 10)
+        at_least = [{"rarity": rarity, "Quantity": 1}] if rarity in ("rare", "epic") else []
+        contains = [{"rarity": "common", "Quantity": count - uncommon - len(at_least)},
+                    {"rarity": "uncommon", "Quantity": uncommon}]
+        extra = [{"rarity": "rare", "Chance": 0.125}]
+        if kind in ("prize", "rare", "epic"):
+            extra.append({"rarity": "epic", "Chance": 0.25 if kind == "epic" else 0.05})
         summaries.append({"Id": cid, "Name": shown, "Arena": a,
-                          "GoldMin": gold * m, "GoldMax": gold * m * 2, "CardsQuantity": cards * m,
-                          "Contains": contains, "AtLeast": [{"rarity": rarity, "Quantity": 1}],
-                          "ChanceOf": [{"rarity": "epic", "Quantity": 1 if kind in ("prize", "epic") else 0}],
-                          "ExtraCard": [{"rarity": "rare", "Chance": 0.125}]})
+                          "GoldMin": gold * m, "GoldMax": gold * m * 2, "CardsQuantity": count,
+                          "Contains": contains, "AtLeast": at_least,
+                          "ChanceOf": [{"rarity": e["rarity"], "Quantity": 1} for e in extra],
+                          "ExtraCard": extra})
 for bag, vs in [("gold", "vs_gold"), ("gems", "vs_gems")]:
     chests.append({"Id": f"bag_{bag}", "Name": f"Bag of {bag.capitalize()}", "Description": f"A bag of {bag}.",
                    bag: {"Chance": 1, "Min": 100 if bag == "gold" else 10, "Max": 500 if bag == "gold" else 50},

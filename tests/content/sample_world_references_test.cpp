@@ -247,6 +247,26 @@ TEST_F(SampleWorldTuning, ChestsShopAndRewardsResolve) {
     for (const auto& contents : summary->ChanceOf) EXPECT_NE(contents.Rarity(), nullptr) << id;
     for (const auto& extra : summary->ExtraCard) EXPECT_NE(extra.Rarity(), nullptr) << id;
   }
+}
+
+// The chest preview shows a summary as it stands, so the sample world's summaries say what the server rolls: no
+// line of no cards, guaranteed lines that add up to the chest's count, and a "Chance of" line for exactly each
+// extra card that has a chance.
+TEST_F(SampleWorldTuning, ChestSummariesPromiseWhatAChestCanGive) {
+  for (const auto& [id, summary] : *tuning->ChestTableSummaries) {
+    int guaranteed = 0;
+    for (const auto* list : {&summary->Contains, &summary->AtLeast, &summary->ChanceOf})
+      for (const auto& contents : *list) {
+        EXPECT_GT(contents.Quantity, 0) << id << ": a line of no " << contents.rarity.value_or("?");
+        if (list != &summary->ChanceOf) guaranteed += contents.Quantity;
+      }
+    EXPECT_EQ(guaranteed, summary->CardsQuantity) << id;
+    std::vector<std::string> chances, extras;
+    for (const auto& contents : summary->ChanceOf) chances.push_back(contents.rarity.value_or(""));
+    for (const auto& extra : summary->ExtraCard)
+      if (extra.Chance > 0) extras.push_back(extra.rarity.value_or(""));
+    EXPECT_EQ(chances, extras) << id;
+  }
   for (const auto& [id, reward] : *tuning->TimedRewards)
     for (int arena = -1; arena < static_cast<int>(tuning->ArenaDefinitions->size()); ++arena) {
       EXPECT_NE(reward->ChestTableForArena(arena), nullptr) << id << " arena " << arena;

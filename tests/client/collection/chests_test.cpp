@@ -78,7 +78,9 @@ TEST_F(ChestsTest, ThePreviewListsTheChestsContentsAndItsPrice) {
   for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(popup.contentsGOs[i]->ActiveSelf()) << i;
   EXPECT_EQ(popup.contentsLabels[1]->Text, "Contains at Least:");
   EXPECT_EQ(popup.contentsContainers[0]->FindAllDown<ChestContentsPreviewEntry>(true).size(), 2u);
-  EXPECT_EQ(popup.oddsTipBalloonGuaranteedLabel->Text, "4 Common\n2 Uncommon\n1 Rare\n");
+  EXPECT_EQ(popup.contentsContainers[2]->FindAllDown<ChestContentsPreviewEntry>(true).size(), 2u)
+      << "a rare and an epic may come as extra cards";
+  EXPECT_EQ(popup.oddsTipBalloonGuaranteedLabel->Text, "5 Common\n2 Uncommon\n1 Rare\n");
   EXPECT_EQ(popup.oddsTipBalloonExtraCardLabel->Text.rfind("Rare: 12.5", 0), 0u)
       << popup.oddsTipBalloonExtraCardLabel->Text;
   EXPECT_EQ(popup.buttonLabel->Colour, ChestPreviewPopup::InsufficientColour) << "50 gems held of 60";
