@@ -126,8 +126,14 @@ def small_icons():
   # the kinds of item, for slot tags
   tile('slot_icon_head', lambda s: (s.path('M14 40 Q12 14 32 12 Q52 14 50 40 Q32 34 14 40 Z', fill=P['wood'], sw=3),
                                     s.path('M12 40 Q32 32 52 40 L50 46 Q32 40 14 46 Z', fill=P['wood_lo'], sw=3)))
-  tile('slot_icon_shoulders', lambda s: [s.path('M%d 40 Q%d 20 %d 20 Q%d 20 %d 36 Q%d 34 %d 40 Z' % (x - 14, x - 14, x, x + 14, x + 14, x, x - 14),
-                                                fill=P['wood'], sw=3) for x in (20, 44)])
+  def glove(s):
+    # The gloves slot (kept under the name of the shoulders in the data): the item icons' glove, made small.
+    s.open('translate(8.2 9.7) scale(0.36)')
+    s.path('M40 112 V82 Q30 70 32 50 Q34 38 42 40 L46 58 V26 Q46 18 53 18 Q60 18 60 26 V52 V20 Q60 12 67 12 Q74 12 74 20 V52 '
+           'V24 Q74 16 81 16 Q88 16 88 24 V58 V36 Q88 30 94 30 Q100 30 100 38 V74 Q100 92 88 100 V112 Z', fill=P['wood'], sw=8)
+    s.path(rr(36, 96, 56, 20, 6), fill=P['wood_lo'], sw=8)
+    s.close()
+  tile('slot_icon_shoulders', glove)
   tile('slot_icon_chest', lambda s: s.path('M20 14 L26 18 Q32 22 38 18 L44 14 L54 22 L48 32 L44 30 V52 H20 V30 L16 32 L10 22 Z', fill=P['wood'], sw=3))
   tile('slot_icon_feet', lambda s: s.path('M22 14 H36 V38 Q50 40 50 48 V52 H20 Z', fill=P['wood'], sw=3))
   tile('slot_icon_main_hand', lambda s: (s.path('M32 8 L37 14 V42 H27 V14 Z', fill='#e8f0f6', sw=3), s.path(rr(20, 40, 24, 6, 2), fill=P['gold'], sw=2.5),

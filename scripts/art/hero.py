@@ -125,16 +125,17 @@ def helmet(r):
     s.circle(34, 17, 3.5, fill=m['g'], sw=1.5)
   return draw
 
-def shoulder(r):
+def glove(r):
+  # Worn over the hand: leather up to the uncommon, a plated gauntlet above it, with its cuff at the wrist.
   m = MAT[r]
-  metal = r not in ('common', 'starter')
+  metal = r in ('rare', 'epic')
   def draw(s, w, h):
     top = lighten(m['m'], 0.35) if metal else lighten(m['c'], 0.25)
     bot = m['ml'] if metal else m['cl']
-    s.path('M2 18 Q0 2 14 2 Q28 2 28 18 Q14 14 2 18 Z', fill=s.lin([top, bot]), sw=SW)
-    s.path('M3 18 Q14 14 27 18 L26 22 Q14 18 4 22 Z', fill=darken(bot, 0.2), sw=1.6)
-    if r in ('rare', 'epic', 'uncommon'): s.circle(14, 9, 3, fill=m['g'], sw=1.4)
-    s.path('M8 6 Q12 4 16 4', stroke='#ffffff', sw=1.6, op=0.5)
+    s.circle(8, 9, 6.5, fill=s.lin([top, bot]), sw=SW)
+    s.path(rr(2, 1, 12, 5, 2), fill=s.lin([lighten(bot, 0.15), darken(bot, 0.25)]), sw=1.6)
+    if r in ('rare', 'epic', 'uncommon'): s.circle(8, 3.5, 1.6, fill=m['g'], sw=1)
+    s.path('M11 7 Q13 9 12 12', stroke='#ffffff', sw=1, op=0.5)
   return draw
 
 def armor(r):
@@ -280,17 +281,17 @@ def build():
     {'name': 'hand_front', 'parent': 'arm_front', 'y': -27},
   ]
   order = [('arm_back', 'arm_back', 'arm'), ('hand_back', 'hand_back', 'hand'), ('offhand', 'hand_back', None),
-           ('shoulder_back', 'arm_back', None), ('leg_back', 'leg_back', 'leg'), ('boot_back', 'leg_back', 'boot'),
+           ('leg_back', 'leg_back', 'leg'), ('boot_back', 'leg_back', 'boot'),
            ('leg_front', 'leg_front', 'leg'), ('boot_front', 'leg_front', 'boot'), ('body', 'body', 'body'),
            ('armor', 'body', None), ('head', 'head', 'head'), ('face', 'head', 'face'), ('beard', 'head', None), ('hair', 'head', 'hair'),
-           ('helmet', 'head', None), ('arm_front', 'arm_front', 'arm'), ('shoulder_front', 'arm_front', None),
+           ('helmet', 'head', None), ('arm_front', 'arm_front', 'arm'),
            ('weapon', 'hand_front', None), ('hand_front', 'hand_front', 'hand')]
   slots = [dict({'name': n, 'bone': b}, **({'attachment': a} if a else {})) for n, b, a in order]
   # slots whose attachment an equipment skin fills are given their attachment name by the setup pose too, so that
   # a skin only needs pictures: empty where the worn skins have none.
   for sl in slots:
-    if sl['name'] in ('offhand', 'shoulder_back', 'shoulder_front', 'armor', 'helmet', 'weapon', 'beard'):
-      sl['attachment'] = sl['name'] if sl['name'] not in ('shoulder_back', 'shoulder_front') else 'shoulder'
+    if sl['name'] in ('offhand', 'armor', 'helmet', 'weapon', 'beard'):
+      sl['attachment'] = sl['name']
 
   img = {}
   img['head'] = part(R, 'head', 74, 67, head, design=(62, 56))
@@ -330,12 +331,13 @@ def build():
   for r in RARS + ['starter']:
     tag = r if r != 'starter' else 'starter_red'
     hi = part(R, 'helmet_' + tag, 82, 65, helmet(r), design=(68, 54))
-    sh = part(R, 'shoulder_' + tag, 32, 26, shoulder(r), design=(30, 24))
+    gl = part(R, 'glove_' + tag, 18, 18, glove(r), design=(16, 16))
     ar = part(R, 'armor_' + tag, 53, 44, armor(r), design=(46, 46))
     bo = part(R, 'boot_' + tag, 32, 18, boot(r), design=(30, 18))
     skins['head_' + tag] = {'helmet': {'helmet': pic(hi, 3, 48, 82, 65)}}
-    skins['shoulders_' + tag] = {'shoulder_front': {'shoulder': pic(sh, 0, -1, 32, 26)},
-                                 'shoulder_back': {'shoulder': pic(sh, 0, -1, 32, 26)}}
+    # The data's shoulders slot is the gloves slot: its pieces cover the hands.
+    skins['shoulders_' + tag] = {'hand_front': {'hand': pic(gl, 0, 0, 18, 18)},
+                                 'hand_back': {'hand': pic(gl, 0, 0, 18, 18)}}
     skins['chest_' + tag] = {'armor': {'armor': pic(ar, 0, 19, 53, 44)}}
     skins['feet_' + tag] = {'boot_front': {'boot': pic(bo, 5, -33, 32, 18)}, 'boot_back': {'boot': pic(bo, 5, -33, 32, 18)}}
   for r in RARS + ['simple']:
@@ -370,8 +372,8 @@ def build():
          'animations': animations()}
   write_rig(R, doc)
 
-ALL_SLOTS = ['arm_back', 'hand_back', 'offhand', 'shoulder_back', 'leg_back', 'boot_back', 'leg_front', 'boot_front', 'body', 'beard',
-             'armor', 'head', 'face', 'hair', 'helmet', 'arm_front', 'shoulder_front', 'weapon', 'hand_front']
+ALL_SLOTS = ['arm_back', 'hand_back', 'offhand', 'leg_back', 'boot_back', 'leg_front', 'boot_front', 'body', 'beard',
+             'armor', 'head', 'face', 'hair', 'helmet', 'arm_front', 'weapon', 'hand_front']
 
 def both(*timelines):
   out = {}

@@ -103,25 +103,37 @@ def helmet(s, m, r):
   s.path('M36 40 Q46 30 56 28', stroke='#ffffff', sw=4, op=0.5)
   for x in (32, 96): s.circle(x, 84, 3.5, fill=m['m'], sw=2)
 
-def pauldrons(s, m, r):
-  for sx in (1, -1):
-    s.open('' if sx == 1 else 'translate(128 0) scale(-1 1)')
-    metal = r not in ('common', 'starter')
-    top = lighten(m['m'], 0.3) if metal else lighten(m['c'], 0.25)
-    bot = m['ml'] if metal else m['cl']
-    s.path('M12 70 Q10 36 40 32 Q60 32 62 52 L58 84 Q36 70 12 70 Z', fill=s.lin([top, bot]), sw=4)
-    s.path('M14 76 Q36 74 58 90 L54 100 Q34 86 16 88 Z', fill=s.lin([lighten(bot, 0.2), darken(bot, 0.3)]), sw=4)
-    s.path('M24 44 Q34 38 46 38', stroke='#ffffff', sw=4, op=0.45)
-    if r in ('rare', 'epic'): gem(s, 38, 56, 7, m)
-    elif r == 'uncommon': s.circle(38, 56, 5, fill=m['g'], sw=3)
-    s.close()
-
-def glove(s, m):
+def glove(s, m, r='starter'):
+  # Leather gloves up to the uncommon; plated gauntlets with knuckle guards above them.
+  metal = r in ('rare', 'epic')
+  top = lighten(m['m'], 0.3) if metal else lighten(m['c'], 0.3)
+  bot = m['ml'] if metal else m['cl']
   s.path('M40 112 V82 Q30 70 32 50 Q34 38 42 40 L46 58 V26 Q46 18 53 18 Q60 18 60 26 V52 V20 Q60 12 67 12 Q74 12 74 20 V52 '
          'V24 Q74 16 81 16 Q88 16 88 24 V58 V36 Q88 30 94 30 Q100 30 100 38 V74 Q100 92 88 100 V112 Z',
-         fill=s.lin([lighten(m['c'], 0.3), m['cl']]), sw=4)
-  s.path(rr(36, 96, 56, 20, 6), fill=s.lin([lighten(m['m'], 0.2), m['ml']]), sw=4)
+         fill=s.lin([top, bot]), sw=4)
+  if metal:
+    for x, y, w in ((47, 32, 12), (61, 26, 12), (75, 30, 12), (89, 44, 10)):
+      s.path(rr(x, y, w, 6, 2.5), fill=darken(bot, 0.15), sw=2.5)
+    s.path(rr(44, 60, 56, 14, 5), fill=s.lin([lighten(m['m'], 0.4), m['ml']]), sw=3.5)
+  if r == 'starter':
+    s.path(rr(36, 96, 56, 20, 6), fill=s.lin([lighten(m['m'], 0.2), m['ml']]), sw=4)
+  else:
+    cuff = s.lin([lighten(m['m'], 0.2), m['ml']]) if metal else s.lin([lighten(m['cl'], 0.25), darken(m['cl'], 0.2)])
+    s.path(rr(34, 92, 60, 24, 7), fill=cuff, sw=4)
+    if r in ('rare', 'epic'): gem(s, 64, 104, 8, m)
+    elif r == 'uncommon': s.circle(64, 104, 5, fill=m['g'], sw=3)
   s.path('M52 28 V44 M67 22 V40', stroke='#ffffff', sw=3, op=0.4)
+
+def fist(s):
+  # The bare hands that fight when no weapon is worn: a clenched fist over a wrapped wrist.
+  skin = s.lin([lighten(P['skin'], 0.2), P['skin_lo']])
+  s.path(rr(42, 90, 44, 28, 6), fill=s.lin(['#efe2c4', '#b8a27a']), sw=4)
+  s.path('M50 96 L78 110 M50 108 L70 118', stroke='#8c7850', sw=2.5, op=0.7)
+  s.path(rr(30, 42, 68, 56, 18), fill=skin, sw=4)
+  for i in range(4):
+    s.path(rr(31 + i * 16.5, 30, 17, 30, 8.5), fill=skin, sw=4)
+  s.path('M30 74 Q30 62 44 62 H76 Q86 62 86 72 Q86 82 76 82 H46 Q32 82 30 74 Z', fill=skin, sw=4)
+  s.path('M40 36 Q44 32 48 34', stroke='#ffffff', sw=3, op=0.5)
 
 def chestplate(s, m, r):
   metal = r not in ('common', 'starter')
@@ -160,13 +172,14 @@ def items():
     m = MAT[r]
     for w, fn in WEAPONS.items():
       s = Svg(128, 128); icon_bg(s, r); fn(s, m); s.save('icons/icon_weapon_%s_%s' % (w, r))
-    for slot, fn in (('head', helmet), ('shoulders', pauldrons), ('chest', chestplate), ('feet', boots)):
+    for slot, fn in (('head', helmet), ('shoulders', glove), ('chest', chestplate), ('feet', boots)):
       s = Svg(128, 128); icon_bg(s, r); fn(s, m, r); s.save('icons/icon_armor_%s_%s' % (slot, r))
   m = MAT['starter']
   for name, fn in (('swordshield', sword), ('hammer', hammer), ('staff', staff), ('dagger', daggers)):
     s = Svg(128, 128); icon_bg(s, 'common'); fn(s, MAT['common'], wooden=True)
     s.save('icons/icon_weapon_simple_wooden_%s_1' % name)
   s = Svg(128, 128); icon_bg(s, 'common'); bow(s, MAT['common'], wooden=True); s.save('icons/icon_weapon_simple_bow_1')
+  s = Svg(128, 128); icon_bg(s, 'common'); fist(s); s.save('icons/icon_weapon_fists')
   for name, fn in (('head', lambda s: helmet(s, m, 'starter')), ('body', lambda s: chestplate(s, m, 'starter')),
                    ('boot', lambda s: boots(s, m, 'starter')), ('hand', lambda s: glove(s, m))):
     s = Svg(128, 128); icon_bg(s, 'common'); fn(s); s.save('icons/icon_armor_common_starter_red_%s' % name)

@@ -163,7 +163,7 @@ sheets["Projectiles"] = keyed([
 # ---- Item types and visuals ----
 item_types = [{"Id": f"type_{w}", "Name": w.capitalize(), "RewardIcon": f"icon_weapon_{w}_common",
                "MapIcon": "slot_icon_main_hand", "ItemStateTrackingType": 0} for w in WEAPONS]
-item_types += [{"Id": f"type_{a}", "Name": a.capitalize(), "RewardIcon": f"icon_armor_{a}_common",
+item_types += [{"Id": f"type_{a}", "Name": "Gloves" if a == "shoulders" else a.capitalize(), "RewardIcon": f"icon_armor_{a}_common",
                 "MapIcon": f"slot_icon_{a}", "ItemStateTrackingType": 0} for a in ARMOR]
 item_types += [{"Id": "type_pet", "Name": "Pet", "RewardIcon": "portrait_fox", "MapIcon": "portrait_fox",
                 "ItemStateTrackingType": 0}]
@@ -175,7 +175,9 @@ W_NAMES = {"sword": ["Iron Sword", "Knight's Blade", "Runed Sabre", "Sunforged S
            "staff": ["Oak Staff", "Crystal Staff", "Stormcaller", "Staff of Embers"],
            "hammer": ["Mallet", "War Hammer", "Thunder Maul", "Mountain Breaker"],
            "daggers": ["Twin Knives", "Fang Daggers", "Shadow Blades", "Viper's Kiss"]}
-A_NAMES = {"head": "Helm", "shoulders": "Pauldrons", "chest": "Chestplate", "feet": "Boots"}
+# The shoulders slot of the data is the interface's gloves slot: its pieces are gloves, plated from the rare on.
+A_NAMES = {"head": "Helm", "shoulders": "Gloves", "chest": "Chestplate", "feet": "Boots"}
+A_PLATED = {"shoulders": "Gauntlets"}
 A_PREFIX = ["Leather", "Scout's", "Knight's", "Dragonscale"]
 SLOT = {"head": "Head", "shoulders": "Shoulders", "chest": "Chest", "feet": "Feet"}
 RANGE = {"sword": "Melee", "bow": "Ranged", "staff": "Ranged", "hammer": "Melee", "daggers": "Melee"}
@@ -221,7 +223,8 @@ for w in WEAPONS:
 for a in ARMOR:
     for i, r in enumerate(RARITIES):
         iid = f"armor_{a}_{r}"
-        visuals.append({"Id": f"vis_{iid}", "Name": f"{A_PREFIX[i]} {A_NAMES[a]}", "SkinId": f"{a}_{r}",
+        piece = A_PLATED.get(a, A_NAMES[a]) if i >= 2 else A_NAMES[a]
+        visuals.append({"Id": f"vis_{iid}", "Name": f"{A_PREFIX[i]} {piece}", "SkinId": f"{a}_{r}",
                         "Icon": f"icon_armor_{a}_{r}", "TypeIcon": f"slot_icon_{a}"})
         m = [1, 1.6, 2.5, 4][i]
         ranges = [stat("Health", round(60 * m), round(180 * m))]
@@ -243,7 +246,7 @@ for a in ARMOR:
         items.append(row)
 
 # Starter gear: fists, the simple weapons and the red starter armour.
-weapon_visual("vis_fists", "Fists", "sword", "", "icon_weapon_simple_wooden_swordshield_1")
+weapon_visual("vis_fists", "Fists", "sword", "", "icon_weapon_fists")
 items.insert(0, {"Id": "fists", "BaseId": "fists", "visualsId": "vis_fists", "rarity": "common", "Slot": "MainHand",
                  "Range": "Melee", "Tags": ["fists"], "type": "type_sword", "Locked": True,
                  "StatRanges": [stat("Damage", 8, 8, "flat"), stat("AttackSpeed", 100, 100, "flat")],
@@ -263,9 +266,11 @@ for w in WEAPONS:
                   "Evolutions": [{"definitionId": f"weapon_{w}_uncommon", "recipeId": "evolve_common"}],
                   "levelToEvolve": 5, "dismantleTable": "dismantle_common", "DismantleGold": 5})
 STARTER_ICON = {"head": "head", "shoulders": "hand", "chest": "body", "feet": "boot"}
+# The red starter pieces are cloth: a cap and a tunic, drawn so on their icons and on the hero.
+STARTER_NAME = {"head": "Red Cap", "shoulders": "Red Gloves", "chest": "Red Tunic", "feet": "Red Boots"}
 for a in ARMOR:
     iid = "item_starter_pvp_body_1" if a == "chest" else f"item_starter_pvp_{a}_1"
-    visuals.append({"Id": f"vis_{iid}", "Name": f"Red {A_NAMES[a]}", "SkinId": f"{a}_starter_red",
+    visuals.append({"Id": f"vis_{iid}", "Name": STARTER_NAME[a], "SkinId": f"{a}_starter_red",
                     "Icon": f"icon_armor_common_starter_red_{STARTER_ICON[a]}", "TypeIcon": f"slot_icon_{a}"})
     items.append({"Id": iid, "BaseId": iid, "visualsId": f"vis_{iid}", "SortOrder": 1, "rarity": "common",
                   "Slot": SLOT[a], "Tags": [a, "armor"], "type": f"type_{a}", "experienceTable": "xp_common",
