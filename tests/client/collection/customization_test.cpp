@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../net/request_recorder.h"
+#include "../preview_support.h"
 #include "client/collection/customization/character_customization_ui.h"
 #include "client/net/server_request_manager.h"
 #include "collection_fixture.h"
@@ -54,6 +55,7 @@ class CustomizationTest : public CollectionFixture {
   ServerRequestManager manager{services};
   Platform::Handle<CharacterCustomizationUI> handle;
   int created = 0;
+  GamePreviews previews{scene};  // the hero being dressed stands on the screen
 };
 
 TEST_F(CustomizationTest, EveryVisibleLookIsAnOptionAndAChoiceReplacesTheLookOfItsKind) {

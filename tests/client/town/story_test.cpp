@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "../preview_support.h"
 #include "base/log.h"
 #include "client/town/story/dialog_sequence_ui.h"
 #include "client/town/story/story_sequence_ui.h"
@@ -105,6 +106,8 @@ class DialogTest : public TownFixture {
     line->Participants = std::move(who);
     tuning->DialogSequences->push_back(line);
   }
+
+  GamePreviews previews{scene};  // the cast stands on the stage
 };
 
 TEST_F(DialogTest, ADialogPlaysItsLinesWithReusedParticipantsAndRunsItsActionOnce) {
