@@ -1,6 +1,7 @@
-// The characters that screens show inside the UI (the hero being dressed, a dialog's cast), drawn as the session
-// draws them: a battle character view that follows emotes only, in its wrapper from the content, on the stage of
-// a preview that renders beside a world camera. While it lives, previews spawn their views; it unwires them again.
+// The characters that screens show inside the UI (the hero being dressed, a dialog's cast, the quest giver), drawn as
+// the session draws them: a battle character view that follows emotes only, in its wrapper from the content, on the
+// stage of a preview that renders beside a world camera. While it lives, previews spawn their views; it unwires them
+// again.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@
 #include "client/collection/collection_links.h"
 #include "client/framework/previews/ui_character_preview.h"
 #include "client/framework/utils/scene_object_utils.h"
+#include "common/data/character_definition.h"
+#include "common/data/tuning.h"
 #include "platform/assets/asset_error.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/layers.h"
@@ -43,13 +46,17 @@ class GamePreviews {
     CollectionLinks::ShowHeroPreview = [](Platform::Node& node, const std::shared_ptr<Common::Player>& player,
                                           const CollectionLinks::HeroReady& ready) {
       if (!player) return;
-      auto* preview = node.Find<UICharacterPreview>();
-      if (!preview) preview = &node.AddComponent<UICharacterPreview>();
-      preview->Init(*player, false, 1);
-      if (ready) ready(preview->GetCharacter());
+      UICharacterPreview& preview = PreviewOn(node);
+      preview.Init(*player, false, 1);
+      if (ready) ready(preview.GetCharacter());
+    };
+    CollectionLinks::ShowAllyPreview = [](Platform::Node& node, const std::string& allyId) {
+      auto ally = Common::Tuning::TryGetDefById(Common::Tuning::Current()->AllyDefinitions, allyId);
+      if (ally) PreviewOn(node).Init(ally, false, 1);
     };
   }
   ~GamePreviews() {
+    CollectionLinks::ShowAllyPreview = {};
     CollectionLinks::ShowHeroPreview = {};
     UICharacterPreview::SpawnView = {};
     ViewServices::Current() = ViewServices{};
@@ -59,6 +66,11 @@ class GamePreviews {
 
  private:
   static constexpr double kCameraHalfHeight = 3.6;  // the town's, in world units
+
+  static UICharacterPreview& PreviewOn(Platform::Node& node) {
+    auto* preview = node.Find<UICharacterPreview>();
+    return preview ? *preview : node.AddComponent<UICharacterPreview>();
+  }
 };
 
 }  // namespace Orrindel::Client::Testing

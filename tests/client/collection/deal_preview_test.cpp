@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../preview_support.h"
 #include "client/collection/cards/full_card_views.h"
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/skill_card_view.h"
@@ -69,11 +70,13 @@ TEST_F(DealPreviewTest, AStackShowsTwoCardsBehindTheBackOneDarkerAndAnAffordable
 }
 
 TEST_F(DealPreviewTest, TheChestsPopupAsksForTheQuestGiverAndShowsTheFreeChestAndEveryBattleSlot) {
+  GamePreviews previews{scene};
   std::vector<std::string> shown;
-  CollectionLinks::ShowAllyPreview = [&](Platform::Node&, const std::string& ally) { shown.push_back(ally); };
-  struct Unwire {
-    ~Unwire() { CollectionLinks::ShowAllyPreview = {}; }
-  } unwire;
+  auto drawAlly = CollectionLinks::ShowAllyPreview;
+  CollectionLinks::ShowAllyPreview = [&, drawAlly](Platform::Node& node, const std::string& ally) {
+    shown.push_back(ally);
+    drawAlly(node, ally);
+  };
 
   // As the server keeps them: one battle chest won, the other slots waiting for wins.
   std::string won =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../preview_support.h"
 #include "base/numbers.h"
 #include "client/collection/cards/card_picker.h"
 #include "client/collection/cards/item_card_view.h"
@@ -15,13 +16,16 @@ class InventoryTest : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
+    // Worn as the server sends worn items: equipped and drawn on the hero.
     starter = OwnItem("s1", "item_starter_sword", 1, 1);
     starter->IsEquipped = true;
+    starter->IsVisible = true;
     sword = OwnItem("s2", "weapon_sword_rare", 3, 2);
     fists = OwnItem("f1", "fists", 1, 1);
     helm = OwnItem("h1", "armor_head_rare", 0, 1);
     gloves = OwnItem("g1", "armor_shoulders_common", 0, 1);
     gloves->IsEquipped = true;
+    gloves->IsVisible = true;
   }
   InventoryUI& Open() {
     auto& screen = ui->SpawnUIScreen<InventoryUI>(InventoryUI::Template);
@@ -50,6 +54,7 @@ class InventoryTest : public ScreenFixture {
 
   std::shared_ptr<Common::Item> starter, sword, fists, helm, gloves;
   Platform::Handle<InventoryUI> handle;
+  GamePreviews previews{scene};  // the hero in the gear worn
 };
 
 TEST_F(InventoryTest, EquippingByTapsReplacesTheWornItemOnlyOnceTheServerAgrees) {

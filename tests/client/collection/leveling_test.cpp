@@ -1,6 +1,7 @@
 // Leveling an item card and a skill card, and choosing a trainer, by taps against the local server.
 #include <gtest/gtest.h>
 
+#include "../preview_support.h"
 #include "client/collection/cards/card_view_full_base.h"
 #include "client/collection/inventory/item_info_overlay.h"
 #include "client/collection/leveling/card_leveling_overlay.h"
@@ -152,6 +153,7 @@ TEST_F(LevelingTest, ASkillCardLevelsUpInPlaceAndKeepsItsSlot) {
 }
 
 TEST_F(LevelingTest, TheTrainerIsChosenOnceTheServerAgrees) {
+  GamePreviews previews{scene};  // the trainer stands in the overlay
   auto warrior = Common::Tuning::TryGetDefById(Common::Tuning::CurrentTuning()->SkillClasses, std::string("warrior"));
   ASSERT_TRUE(warrior);
   auto& overlay = ui->SpawnOverlay<TrainerSelectionOverlay>(TrainerSelectionOverlay::Template);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../preview_support.h"
 #include "client/collection/level_up/reward_dialog.h"
 #include "collection_fixture.h"
 
@@ -9,8 +10,13 @@ namespace {
 using RewardDialogTest = CollectionFixture;
 
 TEST_F(RewardDialogTest, AnIconThatLoadsKeepsTheButtonAndOkRunsTheActionOnce) {
+  GamePreviews previews{scene};
   std::vector<std::string> allies;
-  CollectionLinks::ShowAllyPreview = [&](Platform::Node&, const std::string& ally) { allies.push_back(ally); };
+  auto drawAlly = CollectionLinks::ShowAllyPreview;
+  CollectionLinks::ShowAllyPreview = [&, drawAlly](Platform::Node& node, const std::string& ally) {
+    allies.push_back(ally);
+    drawAlly(node, ally);
+  };
   int opened = 0;
   auto& dialog = ui->SpawnPopup<RewardDialog>(RewardDialog::Template);
   dialog.Init("You reached level 3! Here is a chest for your trouble.", "chest_rare_closed", [&] { ++opened; });
@@ -25,7 +31,6 @@ TEST_F(RewardDialogTest, AnIconThatLoadsKeepsTheButtonAndOkRunsTheActionOnce) {
   app.Step(30);
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(handle);
-  CollectionLinks::ShowAllyPreview = {};
 }
 
 TEST_F(RewardDialogTest, AnIconThatDoesNotLoadReadsOkAndHidesTheRewardLine) {
