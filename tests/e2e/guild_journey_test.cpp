@@ -93,7 +93,7 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   app->Type(kLongDescription);
   app->Tap(*form.FindChild("Privacy"));
   app->Step(20);
-  Shot("guild_create");
+  Shot("town_guild_create");
   app->Tap(*form.FindChild("Create"));
   ASSERT_TRUE(Until([] { return MyGuild() && MyGuild()->Name == kGuildName; })) << "the guild was not founded";
   EXPECT_EQ(MyGuild()->Privacy, Common::GuildPrivacy::InviteOnly);
@@ -102,7 +102,7 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   ASSERT_TRUE(Until([&] { return Shown(Popout()->guildNameLabel) == kGuildName; }, 120))
       << "the pop-out shows the new guild's name as written: " << Shown(Popout()->guildNameLabel);
   OpenPopout();
-  Shot("guild_chat_popout");
+  Shot("town_guild_chat_popout");
 
   // The mate finds the guild by its name and asks; the leader approves from the guild screen's requests.
   Json found = mate->Post("guilds/search", Json(Json::Object{{"searchString", Json("Совы")}}));
@@ -114,7 +114,7 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   app->Tap(*Popout()->guildInfoButtonGO);
   ASSERT_TRUE(Until([] { return Open<GuildUI>() != nullptr; }));
   app->Step(20);
-  Shot("guild_screen");
+  Shot("town_guild_screen");
   app->Tap(*Open<GuildUI>()->GetNode().FindChild("Panel/Requests"));
   GuildMembershipRequestEntry* request = nullptr;
   ASSERT_TRUE(Until([&] { return (request = Open<GuildMembershipRequestEntry>()) != nullptr; }))
@@ -122,7 +122,7 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   ASSERT_TRUE(request->GetPlayer());
   EXPECT_EQ(request->GetPlayer()->Name(), kMateName);
   app->Step(20);
-  Shot("guild_requests");
+  Shot("town_guild_requests");
   app->Tap(*request->GetNode().FindChild("Approve"));
   ASSERT_TRUE(Until([&] { return Open<GuildMembershipRequestEntry>() == nullptr; })) << "the row stays";
   EXPECT_EQ(MateStatus(), 1) << "the mate is a member";
@@ -142,13 +142,13 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   })) << "the mate's message does not show as written";
   EXPECT_EQ(Shown(line->authorLabel), kMateName);
   app->Step(20);
-  Shot("guild_chat");
+  Shot("town_guild_chat");
 
   // The roster: promote, then demote. A leader promotes a member at once and demotes unasked: no alert.
   app->Tap(*Popout()->guildRosterButtonGO);
   ASSERT_TRUE(Until([&] { return Open<GuildRosterUI>() && RosterRowOf(mate->Id); })) << "the mate is not listed";
   app->Step(20);
-  Shot("guild_roster");
+  Shot("town_guild_roster");
   auto manage = [&](const char* button) {
     app->Tap(RosterRowOf(mate->Id)->GetNode());
     ASSERT_TRUE(Until([] { return Open<GuildManagementPopup>() != nullptr; }, 120));
@@ -161,7 +161,7 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   manage("Demote");
   ASSERT_TRUE(Until([&] { return MateStatus() == 1; })) << "the mate was not demoted";
   app->Step(20);
-  Shot("guild_roster_after_demotion");
+  Shot("town_guild_roster_after_demotion");
 
   // Removal is asked first; the row goes at once and the server moves the mate out of the guild.
   ASSERT_TRUE(Until([&] { return Open<GuildManagementPopup>() == nullptr && RosterRowOf(mate->Id); }));
@@ -177,7 +177,7 @@ TEST_F(GuildJourneyTest, AFoundedGuildTakesAMateWhoChatsAndIsPromotedAndDemoted)
   }
   ASSERT_NE(confirm, nullptr) << "removing a member is not asked first";
   app->Step(20);
-  Shot("guild_kick_confirm");
+  Shot("town_guild_kick_confirm");
   app->Tap(*confirm->GetNode().FindChild("Panel/Buttons/Ok"));
   ASSERT_TRUE(Until([&] { return RosterRowOf(mate->Id) == nullptr; })) << "the removed mate's row stays";
   ASSERT_TRUE(Until([&] { return MateStatus() == 0; })) << "the server kept the mate in the guild";

@@ -236,7 +236,7 @@ TEST_F(QuestJourneyTest, DailyCampaignAndMainQuestsCountFromABattleShowTheirToas
     return toast && toast->CurrentQuest() && toast->CurrentQuest()->Definition()->Id == kDaily;
   })) << "no toast for the slime sweep";
   app->Step(30);
-  Shot("quest_toast");
+  Shot("quest_toast_daily");
   EXPECT_EQ(Shown(toast->questTitleLabel), "Slime Sweep");
   EXPECT_TRUE(Until([&] {
     toast = Open<QuestProgressPopup>();
