@@ -6,6 +6,7 @@
 #include "client/framework/scene/singleton.h"
 #include "client/framework/ui/base_alert.h"
 #include "client/framework/ui/gem_alert.h"
+#include "client/framework/ui/screen_header.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/widgets/widget_components.h"
 #include "client/guild/guild_components.h"
@@ -28,6 +29,7 @@ void RegisterFrameworkComponents() {
   if (ComponentTypes::Find("EventDispatcher")) return;
   ComponentTypes::Add<EventDispatcher>("EventDispatcher").Method("SendEvent", &EventDispatcher::SendEvent);
   ComponentTypes::Add<UIManager>("UIManager");
+  ComponentTypes::Add<ScreenHeader>("ScreenHeader");
   ComponentTypes::Add<Alert>("Alert").Method("OnOK", &BaseAlert::OnOK).Method("OnCancel", &BaseAlert::OnCancel);
   ComponentTypes::Add<GemAlert>("GemAlert").Method("OnOK", &GemAlert::OnOK).Method("OnCancel", &BaseAlert::OnCancel);
 }

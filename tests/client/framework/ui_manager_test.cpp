@@ -129,6 +129,41 @@ TEST_F(UIManagerTest, ClosingTwiceResolvesOnceAndEnteringAPlaceClosesAllButAlert
   EXPECT_FALSE(ui->ShouldHideCurrencyMeter());
 }
 
+TEST_F(UIManagerTest, OnlyTheTopmostTitleAndCloseButtonOfTheStackShow) {
+  auto& screen = ui->SpawnUIScreen<TestScreen>("test/headed_screen");
+  auto shown = [](Platform::Component& owner) {
+    std::string parts;
+    for (std::string_view name : {"Ribbon", "Close"})
+      if (Platform::Node* part = owner.GetNode().FindChild(name); part && part->ActiveSelf())
+        parts += parts.empty() ? std::string(name) : " " + std::string(name);
+    return parts;
+  };
+  EXPECT_EQ(shown(screen), "Ribbon Close");
+
+  auto& plain = ui->SpawnPopup<TestPopup>("test/popup");
+  EXPECT_EQ(shown(screen), "Ribbon Close") << "a popup without a header of its own leaves the screen's";
+  auto& popup = ui->SpawnPopup<TestPopup>("test/headed_popup");
+  EXPECT_EQ(shown(screen), "");
+  EXPECT_EQ(shown(popup), "Ribbon Close");
+  auto& overlay = ui->SpawnOverlay<TestOverlay>("test/closing_overlay");
+  EXPECT_EQ(shown(popup), "Ribbon") << "an overlay with only a close button takes only that";
+  EXPECT_EQ(shown(overlay), "Close");
+
+  overlay.Close();
+  EXPECT_EQ(shown(popup), "Ribbon Close");
+  EXPECT_EQ(shown(screen), "");
+  popup.Close();
+  plain.Close();
+  EXPECT_EQ(shown(screen), "Ribbon Close");
+
+  // A part its own screen hid stays hidden when what covered it goes.
+  screen.GetNode().FindChild("Close")->SetActive(false);
+  auto& again = ui->SpawnPopup<TestPopup>("test/headed_popup");
+  EXPECT_EQ(shown(screen), "");
+  again.Close();
+  EXPECT_EQ(shown(screen), "Ribbon");
+}
+
 TEST_F(UIManagerTest, TheLoadingWidgetIsHiddenWhereverItWasShown) {
   auto& popup = ui->SpawnPopup<TestPopup>("test/popup");
   ui->ToggleLoadingWidget(true);

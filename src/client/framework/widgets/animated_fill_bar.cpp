@@ -105,12 +105,22 @@ Platform::Routine AnimatedFillBar::Animate(std::function<void()> endAction) {
   if (endAction) endAction();
 }
 
+int AnimatedFillBar::ReachedValue() const {
+  // A rising count names a number once the fill has got there, a falling one until the fill has left it, so
+  // that a label reading "2/2" always stands over a full bar.
+  const auto target = static_cast<float>(targetValue);
+  if (currentValuef < target) return static_cast<int>(std::floor(currentValuef));
+  if (currentValuef > target) return static_cast<int>(std::ceil(currentValuef));
+  return targetValue;
+}
+
 void AnimatedFillBar::Redraw() {
   if (fillImage) fillImage->FillAmount = AnimatedValueMath::FillAmount(currentValuef, maxValue);
   if (valueLabel) {
-    valueLabel->SetText(setTextDelegate ? setTextDelegate(CurrentValue())
-                                        : NumberExtensions::ToUIString(CurrentValue()) + "/" +
-                                              NumberExtensions::ToUIString(maxValue));
+    int shown = ReachedValue();
+    valueLabel->SetText(setTextDelegate
+                            ? setTextDelegate(shown)
+                            : NumberExtensions::ToUIString(shown) + "/" + NumberExtensions::ToUIString(maxValue));
   }
 }
 

@@ -49,7 +49,7 @@ class AnimatedFillBar : public Platform::Component {
   void SetMaxValue(int value);
   Platform::Color GetColor() const;
   void SetColor(Platform::Color color);
-  // The label becomes `format` of the shown value from now on.
+  // The label becomes `format` of the labelled value from now on.
   void SetTextDelegate(std::function<std::string(int)> format);
 
   // A running count jumps to its end at its next step when this is set.
@@ -59,6 +59,8 @@ class AnimatedFillBar : public Platform::Component {
  private:
   Platform::Routine Animate(std::function<void()> endAction);
   void Redraw();
+  // The whole number the fill has reached on its way to the target: what the label reads.
+  int ReachedValue() const;
   void PlaySound(const std::string& id) const;
 
   Platform::Handle<Platform::Animator> animator;

@@ -43,6 +43,32 @@ TEST_F(FillBarTest, ABarCountsToItsValueInStepsAndRunsItsCallbackOnce) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(FillBarTest, TheLabelNeverRunsAheadOfTheFill) {
+  struct Case {
+    int Start, End;
+  };
+  for (Case c : {Case{0, 2}, Case{2, 0}, Case{1, 9}}) {
+    Bar().Init(c.Start, 2);
+    Bar().SetValue(c.End);
+    bool rising = c.End > c.Start;
+    for (int frame = 0; frame < 150; ++frame) {
+      app.Step();
+      int shown = std::stoi(Text());
+      double filledTo = Fill() * 2;
+      // Past the maximum the fill stays full and says nothing of the count.
+      if (rising && Fill() < 1) {
+        ASSERT_LE(shown, filledTo + 1e-6)
+            << c.Start << " to " << c.End << ": \"" << Text() << "\" over a fill of " << Fill();
+      }
+      if (!rising) {
+        ASSERT_GE(shown, filledTo - 1e-6)
+            << c.Start << " to " << c.End << ": \"" << Text() << "\" over a fill of " << Fill();
+      }
+    }
+    EXPECT_EQ(Text(), std::to_string(c.End) + "/2");
+  }
+}
+
 TEST_F(FillBarTest, AMaximumOfMinusOneOrZeroDrawsTheBarFull) {
   for (int max : {-1, 0}) {
     Bar().Init(3, max);
