@@ -102,9 +102,14 @@ std::shared_ptr<const SoundClip> Assets::ReadSound(const SourcePtr& source, std:
     std::string file = "sound/" + std::string(path) + extension;
     std::string key = Key(*source, file);
     if (auto found = sounds.find(key); found != sounds.end()) return found->second;
+    if (auto found = largeSounds.find(key); found != largeSounds.end())
+      if (auto clip = found->second.lock()) return clip;
     if (auto bytes = source->Read(file)) {
       auto clip = std::make_shared<const SoundClip>(SoundClip{file, std::move(*bytes)});
-      sounds[key] = clip;
+      if (clip->Bytes.size() > kLargeSoundBytes)
+        largeSounds[key] = clip;
+      else
+        sounds[key] = clip;
       return clip;
     }
   }

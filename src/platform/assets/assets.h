@@ -40,6 +40,9 @@ class Assets {
   std::shared_ptr<const Template> LoadTemplate(std::string_view path);
   std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
   std::shared_ptr<const SoundClip> LoadSound(std::string_view path);
+  // A sound file larger than this (a music track) is cached only while it is in use: it is read again, quickly,
+  // when it plays again, rather than every track heard holding its whole file for good.
+  static constexpr size_t kLargeSoundBytes = 1 << 20;
   std::optional<std::string> ReadText(std::string_view path) const;  // any file by its full path
   // Null when absent; still throws for a file that is present but broken.
   std::shared_ptr<const Template> TryLoadTemplate(std::string_view path);
@@ -106,6 +109,7 @@ class Assets {
   std::unordered_map<std::string, std::shared_ptr<const Template>> templates;
   std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
   std::unordered_map<std::string, std::shared_ptr<const SoundClip>> sounds;
+  std::unordered_map<std::string, std::weak_ptr<const SoundClip>> largeSounds;
   std::vector<std::string> including;         // templates being resolved, to refuse a cycle
   std::deque<std::function<void()>> pending;  // one queued load runs per Step
 };

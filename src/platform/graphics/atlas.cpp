@@ -39,16 +39,28 @@ SpriteAtlas::Key SpriteAtlas::KeyOf(const Picture& picture, int width, int heigh
 
 std::optional<SpriteAtlas::Spot> SpriteAtlas::Pack(std::vector<Shelf>& shelves, int width, int height) {
   int w = width + kGap, h = height + kGap;
-  // The lowest shelf that takes it without wasting more than its own height, else a new shelf below the others.
+  if (w > kPageSize) return std::nullopt;
+  // The lowest shelf that takes it without wasting more than its own height; else the top of the smallest empty
+  // shelf that it fits, the rest of which stays an empty shelf below it; else a new shelf below the others.
   Shelf* best = nullptr;
   for (Shelf& shelf : shelves)
     if (h <= shelf.Height && shelf.Height <= h * 2 && shelf.X + w <= kPageSize &&
         (!best || shelf.Height < best->Height))
       best = &shelf;
   if (!best) {
-    int top = shelves.empty() ? 0 : shelves.back().Y + shelves.back().Height;
-    if (top + h > kPageSize || w > kPageSize) return std::nullopt;
-    best = &shelves.emplace_back(Shelf{top, h, 0});
+    auto band = shelves.end();
+    for (auto it = shelves.begin(); it != shelves.end(); ++it)
+      if (it->X == 0 && it->Height >= h && (band == shelves.end() || it->Height < band->Height)) band = it;
+    if (band != shelves.end()) {
+      Shelf rest{band->Y + h, band->Height - h, 0};
+      band->Height = h;
+      best = &*band;
+      if (rest.Height > 0) best = &*std::prev(shelves.insert(std::next(band), rest));
+    } else {
+      int top = shelves.empty() ? 0 : shelves.back().Y + shelves.back().Height;
+      if (top + h > kPageSize) return std::nullopt;
+      best = &shelves.emplace_back(Shelf{top, h, 0});
+    }
   }
   Spot spot{best->X + 1, best->Y + 1};
   best->X += w;
@@ -64,8 +76,18 @@ SpriteAtlas::Entry SpriteAtlas::Place(int width, int height) {
     if (auto spot = Pack(open->Shelves, width, height)) return Entry{open, *spot, width, height, frame, 0};
   for (const auto& page : pages)
     if (auto spot = Pack(page->Shelves, width, height)) return Entry{open = page.get(), *spot, width, height, frame, 0};
+  // Before a page is added, the room of rasters let go since the last tidy is made good: rasters idle that
+  // long are queued by no frame, this one included.
+  ReclaimShelves(kIdleFrames);
+  for (const auto& page : pages)
+    if (auto spot = Pack(page->Shelves, width, height)) return Entry{open = page.get(), *spot, width, height, frame, 0};
   auto& page = *pages.emplace_back(std::make_unique<Page>());
-  page.Pixels = spare ? std::move(spare) : std::make_unique<Texture>(kPageSize, kPageSize);
+  if (kept.empty()) {
+    page.Pixels = std::make_unique<Texture>(kPageSize, kPageSize);
+  } else {
+    page.Pixels = std::move(kept.back());
+    kept.pop_back();
+  }
   open = &page;
   return Entry{&page, *Pack(page.Shelves, width, height), width, height, frame, 0};
 }
@@ -116,10 +138,10 @@ SpriteAtlas::Entry& SpriteAtlas::FindEntry(const Picture& picture, double pixelW
     nearest->LastUsed = frame;
     return *nearest;
   }
-  // Drawn at a size of its own, the picture no longer needs the rasters preloaded for it and not drawn.
+  // Drawn at a size of its own, the picture no longer needs the rasters preloaded for it and not drawn: they go
+  // now (no frame has queued them), so that their shelves may be emptied and their pages released.
   if (!preloading)
-    for (auto it = first; it != last; ++it)
-      if (it->second.KeepUntil != 0) it->second.KeepUntil = it->second.LastUsed = 0;
+    for (auto it = first; it != last;) it = it->second.KeepUntil != 0 ? entries.erase(it) : std::next(it);
 
   Raster raster = picture.Rasterise(w, h);
   if (raster.Empty() || raster.Width > kPageSize - 4 || raster.Height > kPageSize - 4) {
@@ -154,22 +176,14 @@ void SpriteAtlas::BeginFrame() { ++frame; }
 
 void SpriteAtlas::EndFrame() {
   // The frame's regions have been drawn, and the next frame's are not queued yet: rasters may go now.
-  // A deleted texture's storage may stay with the driver until its queued work is flushed, so a page let go is
-  // flushed at once; even so, some drivers give it back only frames later.
-  if (spare && frame > spareSince + kSpareFrames) {
-    spare.reset();
-    glFlush();
-  }
   if (pages.size() > size_t(kMaxPages))
     Clear();
   else if (bool requested = releaseAt != 0 && frame >= releaseAt; requested || frame % kTidyFrames == 0) {
     uint64_t idleFrames = requested ? kRecentFrames : kIdleFrames;
     ReclaimShelves(idleFrames);
     // After a request, every page that can go goes; otherwise one at a time, so that no frame copies much.
-    size_t before = pages.size();
     while (pages.size() > 1 && ReleaseOnePage(idleFrames) && requested) {
     }
-    if (pages.size() < before) glFlush();
     if (requested) releaseAt = 0;
   }
 }
@@ -193,10 +207,20 @@ void SpriteAtlas::ReclaimShelves(uint64_t idleFrames) {
     return entry.Holder && !inUse.contains({entry.Holder, entry.At.Y - 1});
   });
   for (const auto& page : pages) {
-    for (Shelf& shelf : page->Shelves)
+    auto& shelves = page->Shelves;
+    for (Shelf& shelf : shelves)
       if (!inUse.contains({page.get(), shelf.Y})) shelf.X = 0;
-    // An empty shelf at the page's foot goes, so that what comes next may take its height or another.
-    while (!page->Shelves.empty() && page->Shelves.back().X == 0) page->Shelves.pop_back();
+    // Empty shelves next to each other become one, which a taller raster may take; an empty shelf at the page's
+    // foot goes, so that what comes next may take its height or another.
+    for (size_t i = 1; i < shelves.size();) {
+      if (shelves[i - 1].X == 0 && shelves[i].X == 0) {
+        shelves[i - 1].Height += shelves[i].Height;
+        shelves.erase(shelves.begin() + long(i));
+      } else {
+        ++i;
+      }
+    }
+    if (!shelves.empty() && shelves.back().X == 0) shelves.pop_back();
   }
 }
 
@@ -239,10 +263,7 @@ bool SpriteAtlas::MoveOffAndRelease(Page* leaving, uint64_t idleFrames) {
     *moving[i] = moved[i];
   }
   std::erase_if(entries, [leaving](const auto& item) { return item.second.Holder == leaving; });
-  if (!spare) {
-    spare = std::move(leaving->Pixels);
-    spareSince = frame;
-  }
+  if (pages.size() + kept.size() <= kKeptTextures) kept.push_back(std::move(leaving->Pixels));
   std::erase_if(pages, [leaving](const std::unique_ptr<Page>& page) { return page.get() == leaving; });
   if (open == leaving) open = nullptr;
   return true;
@@ -262,7 +283,7 @@ void SpriteAtlas::Copy(const Entry& from, const Entry& to, unsigned& framebuffer
 void SpriteAtlas::Clear() {
   entries.clear();
   pages.clear();
-  spare.reset();
+  kept.clear();
   open = nullptr;
 }
 

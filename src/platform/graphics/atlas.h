@@ -4,8 +4,11 @@
 // the same raster (a picture keeps its proportions) share it, and a draw takes a raster up to a quarter larger
 // than it asks. Rasters that no frame has drawn for a while are let go: a shelf of them is emptied for new
 // rasters, and a page whose rasters still in use fit on the other pages has them copied there and is released,
-// so the pictures of a place left behind give their memory back; the next page wanted takes its texture if
-// that comes soon. A picture drawn again later is rasterised again.
+// so the pictures of a place left behind give their room back. A released page's texture is kept for the next
+// page wanted, up to a bound on the page textures in all: a driver may hold a deleted texture's storage until
+// the work that last drew it is retired, which can be many frames later, so deleting a page as a place is left
+// and making one as the next loads would hold more memory than keeping it. A picture drawn again later is
+// rasterised again.
 #pragma once
 
 #include <map>
@@ -38,9 +41,10 @@ class SpriteAtlas {
   // is destroyed in the frame that asks, and has stopped drawing by then. That is before the next update, so
   // the next place's preloads take the room the last one gave back rather than pages of their own.
   static constexpr uint64_t kRecentFrames = 0;
-  // Frames a released page's texture waits for the next page wanted: about as long as the next place takes to
-  // load its pictures.
-  static constexpr uint64_t kSpareFrames = 90;
+  // Page textures kept in all, in pages and for the next: a released page's texture beyond these is deleted.
+  // Enough for the place with the most pictures, with the loading screen and what the place before it still
+  // draws as it loads.
+  static constexpr size_t kKeptTextures = 3;
 
   SpriteAtlas() = default;
   ~SpriteAtlas();
@@ -57,6 +61,8 @@ class SpriteAtlas {
   // loads.
   void ReleaseUnused();
   size_t PageCount() const { return pages.size(); }
+  // Page textures kept for the next page wanted.
+  size_t KeptTextureCount() const { return kept.size(); }
   // One white pixel, for shapes drawn without a picture. Like every texture it belongs to one GL context,
   // so it lives here and not in a static.
   const Texture& White();
@@ -112,10 +118,8 @@ class SpriteAtlas {
   uint64_t frame = 0;
   uint64_t releaseAt = 0;        // the frame that lets go of what ReleaseUnused asked for; 0 for none
   unsigned copyFramebuffer = 0;  // reads a page being released, made when first needed
-  // A released page's texture, kept a while for the next page wanted, so that the next place's rasters take
-  // it rather than storage of their own.
-  std::unique_ptr<Texture> spare;
-  uint64_t spareSince = 0;
+  // Released pages' textures, for the next pages wanted.
+  std::vector<std::unique_ptr<Texture>> kept;
 };
 
 }  // namespace Orrindel::Platform

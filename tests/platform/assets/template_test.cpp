@@ -219,5 +219,20 @@ TEST_F(TemplateTest, AMissingOrDamagedBundleNamesItself) {
   later.Catch([](std::exception_ptr) {});
 }
 
+TEST_F(TemplateTest, SoundsStayCachedButALongOneOnlyWhileItIsInUse) {
+  auto folder = std::filesystem::path(testing::TempDir()) / "orrindel_sounds";
+  std::filesystem::create_directories(folder / "sound");
+  std::ofstream(folder / "sound/tap.wav", std::ios::binary) << std::string(1000, 'a');
+  std::ofstream(folder / "sound/track.wav", std::ios::binary) << std::string(Assets::kLargeSoundBytes + 1, 'b');
+  assets.AddResourceFolder(folder);
+  std::weak_ptr<const SoundClip> tap = assets.LoadSound("tap"), track = assets.LoadSound("track");
+  EXPECT_FALSE(tap.expired()) << "a short sound stays cached";
+  EXPECT_TRUE(track.expired()) << "a long one goes once nothing holds it";
+  auto playing = assets.LoadSound("track");
+  ASSERT_TRUE(playing);
+  EXPECT_EQ(playing->Bytes.size(), Assets::kLargeSoundBytes + 1);
+  EXPECT_EQ(assets.LoadSound("track"), playing) << "while it is held it is shared";
+}
+
 }  // namespace
 }  // namespace Orrindel::Platform

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -417,6 +418,42 @@ TEST_F(RenderTest, APictureKeepsToTheRastersItHasWhereTheyServe) {
     AtlasRegion region = c.Preload ? atlas.Preload(*sprite, c.Width, c.Height) : atlas.Find(*sprite, c.Width, c.Height);
     EXPECT_EQ(region.U0 == drawn.U0 && region.V0 == drawn.V0 && region.U1 == drawn.U1, c.SameRaster) << c.What;
   }
+}
+
+TEST_F(RenderTest, RoomLetGoIsTakenByRastersOfOtherHeightsBeforeAPageIsAdded) {
+  SpriteAtlas atlas;
+  auto kept = Box(40, 40);
+  atlas.Find(*Box(2000, 900), 2000, 900);
+  atlas.Find(*Box(2000, 900), 2000, 900);
+  atlas.Find(*kept, 40, 40);  // on a shelf of its own below the two
+  ASSERT_EQ(atlas.PageCount(), 1u);
+  // A frame that draws only the small one, after a request to let go of the rest.
+  atlas.ReleaseUnused();
+  atlas.BeginFrame();
+  atlas.Find(*kept, 40, 40);
+  atlas.EndFrame();
+  // The two shelves let go make one band: a shorter raster takes its top, and a taller one than either shelf
+  // was takes the rest.
+  AtlasRegion shorter = atlas.Find(*Box(2000, 600), 2000, 600), taller = atlas.Find(*Box(2000, 1100), 2000, 1100);
+  EXPECT_EQ(shorter.Page, taller.Page);
+  EXPECT_LT(shorter.V1, taller.V0);
+  EXPECT_EQ(atlas.PageCount(), 1u);
+}
+
+TEST_F(RenderTest, AReleasedPagesTextureServesTheNextPageWantedUpToABound) {
+  SpriteAtlas atlas;
+  std::set<const Texture*> textures;
+  for (int i = 0; i < 4; ++i) textures.insert(atlas.Find(*Box(2000, 1500), 2000, 1500).Page);
+  ASSERT_EQ(atlas.PageCount(), 4u);
+  atlas.ReleaseUnused();
+  atlas.BeginFrame();
+  atlas.EndFrame();
+  EXPECT_EQ(atlas.PageCount(), 1u);
+  EXPECT_EQ(atlas.PageCount() + atlas.KeptTextureCount(), SpriteAtlas::kKeptTextures)
+      << "textures beyond the bound are deleted";
+  // The next pages wanted take the kept textures rather than new ones.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(textures.contains(atlas.Find(*Box(2000, 1500), 2000, 1500).Page));
+  EXPECT_EQ(atlas.KeptTextureCount(), 0u);
 }
 
 // Two coverage texels, full and a quarter, across a 100 x 50 rectangle in the label orange.

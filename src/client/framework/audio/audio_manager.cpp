@@ -80,7 +80,7 @@ void AudioManager::PlayMusic(const std::shared_ptr<Platform::AudioClip>& clip, f
   if (syncTrackPosition) currentMusicSource->SetSamplePosition(fadingMusicSource->SamplePosition());
   if (NearlyZero(fadeTime)) {
     currentMusicSource->SetVolume(1);
-    fadingMusicSource->Stop();
+    StopFading();
   } else {
     currentMusicSource->SetVolume(0);
     musicFadeRate = 1 / fadeTime;
@@ -88,13 +88,19 @@ void AudioManager::PlayMusic(const std::shared_ptr<Platform::AudioClip>& clip, f
   currentMusicSource->Play();
 }
 
+void AudioManager::StopFading() {
+  // The track faded out lets go of its clip, which holds the whole file, rather than keep it until the next
+  // change of track.
+  fadingMusicSource->SetClip(nullptr);
+  fadingMusicSource->SetVolume(0);
+}
+
 void AudioManager::OnFrame() {
   float step = musicFadeRate * static_cast<float>(GetClock().DeltaTime());
   if (fadingMusicSource->IsPlaying()) {
     float volume = fadingMusicSource->Volume() - step;
     if (volume <= 0) {
-      fadingMusicSource->SetVolume(0);
-      fadingMusicSource->Stop();
+      StopFading();
     } else {
       fadingMusicSource->SetVolume(volume);
     }

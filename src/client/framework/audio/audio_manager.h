@@ -75,6 +75,8 @@ class AudioManager : public Platform::Component {
  private:
   static Platform::Handle<AudioManager> instance;
 
+  void StopFading();
+
   std::unique_ptr<Platform::AudioPlayer> currentMusicSource = std::make_unique<Platform::AudioPlayer>();
   std::unique_ptr<Platform::AudioPlayer> fadingMusicSource = std::make_unique<Platform::AudioPlayer>();
   float musicFadeRate = 1;  // volume per second

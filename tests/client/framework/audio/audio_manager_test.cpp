@@ -41,11 +41,13 @@ TEST_F(AudioManagerTest, ANewTrackCrossFadesOverTheFadeTimeAndTheSameTrackIsLeft
   EXPECT_NEAR(audio->FadingMusicSource().Volume(), 0.5, 0.05);
   app.Step(32);
   EXPECT_FALSE(audio->FadingMusicSource().IsPlaying());
+  EXPECT_FALSE(audio->FadingMusicSource().Clip()) << "the track faded out is let go";
   EXPECT_FLOAT_EQ(audio->CurrentMusicSource().Volume(), 1);
 
   audio->PlayMusic(a, 0, false);
   EXPECT_EQ(audio->CurrentMusicSource().Clip(), a);
   EXPECT_FALSE(audio->FadingMusicSource().IsPlaying()) << "fade time 0 switches at once";
+  EXPECT_FALSE(audio->FadingMusicSource().Clip());
 }
 
 TEST_F(AudioManagerTest, ASyncedTrackStartsWhereTheOldOneWas) {
