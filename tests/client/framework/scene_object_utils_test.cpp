@@ -75,6 +75,7 @@ TEST_F(LaterLoadTest, TheTemplateSearchNamesEveryTemplateWithTheComponentAndWake
   std::string found = EngineUtils::DebugShowPrefabsContaining<TestScreen>("test");
   EXPECT_EQ(found,
             "PREFABS WITH COMPONENT Orrindel.Client.Testing.TestScreen: \n"
+            "test/headed_screen (child: HeadedScreen)\n"
             "test/other_screen (child: OtherScreen)\n"
             "test/screen (child: Screen)\n");
   app.Step(2);

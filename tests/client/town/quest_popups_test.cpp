@@ -43,8 +43,10 @@ TEST_F(QuestPopupsTest, TheToastShowsOneQuestOnceFromItsLastCountAndReadsComplet
   ASSERT_TRUE(toast.CurrentQuest());
   EXPECT_EQ(toast.questTitleLabel->Text, "Slime Sweep");
   EXPECT_EQ(toast.progressMeter->CurrentValue(), 8) << "the bar starts at the count before the last increase";
-  app.WaitUntil([&] { return toast.progressMeter->CurrentValue() == 10; }, 200);
+  // The label names only what the fill has reached, so it reads complete once the fill is there.
+  app.WaitUntil([&] { return toast.progressMeter->valueLabel->Text == "COMPLETE!"; }, 200);
   EXPECT_EQ(toast.progressMeter->valueLabel->Text, "COMPLETE!");
+  EXPECT_EQ(toast.progressMeter->CurrentValue(), 10);
   app.SaveScreenshot("quest_toast");
   app.WaitUntil([&] { return toast.CurrentQuest() == nullptr; }, 300);
   EXPECT_EQ(toast.CurrentQuest(), nullptr) << "the toast hides again";
