@@ -22,6 +22,14 @@ void CameraFixedWidth::SetZoom(float zoom, std::optional<float> widestAspect) {
   Platform::Vec2 screen = camera->TargetSize();
   if (!(screen.Y > 0)) return;
   float aspect = static_cast<float>(screen.X) / static_cast<float>(screen.Y);
+  camera->Viewport = {0, 0, 1, 1};
+  // A screen wider than the band only by the rounding of its aspect is drawn whole.
+  constexpr float kRounding = 1e-3f;
+  if (!(widestAspect && *widestAspect > 0) && widestViewAspect > 0 && aspect > widestViewAspect + kRounding) {
+    double share = widestViewAspect / aspect;
+    camera->Viewport = {(1 - share) / 2, 0, share, 1};
+    aspect = widestViewAspect;
+  }
   camera->HalfHeight = HalfHeightFor(aspect, zoom, widestAspect);
 }
 

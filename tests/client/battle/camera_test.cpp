@@ -68,6 +68,28 @@ TEST_F(CameraTest, AWidestAspectKeepsItsHeightOnWiderScreensAndTheWidthOnNarrowe
   }
 }
 
+TEST_F(CameraTest, AScreenWiderThanTheWidestViewIsDrawnInACentredBandOfThatShapeUnlessThePlaceKeepsItsHeight) {
+  auto& fixed = *Camera().Find<CameraFixedWidth>();
+  auto& camera = *Camera().Find<Platform::Camera>();
+  const float zoom = 1.3f, band = 1.5f;  // narrower than the test's 16:9 screen
+  const float saved = fixed.widestViewAspect;
+  fixed.widestViewAspect = band;
+  fixed.SetZoom(zoom);
+  const double share = band / (1280.0 / 720.0);
+  EXPECT_NEAR(camera.Viewport.Width, share, 1e-6);
+  EXPECT_NEAR(camera.Viewport.X, (1 - share) / 2, 1e-6) << "centred";
+  EXPECT_NEAR(camera.Viewport.Height, 1, 1e-6);
+  EXPECT_NEAR(2 * camera.HalfHeight * band, 2 * fixed.baseAspectRatio * zoom, 1e-4) << "the same width";
+  EXPECT_NEAR(camera.PixelRect().Width / camera.PixelRect().Height, band, 1e-4);
+
+  fixed.SetZoom(zoom, 16.0f / 9.0f);  // a place that keeps its height past 16:9, as the town does
+  EXPECT_NEAR(camera.Viewport.Width, 1, 1e-6) << "the whole screen";
+  EXPECT_NEAR(camera.Viewport.X, 0, 1e-6);
+  fixed.widestViewAspect = saved;
+  fixed.SetZoom(zoom);
+  EXPECT_NEAR(camera.Viewport.Width, 1, 1e-6) << "a 16:9 screen is not banded";
+}
+
 TEST_F(CameraTest, LimitsNarrowerThanTheViewFixTheCameraAtTheirLowerEdge) {
   auto hero = Follow("meadow_path", {4, 2});
   float halfW = follow->HalfWidth();
