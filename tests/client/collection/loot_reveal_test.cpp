@@ -106,8 +106,9 @@ TEST_F(LootRevealTest, CardsAreRevealedInOrderAndEachIsGrantedAsItAppears) {
   auto* view = popup.GetNode().FindDown<ItemCardView>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Item, copy) << "the loot card follows the copy, not the real card";
-  EXPECT_TRUE(app.WaitUntil([&] { return view->experienceMeter->CurrentValue() == 8; }, 180))
-      << "the owned count rises from 5 to 8, at " << view->experienceMeter->CurrentValue();
+  // The label names a count once the fill has reached it, so it ends the count.
+  EXPECT_TRUE(app.WaitUntil([&] { return view->experienceMeter->valueLabel->Text == "8/2"; }, 180))
+      << "the owned count rises from 5 to 8, at " << view->experienceMeter->valueLabel->Text;
   app.SaveScreenshot("loot_reveal_item");
 
   TapOn(1);
@@ -115,8 +116,9 @@ TEST_F(LootRevealTest, CardsAreRevealedInOrderAndEachIsGrantedAsItAppears) {
   EXPECT_EQ((*player->Skills)[0]->Quantity(), 2) << "a new card keeps the granted count";
   auto* skillView = popup.GetNode().FindDown<SkillCardView>();
   ASSERT_NE(skillView, nullptr);
-  EXPECT_TRUE(app.WaitUntil([&] { return skillView->experienceMeter->CurrentValue() == 2; }, 180))
-      << "the owned count rises to 2, at " << skillView->experienceMeter->CurrentValue();
+  EXPECT_TRUE(app.WaitUntil([&] { return skillView->experienceMeter->valueLabel->Text == "2/2"; }, 180))
+      << "the owned count rises to 2, at " << skillView->experienceMeter->valueLabel->Text;
+  EXPECT_EQ(skillView->experienceMeter->fillImage->FillAmount, 1) << "\"2/2\" stands over a full bar";
   app.SaveScreenshot("loot_reveal_skill");
 
   TapOn(0);
