@@ -14,6 +14,16 @@ namespace {
 
 constexpr int kGap = 2;  // keeps neighbours out of each other's filtering
 
+// Clears the texel around the raster at x, y: filtering at its edge reads it, and its room may have held another.
+void ClearMargin(Texture& page, int x, int y, int width, int height) {
+  static const std::vector<uint8_t> clear(size_t(SpriteAtlas::kPageSize) * 4);
+  int left = x - 1, top = y - 1, right = x + width, bottom = y + height;
+  page.Update(left, top, right - left + 1, 1, clear.data());
+  page.Update(left, bottom, right - left + 1, 1, clear.data());
+  page.Update(left, y, 1, height, clear.data());
+  page.Update(right, y, 1, height, clear.data());
+}
+
 }  // namespace
 
 SpriteAtlas::~SpriteAtlas() {
@@ -149,16 +159,8 @@ SpriteAtlas::Entry& SpriteAtlas::FindEntry(const Picture& picture, double pixelW
     return entries[key] = Entry{nullptr, {}, 0, 0, frame, 0};
   }
   Entry& entry = entries[key] = Place(raster.Width, raster.Height);
-  Texture& page = *entry.Holder->Pixels;
-  page.Update(entry.At.X, entry.At.Y, raster.Width, raster.Height, raster.Pixels, raster.RowLength);
-  // The texel around it is clear, as filtering at its edge reads it: the room may have held another raster.
-  static const std::vector<uint8_t> clear(size_t(kPageSize) * 4);
-  int left = entry.At.X - 1, top = entry.At.Y - 1, right = entry.At.X + raster.Width,
-      bottom = entry.At.Y + raster.Height;
-  page.Update(left, top, right - left + 1, 1, clear.data());
-  page.Update(left, bottom, right - left + 1, 1, clear.data());
-  page.Update(left, entry.At.Y, 1, raster.Height, clear.data());
-  page.Update(right, entry.At.Y, 1, raster.Height, clear.data());
+  entry.Holder->Pixels->Update(entry.At.X, entry.At.Y, raster.Width, raster.Height, raster.Pixels, raster.RowLength);
+  ClearMargin(*entry.Holder->Pixels, entry.At.X, entry.At.Y, raster.Width, raster.Height);
   return entry;
 }
 
@@ -260,6 +262,7 @@ bool SpriteAtlas::MoveOffAndRelease(Page* leaving, uint64_t idleFrames) {
   for (size_t i = 0; i < pages.size(); ++i) pages[i]->Shelves = std::move(shelves[i]);
   for (size_t i = 0; i < moving.size(); ++i) {
     Copy(*moving[i], moved[i], copyFramebuffer);
+    ClearMargin(*moved[i].Holder->Pixels, moved[i].At.X, moved[i].At.Y, moved[i].Width, moved[i].Height);
     *moving[i] = moved[i];
   }
   std::erase_if(entries, [leaving](const auto& item) { return item.second.Holder == leaving; });
