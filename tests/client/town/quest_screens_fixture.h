@@ -1,13 +1,15 @@
 // The town's fixture on the sample world: its tuning, a signed-in player, sprites by asset name from the content
-// folders, the collection's cards and loot reveal, heroes and monsters drawn on their rigs in the previews, and the
-// quest manager filled from quest data the test writes.
+// folders, the collection's cards and loot reveal, heroes and monsters drawn in the previews as the game draws them,
+// and the quest manager filled from quest data the test writes.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../preview_support.h"
 #include "../screen_support.h"
 #include "client/collection/collection_components.h"
 #include "client/collection/collection_links.h"
@@ -15,8 +17,6 @@
 #include "client/town/quests/quest_tracker_manager.h"
 #include "common/data/character_definition.h"
 #include "common/simulation/character.h"
-#include "platform/animation/rig_view.h"
-#include "platform/graphics/camera.h"
 #include "town_fixture.h"
 
 namespace Orrindel::Client::Testing {
@@ -36,33 +36,17 @@ struct QuestScreensFixture : TownFixture {
     session->SignedIn = player;
     CollectionLinks::LocalPlayer = [this] { return player; };
     CollectionLinks::TryLoadSprite = ContentSprites(app);
-    // The previews' stages render only beside a world camera, as in the game.
-    scene.CreateNode("Main Camera").AddComponent<Platform::Camera>().HalfHeight = 3.6;
-    UICharacterPreview::SpawnView = [this](Platform::Node& root, const std::shared_ptr<Common::Character>& character,
-                                           bool faceLeft, bool) -> Platform::Node* {
+    // The previews draw as the game's do, and the fixture notes whom they show.
+    previews.emplace(scene);
+    UICharacterPreview::SpawnView = [this, draw = UICharacterPreview::SpawnView](
+                                        Platform::Node& root, const std::shared_ptr<Common::Character>& character,
+                                        bool faceLeft, bool async) -> Platform::Node* {
       previewed.push_back(character->Name().value_or("?") + (faceLeft ? " facing left" : " facing right"));
-      Platform::Node& node = scene.CreateNode("view", &root);
-      node.SetLayer(root.Layer());
-      // The rig view reads its rig and skins when enabled, so it is enabled once they are set.
-      node.SetActive(false);
-      auto& view = node.AddComponent<Platform::RigView>();
-      if (const auto& definition = character->Definition(); definition && !definition->Rig.empty()) {
-        view.Rig =
-            Platform::RigAsset::Load(app.GetAssets(), "rigs/" + definition->Rig + "/" + definition->Rig + ".rig.json");
-        view.Skins = definition->Skins;
-      } else {
-        view.Rig = Platform::RigAsset::Load(app.GetAssets(), "rigs/hero/hero.rig.json");
-        view.Skins = {"skin_tone_2", "hair_spiky_brown", "face_determined",
-                      "chest_rare",  "feet_rare",        "weapon_sword_rare"};
-      }
-      view.Animation = "idle";
-      view.FlipX = faceLeft;
-      node.SetActive(true);
-      return &node;
+      return draw(root, character, faceLeft, async);
     };
   }
   void TearDown() override {
-    UICharacterPreview::SpawnView = {};
+    previews.reset();
     CollectionLinks::LocalPlayer = {};
     CollectionLinks::TryLoadSprite = {};
     TownFixture::TearDown();
@@ -89,6 +73,7 @@ struct QuestScreensFixture : TownFixture {
   }
 
   std::vector<std::string> previewed;
+  std::optional<GamePreviews> previews;
 
   using Recorder = EventRecorder;
 };
