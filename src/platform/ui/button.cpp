@@ -33,16 +33,19 @@ void Button::SetInteractable(bool value) {
 
 bool Button::IsUsable() const { return interactable && IsLive() && UiGroup::AllowsInteraction(GetNode()); }
 
+void Button::OnEnabled() { ShowState(); }
+
 void Button::ShowState() {
   UiGraphic* target = GetTarget();
   if (!target) return;
+  shownUsable = IsUsable();
   auto* image = dynamic_cast<Image*>(target);
   bool swaps = image && PressedPicture;
   if (swaps) {
     if (image->Picture != PressedPicture) restPicture = image->Picture;
-    image->Picture = held && IsUsable() ? PressedPicture : restPicture;
+    image->Picture = held && shownUsable ? PressedPicture : restPicture;
   }
-  const Color& tint = !IsUsable() ? DisabledTint : held && !swaps ? PressedTint : NormalTint;
+  const Color& tint = !shownUsable ? DisabledTint : held && !swaps ? PressedTint : NormalTint;
   target->CrossFadeColour(tint, 0.08, true);
 }
 
@@ -67,6 +70,8 @@ void Button::Tap() {
 }
 
 void Button::OnFrame() {
+  // A group above may have stopped the button or let it go since it was last drawn.
+  if (IsUsable() != shownUsable) ShowState();
   // Eases towards pressed while held and back at rest after, in real time so a paused game still answers.
   double dt = GetClock().RealDeltaTime();
   double target = held ? 1 : 0;

@@ -52,6 +52,7 @@ class Button : public Component, public PressTarget, public TapTarget {
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
   void OnFrame() override;
   void OnDisabled() override;
 
@@ -61,7 +62,8 @@ class Button : public Component, public PressTarget, public TapTarget {
 
   bool interactable = true;
   bool held = false;
-  double motion = 0;  // 0 at rest, 1 fully pressed
+  bool shownUsable = false;  // the state the target was last tinted for
+  double motion = 0;         // 0 at rest, 1 fully pressed
   Vec3 restScale{1, 1, 1};
   std::shared_ptr<const Sprite> restPicture;
 };

@@ -127,6 +127,31 @@ TEST_F(InputTest, SwitchingInputOffLetsGoOfAHeldPressWithoutATapAndOneSwitchOnUn
   EXPECT_EQ(crate.events, (std::vector<std::string>{"press", "release", "press", "release", "tap"}));
 }
 
+// A button looks as usable as it is without a press to redraw it: when shown after being made hidden (a collect
+// button that waits for its quest), and when its group stops it or lets it go again (a screen that holds input
+// while it opens).
+TEST_F(InputTest, AButtonLooksAsUsableAsItIsWhenShownAndWhenItsGroupChanges) {
+  Node& hidden = scene.CreateNode("Hidden", &canvasNode);
+  hidden.AddComponent<UiRect>().Size = {400, 300};
+  hidden.SetActive(false);
+  Button& collect = MakeButton("Collect", {0, 0}, &hidden);
+  auto& image = *collect.GetNode().Find<Image>();
+  app.Step(5);
+  hidden.SetActive(true);
+  app.Step(10);
+  EXPECT_EQ(image.DrawColour(), image.Colour) << "the button shown later still looks unusable";
+
+  auto& group = hidden.AddComponent<UiGroup>();
+  group.Interactable = false;
+  app.Step(10);
+  EXPECT_EQ(image.DrawColour(), image.Colour * collect.DisabledTint) << "a stopped button looks usable";
+  group.Interactable = true;
+  app.Step(10);
+  EXPECT_EQ(image.DrawColour(), image.Colour);
+  app.Tap("Collect");
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(InputTest, APressShrinksTheButtonALittleAndItSpringsBack) {
   Button& play = MakeButton("Play", {0, 0});
   Vec2 at = app.ScreenPointOf(play.GetNode());
