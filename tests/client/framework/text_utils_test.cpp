@@ -33,6 +33,16 @@ TEST_F(TimeTextTest, HowLongAgoReadsAsTheClientShowsIt) {
     EXPECT_EQ(TimeUtils::RelativeUTCDate(Ago(c.Days, c.Hours, c.Minutes, c.Seconds)), c.Text) << c.Text;
 }
 
+TEST_F(TimeTextTest, ATimeThatWasNeverSetHasNoAge) {
+  for (DateTime unknown : {DateTime(), DateTime(DateTime::kUnixEpochTicks), DateTime(0, DateTime::Kind::Local)}) {
+    EXPECT_EQ(TimeUtils::RelativeUTCDate(unknown), "") << unknown.Ticks();
+    EXPECT_EQ(TimeUtils::OldRelativeUTCDate(unknown), "") << unknown.Ticks();
+    EXPECT_EQ(TimeUtils::ToRelativeDateString(unknown), "") << unknown.Ticks();
+  }
+  EXPECT_EQ(TimeUtils::RelativeUTCDate(DateTime(DateTime::kUnixEpochTicks + TimeSpan::kTicksPerSecond)), "57 yr ago")
+      << "a real date in 1970 still has its age";
+}
+
 TEST_F(TimeTextTest, TheLongerWordingCountsAndPluralisesEachPart) {
   struct Case {
     int Days, Hours, Minutes, Seconds;

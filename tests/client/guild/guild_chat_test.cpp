@@ -121,6 +121,7 @@ TEST_F(GuildChatTest, MessagesAreCountedOnlyWhileClosedAndListedWithTheirOwnRows
   EXPECT_EQ(rows[0]->GetNode().Name(), "ChatMessageThem");
   EXPECT_EQ(rows[5]->messageLabel->ShownText(), "Shall we raid the crypt? <size=120>big</size>");
   EXPECT_EQ(rows[6]->authorLabel->Text, "") << "an entry without an author";
+  EXPECT_EQ(rows[6]->timestampLabel->Text, "") << "an entry without a date shows no age";
   EXPECT_EQ(rows[0]->timestampLabel->Text, "Just Now");
   app.SaveScreenshot("guild_chat");
 

@@ -113,6 +113,7 @@ const char* PluralS(long long n) { return n >= 2 ? "s" : ""; }
 
 std::string TimeUtils::RelativeUTCDate(DateTime utcDate) {
   using Unit = Elapsed::Unit;
+  if (IsUnknownTime(utcDate)) return "";
   Elapsed e = ElapsedSince(utcDate);
   auto rest = [&e](const char* format) {
     return e.Remainder > 0 ? fmt::format(fmt::runtime(format), e.Remainder) : "";
@@ -130,6 +131,7 @@ std::string TimeUtils::RelativeUTCDate(DateTime utcDate) {
 
 std::string TimeUtils::OldRelativeUTCDate(DateTime utcDate) {
   using Unit = Elapsed::Unit;
+  if (IsUnknownTime(utcDate)) return "";
   Elapsed e = ElapsedSince(utcDate);
   auto rest = [&e](const char* unit) {
     return e.Remainder > 0 ? fmt::format(", {0} {1}{2}", e.Remainder, unit, PluralS(e.Remainder)) : "";

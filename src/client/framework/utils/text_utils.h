@@ -84,10 +84,16 @@ struct TimeUtils {
   // Hours, minutes and seconds left to `date`; whole days are folded into the hours. The marks are
   // `postfixPercent` percent of the label's size.
   static std::string FormattedCountdown(DateTime date, int postfixPercent);
+  // How long ago `utcDate` was ("2 min ago"); empty for a time that was never set, as a chat entry or a member
+  // without a date has, so that no age counted from year 1 or from 1970 is shown.
   static std::string RelativeUTCDate(DateTime utcDate);
-  static std::string ToRelativeDateString(DateTime date) { return RelativeUTCDate(date.ToUniversalTime()); }
+  static std::string ToRelativeDateString(DateTime date) {
+    return IsUnknownTime(date) ? std::string() : RelativeUTCDate(date.ToUniversalTime());
+  }
   // The same steps in longer words ("3 days, 2 hours ago"); nothing shows it at present.
   static std::string OldRelativeUTCDate(DateTime utcDate);
+  // Zero ticks, or the first instant of 1970: what a missing date or a Unix time of 0 reads as.
+  static bool IsUnknownTime(DateTime date) { return !date.IsSet() || date.Ticks() == DateTime::kUnixEpochTicks; }
 };
 
 }  // namespace Orrindel::Client
