@@ -41,6 +41,7 @@
 #include "platform/device/stored_settings.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_view.h"
+#include "platform/ui/ui_group.h"
 #include "support/fresh_folder.h"
 #include "town_fixture.h"
 
@@ -426,6 +427,9 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   TownHubLinks::InitTrainerSelection = [](UIOverlay& card, const std::shared_ptr<Common::SkillClass>& skillClass) {
     if (auto* trainer = dynamic_cast<TrainerSelectionOverlay*>(&card)) trainer->Init(skillClass);
   };
+  auto* panel = hud->playerInfoCanvas->GetNode().Find<Platform::UiGroup>();
+  ASSERT_NE(panel, nullptr) << "the player panel has no group to hide it with";
+  EXPECT_EQ(panel->Alpha, 1) << "the player panel is not drawn in the town";
   TownNPC* mage = Npc(*town, "TrainerMage");
   ASSERT_TRUE(mage->GetNode().ActiveInHierarchy());
   Platform::Vec3 at = mage->GetNode().Position();
@@ -437,7 +441,13 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   ASSERT_NE(card, nullptr) << "the tap on the trainer opened no card";
   EXPECT_FALSE(card->trainerName->Text.empty()) << "the trainer's card has no name";
   EXPECT_FALSE(card->attackLabel->Text.empty()) << "the trainer's card has no attack";
+  EXPECT_EQ(panel->Alpha, 0) << "the player panel shows through the card, which asks for it hidden";
+  EXPECT_FALSE(panel->Interactable);
   app.SaveScreenshot("town_npc_tap");
+  card->Close();
+  app.Step(5);
+  EXPECT_EQ(panel->Alpha, 1) << "the player panel stays hidden once the card is closed";
+  EXPECT_TRUE(panel->Interactable);
 }
 }  // namespace
 }  // namespace Orrindel::Client::Testing

@@ -21,6 +21,7 @@
 #include "common/player/new_state_tracking.h"
 #include "common/player/player.h"
 #include "platform/app/application.h"
+#include "platform/ui/ui_group.h"
 
 namespace Orrindel::Client {
 
@@ -77,6 +78,15 @@ void OverworldUI::ForceHidePlayerInfo(bool hide) {
 
 void OverworldUI::Show(const Platform::Handle<Platform::Canvas>& canvas, bool shown) {
   if (canvas) canvas->OverrideSorting = shown;
+}
+
+void OverworldUI::SetDrawn(const Platform::Handle<Platform::Canvas>& canvas, bool drawn) {
+  if (!canvas) return;
+  auto* group = canvas->GetNode().Find<Platform::UiGroup>();
+  if (!group) return;
+  group->Alpha = drawn ? 1.0f : 0.0f;
+  group->Interactable = drawn;
+  group->BlocksInput = drawn;
 }
 
 bool OverworldUI::ResourcesShown() const { return resourcesCanvas && resourcesCanvas->OverrideSorting; }
@@ -211,7 +221,11 @@ void OverworldUI::OnOpenUIsChanged(std::string_view, Object*, const std::any&) {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   if (!forceHideResources) Show(resourcesCanvas, !ui->ShouldHideCurrencyMeter());
-  if (!forceHidePlayerInfo) Show(playerInfoCanvas, !ui->ShouldHidePlayerInfo());
+  bool hideInfo = ui->ShouldHidePlayerInfo();
+  if (!forceHidePlayerInfo) Show(playerInfoCanvas, !hideInfo);
+  // Sorted below the screens, the panel would still show through a screen's backdrop, half covered by its frame;
+  // while an open screen asks for it hidden, it is not drawn at all.
+  SetDrawn(playerInfoCanvas, !hideInfo);
 }
 
 }  // namespace Orrindel::Client
