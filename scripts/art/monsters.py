@@ -258,7 +258,7 @@ def build_slime():
                                         mov((0, 0, 0, 'ease'), (0.2, -6, 0, 'ease'), (0.3, 22, 10, 'ease'), (0.6, 0, 0)))},
                  'events': [{'time': 0.3, 'name': 'hit'}]}
   common_clips(['body', 'face'], A, death_fall=False)
-  write_rig(R, rig_doc(R, bones, slots, skins, A, head=(0, 68), impact=(0, 26)))
+  write_rig(R, rig_doc(R, bones, slots, skins, A, head=(-8, 32), impact=(0, 26)))
 
 # ---------------------------------------------------------------------------------------------------- quadrupeds
 def quadruped(R, parts, d, colours=None):

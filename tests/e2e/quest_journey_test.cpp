@@ -7,7 +7,9 @@
 // and the main quest has counted the points of the others.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,9 @@
 
 #include "client/arena/pvp_world_map_ui.h"
 #include "client/battle/summary/summary_popup.h"
+#include "client/battle/views/character_view.h"
+#include "client/battle/world_controller.h"
+#include "client/battle/world_services.h"
 #include "client/collection/level_up/level_up_splash.h"
 #include "client/collection/level_up/reward_dialog.h"
 #include "client/collection/loot/rewards_popup.h"
@@ -30,6 +35,7 @@
 #include "client/town/quests/quest_tracker_manager.h"
 #include "client/town/quests/quests_ui.h"
 #include "client/town/story/dialog_sequence_ui.h"
+#include "common/data/character_definition.h"
 #include "common/data/quest_definition.h"
 #include "common/player/player.h"
 #include "common/simulation/character.h"
@@ -52,6 +58,8 @@ constexpr const char* kCampaignStep = "campaign_meadow_path";  // the Slime King
 constexpr const char* kBattle = "farm_road";
 constexpr int kHeroLevel = 3;         // the campaign's step asks for it
 constexpr int kMainQuestBefore = 20;  // of 50: the step's 20 points and the daily's 10 fill it
+constexpr double kKingNear = 2.5;     // world units between the king and the hero for the battle's picture
+constexpr std::chrono::milliseconds kKingEntrance{3200};  // its banner shows for 2.8 s of the room's wall clock
 
 class QuestJourneyTest : public ReturningPlayerFixture {
  protected:
@@ -152,6 +160,21 @@ class QuestJourneyTest : public ReturningPlayerFixture {
     }
     return false;
   }
+  // The Slime King stands alive by the hero, in the fight: the moment for the battle's picture.
+  static bool KingInTheFight() {
+    auto local = WorldServices::Current().LocalCharacter;
+    GameController* controller = GameController::Instance();
+    WorldController* world = controller ? controller->CurrentWorld() : nullptr;
+    if (!local || !world) return false;
+    for (const auto& handle : world->CharacterViews()) {
+      CharacterView* view = handle.Get();
+      auto character = view ? view->Character() : nullptr;
+      if (character && character->Definition() && character->Definition()->Id == "slime_king" &&
+          character->Health > 0 && character->Position.GetDistance(local->Position) < kKingNear)
+        return true;
+    }
+    return false;
+  }
   static int QuestPoints() {
     auto player = GameController::GetPlayer();
     return player ? player->GetResourceAmount("quest_point") : -1;
@@ -200,10 +223,16 @@ TEST_F(QuestJourneyTest, DailyCampaignAndMainQuestsCountFromABattleShowTheirToas
   ASSERT_TRUE(TapUntil(
       "TapArea", [this] { return InPlace(kBattle); }, 2000))
       << "the battle was not joined";
+  // The picture waits for the king's entrance, its smoke and its banners, to have passed.
   bool kingShot = false;
-  ASSERT_TRUE(FightToTheEnd(40000, [&](int tapsSoFar) {
-    if (!kingShot && tapsSoFar == 3) Shot("battle_slime_king"), kingShot = true;
+  std::optional<std::chrono::steady_clock::time_point> kingCame;
+  ASSERT_TRUE(FightToTheEnd(40000, [&](int) {
+    if (kingShot || !KingInTheFight()) return;
+    auto now = std::chrono::steady_clock::now();
+    if (!kingCame) kingCame = now;
+    if (now - *kingCame >= kKingEntrance) Shot("battle_slime_king"), kingShot = true;
   })) << "the battle did not end";
+  EXPECT_TRUE(kingShot) << "the Slime King never came to the hero's side";
   SummaryPopup* summary = nullptr;
   ASSERT_TRUE(TapUntil(
       "TapArea", [&] { return (summary = Open<SummaryPopup>()) && summary->IsComplete(); }, 2000))

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "battle_fixture.h"
 #include "client/battle/battle_ui.h"
@@ -13,14 +15,17 @@
 #include "client/battle/overlays/character_overlay_ui.h"
 #include "client/battle/views/character_view.h"
 #include "common/data/camera_parameters.h"
+#include "common/data/character_definition.h"
 #include "common/data/dungeon_definition.h"
 #include "common/data/skill_definition.h"
 #include "common/data/tuning.h"
 #include "common/player/player.h"
 #include "common/player/skill_instance.h"
 #include "common/simulation/character.h"
+#include "platform/animation/rig_view.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -79,6 +84,24 @@ class BattlePlayTest : public BattleFixture {
     Platform::Vec3 centre = ViewOf(c)->RigRenderer()->GetBounds().Center();
     return ScreenOf({centre.X, centre.Y});
   }
+
+  // Where a character's health bar stands against its picture on screen, in pixels: how far the bar's foot is
+  // above the picture's top (negative: below it), and whether the bar's middle is over the picture.
+  struct BarPlace {
+    double footAboveTop = 0;
+    bool overThePicture = false;
+  };
+  std::optional<BarPlace> BarOf(const CharacterPtr& c) {
+    CharacterOverlayUI* overlay = ViewOf(c)->OverlayUI();
+    CharacterHealthbar* bar = overlay ? overlay->Healthbar() : nullptr;
+    if (!bar || !bar->GetNode().ActiveInHierarchy()) return std::nullopt;
+    Platform::Rect shown = bar->GetNode().Find<Platform::UiRect>()->ScreenRect();
+    Platform::Bounds picture = ViewOf(c)->RigRenderer()->GetBounds();
+    Platform::Vec2 low = ScreenOf({picture.Min.X, picture.Min.Y}), high = ScreenOf({picture.Max.X, picture.Max.Y});
+    double middle = shown.X + shown.Width / 2;
+    return BarPlace{shown.Y - high.Y, low.X <= middle && middle <= high.X};
+  }
+  double PixelsPerUnit() const { return ScreenOf({0, 1}).Y - ScreenOf({0, 0}).Y; }
 
   std::unique_ptr<DungeonController> controller;
   Promise<void> summaryClosed;
@@ -164,6 +187,56 @@ TEST_F(BattlePlayTest, ABossRoomShowsItsBoss) {
   EXPECT_NE(overlay->GetNode().FindDown<CharacterHealthbar>(), nullptr) << "the woken boss has no health bar";
   EXPECT_EQ(bossNames, std::vector<std::string>{"Stone Golem"}) << "the woken boss's banner";
   app.SaveScreenshot("battle_boss");
+}
+
+// Monsters that crowd the hero keep their bars each over their own picture, close above it, rather than in a pile
+// above the hero's head; the boss is drawn at the scale of its definition.
+TEST_F(BattlePlayTest, InACrowdEachBarStandsJustAboveItsOwnMonsterAndTheBossAtItsScale) {
+  Enter("farm_road");
+  auto hero = AddHero(dungeon->ActorId, kAttacker, {10, 2}, "Ann");
+  auto slime = AddMonster("slime", kDefender, {10.7, 1.8});
+  auto king = AddMonster("slime_king", kDefender, {11.4, 2.6});
+  std::vector<CharacterPtr> crowd{slime, king, AddMonster("slime", kDefender, {9.3, 2.2}),
+                                  AddMonster("slime_minion", kDefender, {10.2, 2.7})};
+  Step(90);
+  app.SaveScreenshot("battle_crowd");
+  double near = 0.2 * PixelsPerUnit();
+  for (const auto& monster : crowd) {
+    auto place = BarOf(monster);
+    ASSERT_TRUE(place) << monster->Definition()->Id << " shows no health bar";
+    EXPECT_TRUE(place->overThePicture) << monster->Definition()->Id << "'s bar stands beside it";
+    EXPECT_GE(place->footAboveTop, -4) << monster->Definition()->Id << "'s bar covers it";
+    EXPECT_LE(place->footAboveTop, near) << monster->Definition()->Id << "'s bar floats above it";
+  }
+  auto height = [&](const CharacterPtr& c) {
+    Platform::Bounds b = ViewOf(c)->RigRenderer()->GetBounds();
+    return b.Max.Y - b.Min.Y;
+  };
+  EXPECT_NEAR(height(king) / height(slime), king->Definition()->Scale, 0.05) << "the boss is drawn at its scale";
+  ASSERT_TRUE(BarOf(hero));
+}
+
+// Every monster of the sample world carries its bar at the top of its picture, or over its head where that is
+// lower (a dragon's wings stand higher than its head), and never floating free above it.
+TEST_F(BattlePlayTest, EveryMonstersBarStandsOverItsPicture) {
+  Enter("farm_road");
+  AddHero(dungeon->ActorId, kAttacker, {10, 2}, "Ann");
+  std::vector<CharacterPtr> monsters;
+  double x = 4;
+  for (const auto& [id, definition] : *Common::Tuning::Current()->MonsterDefinitions) {
+    auto monster = AddMonster(id, kDefender, {x, 1});
+    if (!monster->IsActive) monster->Activate();  // a boss that waits for the room to wake it
+    monsters.push_back(monster);
+    x += 1.2;
+  }
+  Step(90);
+  double near = 0.2 * PixelsPerUnit();
+  for (const auto& monster : monsters) {
+    auto place = BarOf(monster);
+    ASSERT_TRUE(place) << monster->Definition()->Id << " shows no health bar";
+    EXPECT_TRUE(place->overThePicture) << monster->Definition()->Id << "'s bar stands beside it";
+    EXPECT_LE(place->footAboveTop, near) << monster->Definition()->Id << "'s bar floats above it";
+  }
 }
 
 }  // namespace
