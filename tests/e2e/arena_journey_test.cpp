@@ -93,14 +93,14 @@ TEST_F(ArenaJourneyTest, FromTheMapThroughACancelledSearchAndAStoredRivalsBattle
   EXPECT_EQ(CentredArena(*map), Me()->Arena()) << "the map centres on the player's arena";
   ASSERT_TRUE(Shown(map->enterBattleButton));
   app->Step(20);
-  Shot("arena_map");
+  Shot("arena_journey_map");
 
   // A search, cancelled: the overlay goes, the enter button comes back, and no battle follows.
   app->Tap(map->enterBattleButton->GetNode());
   ASSERT_TRUE(Until([&] { return map->searchingOverlay && map->searchingOverlay->GetNode().ActiveSelf(); }))
       << "entering shows the searching overlay";
   app->Step(40);
-  Shot("arena_searching");
+  Shot("arena_journey_searching");
   app->Tap(map->cancelBattleButton->GetNode());
   ASSERT_TRUE(Until([&] { return !map->searchingOverlay->GetNode().ActiveSelf(); })) << "cancel hides the overlay";
   EXPECT_TRUE(Shown(map->enterBattleButton));

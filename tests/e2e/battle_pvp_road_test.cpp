@@ -51,7 +51,7 @@ TEST_F(ArenaRoadTest, AnArenaBattleShowsItsSplashRoundsAndRespawnsAndEndsWithThe
   EXPECT_EQ(splash->defenderLabel->ShownText().find(match->TargetPlayer->Name()) != std::string::npos, true)
       << "the splash names the opponent: " << splash->defenderLabel->ShownText();
   app->Step(10);
-  Shot("arena_splash");
+  Shot("pvp_road_splash");
   ASSERT_TRUE(Until([&] { return InPlace(arena); })) << "the arena battle was not joined";
 
   // The rounds: each cleared one lights a counter; the side that lost a round respawns on a timer.

@@ -44,7 +44,7 @@ TEST_F(RoadTest, ANewPlayerGoesFromTheStoryThroughTheTutorialToTheTownAndWinsABa
   ASSERT_TRUE(Until([this] { return InPlace("meadow_path"); })) << "the battle was not joined from the town";
   bool encounterShot = false;
   ASSERT_TRUE(FightToTheEnd(40000, [&](int tapsSoFar) {
-    if (!encounterShot && tapsSoFar == 3) Shot("battle_encounter"), encounterShot = true;
+    if (!encounterShot && tapsSoFar == 3) Shot("road_battle_encounter"), encounterShot = true;
   })) << "the battle did not end";
 
   // Its summary, closed by the player, and the way back. The summary tells what the room decided.

@@ -49,7 +49,7 @@ TEST_F(ReturningRoadTest, LosesABattleItCannotWinInGreyAndGoesBackToTheTown) {
   app->Step(30);
   Platform::Node* defeat = summary->GetNode().FindChild("Defeat");
   EXPECT_TRUE(defeat && defeat->ActiveInHierarchy()) << "a lost battle's summary shows its defeat";
-  Shot("battle_defeat");
+  Shot("road_battle_defeat");
   app->Tap("Continue");
   ASSERT_TRUE(Until([this] { return InPlace("town_hall"); })) << "the town was not reached after the summary";
   app->Step(30);

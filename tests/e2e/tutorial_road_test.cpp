@@ -160,7 +160,7 @@ class TutorialRoadTest : public RoadFixture {
     ASSERT_TRUE(Until([&] { return (closing = Open<TutorialCoreLoopPopup>()) != nullptr; }))
         << "the closing popup did not open after the last step";
     app->Step(40);
-    if (shots) Shot("tutorial_core_loop");
+    if (shots) Shot("tutorial_road_core_loop");
     Platform::Node* close = closing->GetNode().FindChild("Panel/Close");
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(TapReachable(*close)) << "the closing popup's close button is covered";
