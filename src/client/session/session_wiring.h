@@ -16,6 +16,10 @@ void WireSession();
 void WireSessionLinks();
 void WireWorldServices();
 void WireViewServices();
+// The characters the UI shows (the hero being dressed, a card's ally, a dialog's cast): views that follow emotes
+// only, spawned through the view services on a preview's stage. Screens drawn outside a session (tests) wire
+// them the same way.
+void WireCharacterPreviews();
 void WireCollectionAndSummary();
 void WirePvp();
 void WireCards();

@@ -1,6 +1,6 @@
 // The collection's screens' and the battle summary's view of the session: the player, the REST client, the
-// content bundles' pictures and templates, the hero's picture, the recently-won period, the emote tray and the
-// loot reveal.
+// content bundles' pictures and templates, the recently-won period, the emote tray and the loot reveal. The
+// hero's and the allies' pictures are wired with the other character views.
 #include "base/log.h"
 #include "client/battle/emote_tray.h"
 #include "client/battle/summary/summary_records.h"
@@ -8,7 +8,6 @@
 #include "client/collection/collection_links.h"
 #include "client/collection/loot/rewards_popup.h"
 #include "client/content/content_manager.h"
-#include "client/framework/previews/ui_character_preview.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/framework/widgets/widget_seams.h"
 #include "client/session/game_controller.h"
@@ -16,7 +15,6 @@
 #include "client/session/session_wiring.h"
 #include "client/session/social/message_popup.h"
 #include "client/session/social/social_manager.h"
-#include "common/data/tuning.h"
 #include "platform/app/application.h"
 #include "platform/assets/picture.h"
 #include "platform/assets/template.h"
@@ -39,11 +37,6 @@ std::shared_ptr<const Platform::Template> TryLoadTemplate(const std::string& nam
   ContentManager* content = ContentManager::Instance();
   if (name.empty() || !content || !content->Manifest().TryGetBundleForAsset(name)) return nullptr;
   return content->TryLoadAsset<Platform::Template>(name);
-}
-
-UICharacterPreview& PreviewOn(Platform::Node& node) {
-  auto* preview = node.Find<UICharacterPreview>();
-  return preview ? *preview : node.AddComponent<UICharacterPreview>();
 }
 
 std::shared_ptr<PlayerAI> LocalPlayerAI() {
@@ -84,17 +77,6 @@ void WireCollection() {
     if (auto* entry = row.Find<ItemEntry>()) entry->Init(resource, ItemEntry::Options::None);
   };
   CollectionLinks::TryLoadTemplate = TryLoadTemplate;
-  CollectionLinks::ShowHeroPreview = [](Platform::Node& node, const std::shared_ptr<Common::Player>& player,
-                                        const CollectionLinks::HeroReady& ready) {
-    if (!player) return;
-    UICharacterPreview& preview = PreviewOn(node);
-    preview.Init(*player, false, 1);
-    if (ready) ready(preview.GetCharacter());
-  };
-  CollectionLinks::ShowAllyPreview = [](Platform::Node& node, const std::string& allyId) {
-    auto ally = Common::Tuning::TryGetDefById(Common::Tuning::Current()->AllyDefinitions, allyId);
-    if (ally) PreviewOn(node).Init(ally, false, 1);
-  };
   CollectionLinks::GameServicesUserName = []() -> std::optional<std::string> {
     const auto& user = Platform::GameServices::Current().LocalUser();
     if (!SocialExtensions::IsReal(user)) return std::nullopt;

@@ -1,11 +1,13 @@
 // The character views' view of the session: bundle spawns, the promise timer, the audio, the camera's shake,
-// the tutorial and the boss banner; and the character pictures of the UI, which are character views too.
+// the tutorial and the boss banner; and the character pictures of the UI (previews of the hero and of allies),
+// which are character views too.
 #include "base/log.h"
 #include "client/battle/camera_shaker.h"
 #include "client/battle/skill_button.h"
 #include "client/battle/views/character_view.h"
 #include "client/battle/views/view_services.h"
 #include "client/battle/world_services.h"
+#include "client/collection/collection_links.h"
 #include "client/content/content_manager.h"
 #include "client/framework/audio/audio_manager.h"
 #include "client/framework/previews/ui_character_preview.h"
@@ -14,6 +16,7 @@
 #include "client/session/game_controller.h"
 #include "client/session/session_wiring.h"
 #include "client/town/tutorial/tutorial_controller.h"
+#include "common/data/tuning.h"
 #include "platform/assets/asset_error.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/layers.h"
@@ -71,7 +74,8 @@ Promise<Platform::Handle<Platform::Node>> SpawnAssetAsync(std::string name,
 Platform::Node* SpawnPreviewView(Platform::Node& contentRoot, const std::shared_ptr<Common::Character>& character,
                                  bool faceLeft, bool async) {
   if (!character) return nullptr;
-  Platform::Node& node = SpawnAsset(kPreviewWrapper, &contentRoot, Platform::Layers::NameOf(contentRoot.Layer()));
+  Platform::Node& node =
+      ViewServices::Current().Spawn(kPreviewWrapper, &contentRoot, Platform::Layers::NameOf(contentRoot.Layer()));
   auto* view = node.Find<CharacterView>();
   if (!view) {
     node.Destroy();
@@ -85,7 +89,27 @@ Platform::Node* SpawnPreviewView(Platform::Node& contentRoot, const std::shared_
   return &node;
 }
 
+UICharacterPreview& PreviewOn(Platform::Node& node) {
+  auto* preview = node.Find<UICharacterPreview>();
+  return preview ? *preview : node.AddComponent<UICharacterPreview>();
+}
+
 }  // namespace
+
+void WireCharacterPreviews() {
+  UICharacterPreview::SpawnView = SpawnPreviewView;
+  CollectionLinks::ShowHeroPreview = [](Platform::Node& node, const std::shared_ptr<Common::Player>& player,
+                                        const CollectionLinks::HeroReady& ready) {
+    if (!player) return;
+    UICharacterPreview& preview = PreviewOn(node);
+    preview.Init(*player, false, 1);
+    if (ready) ready(preview.GetCharacter());
+  };
+  CollectionLinks::ShowAllyPreview = [](Platform::Node& node, const std::string& allyId) {
+    auto ally = Common::Tuning::TryGetDefById(Common::Tuning::Current()->AllyDefinitions, allyId);
+    if (ally) PreviewOn(node).Init(ally, false, 1);
+  };
+}
 
 void WireViewServices() {
   ViewServices& views = ViewServices::Current();
@@ -107,7 +131,7 @@ void WireViewServices() {
   views.ShowBossName = [](const std::string& name) {
     if (UIManager* ui = UIManager::Instance()) ui->SpawnPrefab<BossNameOverlay>(kBossBanner).Init(name);
   };
-  UICharacterPreview::SpawnView = SpawnPreviewView;
+  WireCharacterPreviews();
 }
 
 }  // namespace Orrindel::Client
