@@ -8,6 +8,7 @@
 #include "client/battle/movement_cursor.h"
 #include "client/battle/player_input.h"
 #include "client/battle/skill_button.h"
+#include "client/battle/view_band_frame.h"
 #include "platform/scene/component_types.h"
 
 namespace Orrindel::Client {
@@ -20,6 +21,7 @@ void RegisterBattleComponents() {
   ComponentTypes::Add<CameraFixedWidth>("CameraFixedWidth");
   ComponentTypes::Add<CameraFollowCharacter>("CameraFollowCharacter");
   ComponentTypes::Add<CameraShaker>("CameraShaker");
+  ComponentTypes::Add<ViewBandFrame>("ViewBandFrame");
   ComponentTypes::Add<BattleUI>("BattleUI")
       .Method("OnInfoButton", &BattleUI::OnInfoButton)
       .Method("OnReturnToTown", &BattleUI::OnReturnToTown);

@@ -5,13 +5,16 @@
 #include <optional>
 
 #include "battle_fixture.h"
+#include "client/battle/battle_ui.h"
 #include "client/battle/camera_fixed_width.h"
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/camera_shaker.h"
 #include "client/battle/dungeon_controller.h"
+#include "client/battle/view_band_frame.h"
 #include "common/data/camera_parameters.h"
 #include "common/data/dungeon_definition.h"
 #include "platform/graphics/camera.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
@@ -88,6 +91,35 @@ TEST_F(CameraTest, AScreenWiderThanTheWidestViewIsDrawnInACentredBandOfThatShape
   fixed.widestViewAspect = saved;
   fixed.SetZoom(zoom);
   EXPECT_NEAR(camera.Viewport.Width, 1, 1e-6) << "a 16:9 screen is not banded";
+}
+
+// The HUD's side panels cover exactly what lies beside the band, and nothing on a screen the band fills.
+TEST_F(CameraTest, TheHudFramesTheSidesBesideTheBandAndShowsNoFrameWhenTheBandFillsTheScreen) {
+  Follow("meadow_path", {4, 2});
+  ASSERT_NE(controller->HUD(), nullptr);
+  auto* frame = controller->HUD()->GetNode().FindDown<ViewBandFrame>();
+  ASSERT_NE(frame, nullptr) << "the battle HUD has no frame for the band";
+  auto& fixed = *Camera().Find<CameraFixedWidth>();
+  auto& camera = *Camera().Find<Platform::Camera>();
+  const float saved = fixed.widestViewAspect;
+  fixed.widestViewAspect = 1.5f;  // narrower than the test's 16:9 screen
+  fixed.SetZoom(1.3f);
+  frame->Fit();
+  const double width = 1280, bandLeft = camera.Viewport.X * width, bandRight = bandLeft + camera.Viewport.Width * width;
+  ASSERT_GT(bandLeft, 1);
+  Platform::Node &left = *frame->left, &right = *frame->right;
+  ASSERT_TRUE(left.ActiveInHierarchy() && right.ActiveInHierarchy()) << "a side beside the band is left bare";
+  Platform::Rect l = left.Find<Platform::UiRect>()->ScreenRect(), r = right.Find<Platform::UiRect>()->ScreenRect();
+  EXPECT_NEAR(l.X, 0, 0.5);
+  EXPECT_NEAR(l.Right(), bandLeft, 0.5) << "the left panel reaches the band and no further";
+  EXPECT_NEAR(r.X, bandRight, 0.5) << "the right panel starts where the band ends";
+  EXPECT_NEAR(r.Right(), width, 0.5);
+  EXPECT_NEAR(l.Height, 720, 0.5);
+
+  fixed.widestViewAspect = saved;
+  fixed.SetZoom(1.3f);
+  frame->Fit();
+  EXPECT_FALSE(left.ActiveSelf() || right.ActiveSelf()) << "a frame shows on a screen the band fills";
 }
 
 TEST_F(CameraTest, LimitsNarrowerThanTheViewFixTheCameraAtTheirLowerEdge) {
