@@ -325,6 +325,8 @@ def build():
     tall = st in ('long', 'ponytail')
     for cn, c in HAIR_COLORS.items():
       skins['hair_%s_%s' % (st, cn)] = {'hair': {'hair': pic(img['hair_' + st], 3, 29 if tall else 43, 79, 89 if tall else 60, color=c)}}
+    # uncoloured, for a hero whose hair colour is a tint of its own: a coloured picture would darken every tint
+    skins['hair_' + st] = {'hair': {'hair': pic(img['hair_' + st], 3, 29 if tall else 43, 79, 89 if tall else 60)}}
   for fc in ('happy', 'determined', 'calm', 'fierce'):
     skins['face_' + fc] = {'face': {'face': pic(img['face_' + fc], 25, 29, 38, 29)}}
   # equipment: one skin a piece, filling only its own slots

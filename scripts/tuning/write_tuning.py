@@ -1074,7 +1074,7 @@ for c, hex_ in HAIR_COLOURS.items():
     customs.append({"Id": f"hair_colour_{c}", "Category": "HairColor", "Tint": {"Color": hex_, "Prefix": "hair"},
                     "Icon": "", "Hidden": c == "blue"})
 for s in ["short", "spiky", "long", "ponytail", "bun", "mohawk"]:
-    customs.append({"Id": f"hair_{s}", "Category": "HairStyle", "Skin": f"hair_{s}_brown", "Icon": f"custom_hair_{s}"})
+    customs.append({"Id": f"hair_{s}", "Category": "HairStyle", "Skin": f"hair_{s}", "Icon": f"custom_hair_{s}"})
 for f in ["happy", "determined", "calm", "fierce"]:
     customs.append({"Id": f"face_{f}", "Category": "Face", "Skin": f"face_{f}", "Icon": f"custom_face_{f}"})
 customs.append({"Id": "accessory_none", "Category": "FaceAccessory", "Icon": "custom_beard_none"})

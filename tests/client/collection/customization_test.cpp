@@ -5,6 +5,8 @@
 #include "client/collection/customization/character_customization_ui.h"
 #include "client/net/server_request_manager.h"
 #include "collection_fixture.h"
+#include "platform/animation/rig_view.h"
+#include "platform/assets/theme.h"
 #include "support/scripted_http_server.h"
 
 namespace Orrindel::Client::Testing {
@@ -81,6 +83,32 @@ TEST_F(CustomizationTest, EveryVisibleLookIsAnOptionAndAChoiceReplacesTheLookOfI
   EXPECT_FALSE(screen.bodyTab->ActiveSelf());
   app.Step(5);
   app.SaveScreenshot("customization_face");
+}
+
+// The hair's picture is drawn in the chosen colour whatever the style: a style whose own picture carried a
+// colour would darken every tint towards it, and blonde or white hair would show brown.
+TEST_F(CustomizationTest, TheHeroPreviewShowsEachHairColourOnEachStyle) {
+  auto& screen = Open(false);
+  for (const char* style : {"hair_short", "hair_long", "hair_mohawk"}) {
+    app.Tap(OptionOf(screen.hairStyleSection, style)->GetNode());
+    for (auto* swatch : screen.hairColorSection->FindAllDown<CustomizationButton>(true)) {
+      app.Tap(swatch->GetNode());
+      app.Step();
+      auto* rig = scene.FindFirst<Platform::RigView>();
+      ASSERT_NE(rig, nullptr);
+      const int hairSlot = rig->Data()->FindSlot("hair");
+      const Platform::Color wanted = *Platform::ParseHexColour(swatch->Option()->Tint->Color);
+      bool drawn = false;
+      for (const auto& item : rig->Pose().DrawItems()) {
+        if (item.Slot != hairSlot) continue;
+        drawn = true;
+        EXPECT_NEAR(item.Color.R, wanted.R, 0.02) << style << " in " << swatch->Option()->Id;
+        EXPECT_NEAR(item.Color.G, wanted.G, 0.02) << style << " in " << swatch->Option()->Id;
+        EXPECT_NEAR(item.Color.B, wanted.B, 0.02) << style << " in " << swatch->Option()->Id;
+      }
+      EXPECT_TRUE(drawn) << style;
+    }
+  }
 }
 
 TEST_F(CustomizationTest, ClosingStoresTheLooksAndAnnouncesThemAfterTheServerAgrees) {
