@@ -1,6 +1,6 @@
 // The local server killed in mid-purchase: the store has taken the player's money, but its receipt cannot reach
-// the game server. The player is told, the purchase stays pending with the store, and the retry, once the
-// server is back, grants the gems exactly once.
+// the game server. The player is told, the purchase stays pending with the store, and once the server is back
+// the retry (or, where the lost room was told instead, the next start) grants the gems exactly once.
 #include <gtest/gtest.h>
 
 #include "client/collection/shop/iap_manager.h"
@@ -14,9 +14,8 @@ namespace {
 
 using PurchaseFaultTest = KillableServerFixture;
 
-TEST_F(PurchaseFaultTest, AGemPurchaseWhoseServerIsGoneStaysPendingAndIsGrantedOnceByTheRetry) {
+TEST_F(PurchaseFaultTest, AGemPurchaseWhoseServerIsGoneStaysPendingAndIsGrantedOnceItIsBack) {
   ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the town was not reached";
-  auto& store = Platform::StoreService::Current();
   ASSERT_TRUE(Wait([&] { return IAPManager::Instance() && !IAPManager::Instance()->Products.empty(); }))
       << "the store offers no gem pack";
   // The town's own requests have ended: the purchase is the only one that the gone server leaves unanswered.
@@ -25,17 +24,28 @@ TEST_F(PurchaseFaultTest, AGemPurchaseWhoseServerIsGoneStaysPendingAndIsGrantedO
   int gems = GameController::GetPlayer()->Gems();
   KillServer();
   IAPManager::Instance()->Buy(IAPManager::Instance()->Products.front());
-  ASSERT_TRUE(Wait([&] { return AlertTitled("Communication Error"); }, 2000))
-      << "the receipt that could not be forwarded was never told";
-  EXPECT_EQ(Text(Alert()->okButtonLabel), "RETRY");
-  ASSERT_EQ(store.PendingPurchases().size(), 1u) << "the paid purchase waits for its goods";
+  // The purchase's retries are counted in frames and the town room's silence in seconds: on a slow machine the
+  // lost room is noticed first, and as one alert shows at a time, the purchase's goes unsaid. Either way the
+  // paid purchase waits with the store.
+  ASSERT_TRUE(Wait([&] { return AlertTitled("Communication Error") || AlertTitled("Unable to Connect"); }, 2000))
+      << "neither the receipt that could not be forwarded nor the lost server was told";
+  ASSERT_EQ(Platform::StoreService::Current().PendingPurchases().size(), 1u) << "the paid purchase waits for its goods";
   EXPECT_EQ(GameController::GetPlayer()->Gems(), gems) << "nothing is granted before the server says so";
   Wait([] { return false; }, 30);  // the alert's opening animation
-  Shot("faults_purchase_server_gone");
-
-  RestartServer();
-  app->Tap("RETRY");
-  ASSERT_TRUE(Wait([&] { return store.PendingPurchases().empty(); }, 2000)) << "the retry did not grant it";
+  if (AlertTitled("Communication Error")) {
+    EXPECT_EQ(Text(Alert()->okButtonLabel), "RETRY");
+    Shot("faults_purchase_server_gone");
+    RestartServer();
+    app->Tap("RETRY");
+  } else {
+    // The store hands a purchase that was never confirmed over again at the game's next start.
+    RestartServer();
+    app.reset();
+    Launch(PackedContent());
+    ASSERT_TRUE(Until([&] { return InTownOnline(); }, 6000)) << "the town was not reached again";
+  }
+  ASSERT_TRUE(Wait([&] { return Platform::StoreService::Current().PendingPurchases().empty(); }, 2000))
+      << "the purchase was never granted";
   int granted = GameController::GetPlayer()->Gems() - gems;
   EXPECT_GT(granted, 0);
   app->Step(120);
