@@ -92,7 +92,7 @@ def gen():
   counter_named('counter_gold', P_['gold'], P_['gold_lo'])
   counter_named('counter_gems', P_['gem'], P_['gem_lo'])
   pattern_card()
-  tabs(); badges(); bars(); round_buttons(); misc()
+  tabs(); badges(); bars(); round_buttons(); misc(); band_posts()
 
 def tiny_card(r):
   s = Svg(48, 60)
@@ -263,6 +263,62 @@ def misc():
     s.poly([(0, 6), (-9, -6), (9, -6)], fill=P['gold'], stroke=INK, sw=3)
     s.close()
   s.save('ui/fx_cursor_arrows')
+
+def band_posts():
+  # The wooden post beside a battle band on a screen wider than it, drawn for the left side at the shape of a
+  # 20:9 screen's side (1 : 4.5); the right post is the same picture mirrored. Three planks held by two iron
+  # straps, and a carved rail with a gold trim along the battle's edge.
+  import random
+  rnd = random.Random(7)
+  w, h, rail = 128, 576, 24
+  s = Svg(w, h)
+  s.rect(0, 0, w, h, fill=P['wood_dk'], stroke=None)
+  planks = [(0, 36), (36, 70), (70, w - rail)]
+  for i, (x0, x1) in enumerate(planks):
+    tone = (P['wood_hi'], P['wood'], P['wood_lo']) if i != 1 else (lighten(P['wood'], 0.25), mix(P['wood'], P['wood_lo'], 0.3), P['wood_lo'])
+    s.rect(x0 + 1.5, -4, x1 - x0 - 3, h + 8, rx=3, fill=s.lin([tone[2], tone[0], tone[1], tone[2]], x2=1, y2=0), sw=3)
+    for k in range(3):  # grain
+      gx = x0 + (x1 - x0) * (k + 1) / 4 + rnd.uniform(-2, 2)
+      d = 'M%s -4' % f(gx)
+      for y in range(0, h + 48, 48):
+        d += ' Q%s %s %s %s' % (f(gx + rnd.uniform(-3, 3)), f(y + 24), f(gx + rnd.uniform(-1.5, 1.5)), f(y + 48))
+      s.path(d, stroke=P['wood_dk'], sw=1.6, op=0.35)
+    for y in (rnd.uniform(150, 230), rnd.uniform(330, 420)):  # a knot or two
+      kx = (x0 + x1) / 2 + rnd.uniform(-5, 5)
+      s.ellipse(kx, y, 5, 11, fill=P['wood_lo'], stroke=P['wood_dk'], sw=2)
+      s.ellipse(kx, y, 9, 19, fill=None, stroke=P['wood_dk'], sw=1.4, op=0.45)
+    s.path('M%s -4 V%s' % (f(x0 + 5), f(h + 4)), stroke='#ffffff', sw=2, op=0.18)
+  for y in (84, h - 114):  # iron straps with rivets
+    s.rect(-4, y, w - rail + 6, 30, rx=4, fill=s.lin([lighten(P['iron'], 0.35), P['iron'], P['iron_lo']]), sw=3.5)
+    s.path('M0 %s H%s' % (f(y + 5), f(w - rail)), stroke='#ffffff', sw=2, op=0.4)
+    for x in (12, 44, 78):
+      s.circle(x, y + 15, 4.5, fill=s.rad([P['steel'], P['iron_lo']], fx=0.35, fy=0.3), sw=1.8)
+  x = w - rail
+  s.rect(x, -4, rail + 4, h + 8, fill=s.lin([P['wood_lo'], P['wood'], P['wood_dk']], x2=1, y2=0), sw=3.5)
+  s.path('M%s -4 V%s' % (f(x + 7), f(h + 4)), stroke=P['gold_lo'], sw=4)
+  s.path('M%s -4 V%s' % (f(x + 6), f(h + 4)), stroke=P['gold_hi'], sw=1.5, op=0.8)
+  s.path('M%s -4 V%s' % (f(w - 2), f(h + 4)), stroke=INK, sw=4)
+  s.rect(0, 0, w, h, fill=s.lin([(0, '#000000', 0.35), (0.18, '#000000', 0), (0.82, '#000000', 0), (1, '#000000', 0.4)]), stroke=None)
+  s.save('ui/ui_band_post')
+  # The emblem on each post, drawn round whatever the post's shape.
+  s = Svg(96, 96)
+  s.circle(48, 51, 40, fill='#000000', stroke=None, op=0.3)
+  s.circle(48, 48, 40, fill=s.rad([P['gold_hi'], P['gold'], P['gold_lo']], fx=0.35, fy=0.3), sw=4.5)
+  s.circle(48, 48, 30, fill=s.rad([P['red'], P['red_lo']], fx=0.4, fy=0.35), stroke=darken(P['gold_lo'], 0.3), sw=3)
+  for a in (-40, 40):
+    s.open('rotate(%d 48 48)' % a)
+    s.path('M48 20 L53 27 V60 H43 V27 Z', fill='#e8f0f6', sw=3)
+    s.path(rr(37, 58, 22, 6, 2), fill=P['gold'], sw=2.5)
+    s.path(rr(45, 64, 6, 11, 2), fill=P['wood'], sw=2.5)
+    s.close()
+  for a in range(0, 360, 45):
+    s.circle(48 + 35 * math.cos(math.radians(a)), 48 + 35 * math.sin(math.radians(a)), 2.2, fill=P['gold_hi'], stroke=None)
+  s.ellipse(40, 22, 16, 6, fill='#ffffff', stroke=None, op=0.3)
+  s.save('ui/ui_band_emblem')
+  # The soft shadow a post casts on the battle beside it, darkest at the post.
+  s = Svg(32, 8)
+  s.rect(0, 0, 32, 8, fill=s.lin([(0, '#000000', 0.45), (1, '#000000', 0)], x2=1, y2=0), stroke=None)
+  s.save('ui/ui_band_shade')
 
 if __name__ == '__main__':
   gen()

@@ -25,9 +25,11 @@ void FitSide(Platform::Node* panel, double from, double to) {
 
 void ViewBandFrame::Fit() {
   Platform::Camera* camera = WidgetSeams::GetMainCamera();
-  Platform::Rect band = camera ? camera->Viewport : Platform::Rect{0, 0, 1, 1};
-  FitSide(left.Get(), 0, band.X);
-  FitSide(right.Get(), band.X + band.Width, 1);
+  Platform::Rect view = camera ? camera->Viewport : Platform::Rect{0, 0, 1, 1};
+  FitSide(left.Get(), 0, view.X);
+  FitSide(right.Get(), view.X + view.Width, 1);
+  if (Platform::Node* inner = band.Get())
+    if (auto* rect = inner->Find<Platform::UiRect>()) rect->SetAnchors({view.X, 0}, {view.X + view.Width, 1});
 }
 
 }  // namespace Orrindel::Client

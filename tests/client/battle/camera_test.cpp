@@ -10,6 +10,7 @@
 #include "client/battle/camera_follow_character.h"
 #include "client/battle/camera_shaker.h"
 #include "client/battle/dungeon_controller.h"
+#include "client/battle/overlays/character_ui_layer.h"
 #include "client/battle/view_band_frame.h"
 #include "common/data/camera_parameters.h"
 #include "common/data/dungeon_definition.h"
@@ -93,8 +94,9 @@ TEST_F(CameraTest, AScreenWiderThanTheWidestViewIsDrawnInACentredBandOfThatShape
   EXPECT_NEAR(camera.Viewport.Width, 1, 1e-6) << "a 16:9 screen is not banded";
 }
 
-// The HUD's side panels cover exactly what lies beside the band, and nothing on a screen the band fills.
-TEST_F(CameraTest, TheHudFramesTheSidesBesideTheBandAndShowsNoFrameWhenTheBandFillsTheScreen) {
+// The HUD's side posts cover exactly what lies beside the band, and nothing on a screen the band fills; the HUD's
+// controls stay inside the band, clear of the posts.
+TEST_F(CameraTest, TheHudFramesTheSidesBesideTheBandAndKeepsItsControlsInsideIt) {
   Follow("meadow_path", {4, 2});
   ASSERT_NE(controller->HUD(), nullptr);
   auto* frame = controller->HUD()->GetNode().FindDown<ViewBandFrame>();
@@ -115,11 +117,31 @@ TEST_F(CameraTest, TheHudFramesTheSidesBesideTheBandAndShowsNoFrameWhenTheBandFi
   EXPECT_NEAR(r.X, bandRight, 0.5) << "the right panel starts where the band ends";
   EXPECT_NEAR(r.Right(), width, 0.5);
   EXPECT_NEAR(l.Height, 720, 0.5);
+  ASSERT_TRUE(frame->band);
+  Platform::Rect hud = frame->band->Find<Platform::UiRect>()->ScreenRect();
+  EXPECT_NEAR(hud.X, bandLeft, 0.5) << "the HUD's rectangle starts where the band does";
+  EXPECT_NEAR(hud.Right(), bandRight, 0.5) << "the HUD's rectangle ends where the band does";
+  // The name plate, the emote tray and the skill buttons' places, among the others; not the characters' overlays,
+  // which follow their characters.
+  const Platform::Node* overlays = &controller->HUD()->CharacterUILayer()->GetNode();
+  Step();  // the canvas lays the controls out in the frame
+  int controls = 0;
+  for (const auto* control : frame->band->FindAllDown<Platform::UiRect>()) {
+    if (!control->GetNode().ActiveInHierarchy() || control->GetNode().IsDescendantOf(overlays)) continue;
+    ++controls;
+    Platform::Rect shown = control->ScreenRect();
+    EXPECT_GE(shown.X, bandLeft - 0.5) << control->GetNode().Name() << " reaches over the left post";
+    EXPECT_LE(shown.Right(), bandRight + 0.5) << control->GetNode().Name() << " reaches over the right post";
+  }
+  EXPECT_GT(controls, 5);
 
   fixed.widestViewAspect = saved;
   fixed.SetZoom(1.3f);
   frame->Fit();
   EXPECT_FALSE(left.ActiveSelf() || right.ActiveSelf()) << "a frame shows on a screen the band fills";
+  hud = frame->band->Find<Platform::UiRect>()->ScreenRect();
+  EXPECT_NEAR(hud.X, 0, 0.5);
+  EXPECT_NEAR(hud.Width, width, 0.5) << "the HUD takes the whole screen again";
 }
 
 TEST_F(CameraTest, LimitsNarrowerThanTheViewFixTheCameraAtTheirLowerEdge) {
