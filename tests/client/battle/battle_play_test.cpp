@@ -190,7 +190,9 @@ TEST_F(BattlePlayTest, ABossRoomShowsItsBoss) {
 }
 
 // Monsters that crowd the hero keep their bars each over their own picture, close above it, rather than in a pile
-// above the hero's head; the boss is drawn at the scale of its definition.
+// above the hero's head; the hero's bar is drawn over theirs, theirs are faint where they cross the hero, and
+// critical hits that land on them together show their words apart. The boss is drawn at the scale of its
+// definition.
 TEST_F(BattlePlayTest, InACrowdEachBarStandsJustAboveItsOwnMonsterAndTheBossAtItsScale) {
   Enter("farm_road");
   auto hero = AddHero(dungeon->ActorId, kAttacker, {10, 2}, "Ann");
@@ -199,7 +201,30 @@ TEST_F(BattlePlayTest, InACrowdEachBarStandsJustAboveItsOwnMonsterAndTheBossAtIt
   std::vector<CharacterPtr> crowd{slime, king, AddMonster("slime", kDefender, {9.3, 2.2}),
                                   AddMonster("slime_minion", kDefender, {10.2, 2.7})};
   Step(90);
+  for (const auto& monster : crowd) ViewOf(monster)->SpawnInfoTicker(Common::AttackResult::Critical);
+  Step();  // the words then follow their monsters
+  std::vector<Platform::Rect> words;
+  for (const auto& monster : crowd) {
+    auto word = ViewOf(monster)->OverlayUI()->Ticker()->WordOnScreen();
+    ASSERT_TRUE(word) << monster->Definition()->Id << " shows no word";
+    for (const auto& other : words)
+      EXPECT_TRUE(word->Intersect(other).Width <= 0 || word->Intersect(other).Height <= 0)
+          << monster->Definition()->Id << "'s word covers another";
+    words.push_back(*word);
+  }
+  Step(20);
   app.SaveScreenshot("battle_crowd");
+  CharacterOverlayUI* own = ViewOf(hero)->OverlayUI();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetNode().SiblingIndex(), own->GetNode().Parent()->Children().size() - 1)
+      << "a monster's overlay is drawn over the hero's";
+  Platform::Rect heroPicture = own->PictureOnScreen().value();
+  for (const auto& monster : crowd) {
+    CharacterHealthbar* bar = ViewOf(monster)->OverlayUI()->Healthbar();
+    Platform::Rect shown = bar->GetNode().Find<Platform::UiRect>()->ScreenRect();
+    bool crosses = shown.Intersect(heroPicture).Width > 0 && shown.Intersect(heroPicture).Height > 0;
+    EXPECT_EQ(bar->Faded(), crosses) << monster->Definition()->Id << "'s bar";
+  }
   double near = 0.2 * PixelsPerUnit();
   for (const auto& monster : crowd) {
     auto place = BarOf(monster);

@@ -32,6 +32,11 @@ class CharacterHealthbar : public Platform::Component {
   // One step of `dt` seconds; the frame calls it.
   void Advance(float dt);
 
+  // A bar that crosses the local hero's picture is drawn faint, so that the hero shows through it.
+  static constexpr float FadedAlpha = 0.4f;
+  void SetFaded(bool faded);
+  bool Faded() const { return faded; }
+
  protected:
   void OnFrame() override;
 
@@ -39,6 +44,7 @@ class CharacterHealthbar : public Platform::Component {
   AnimatedNumber animatedHealthFill{1.0f, HealthRate, true};
   AnimatedNumber animatedDamageFill{1.0f, DamageRate, true};
   float damageFillDelay = 0;
+  bool faded = false;
 };
 
 }  // namespace Orrindel::Client

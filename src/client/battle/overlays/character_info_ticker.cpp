@@ -1,5 +1,7 @@
 #include "client/battle/overlays/character_info_ticker.h"
 
+#include <algorithm>
+
 #include "platform/scene/clock.h"
 #include "platform/scene/node.h"
 #include "platform/ui/ui_rect.h"
@@ -69,6 +71,34 @@ void CharacterInfoTicker::Show(const std::string& text, Platform::Color colour) 
   if (canvasGroup) canvasGroup->Alpha = 1;
   SetPlace(GetNode(), {0, 0});
   SetEnabled(true);
+  needsPlace = true;
+}
+
+void CharacterInfoTicker::Raise(float units) {
+  needsPlace = false;
+  Platform::Vec2 place = PlaceOf(GetNode());
+  SetPlace(GetNode(), {place.X, place.Y + units});
+}
+
+std::optional<Platform::Rect> CharacterInfoTicker::WordOnScreen() {
+  if (!Enabled() || !GetNode().ActiveInHierarchy() || !tickerText || tickerText->Text.empty()) return std::nullopt;
+  auto* rect = tickerText->GetNode().Find<Platform::UiRect>();
+  if (!rect) return std::nullopt;
+  Platform::Rect shown = rect->ScreenRect();
+  double width = rect->LocalRect().Width;
+  double share = width > 0 ? std::clamp(tickerText->Layout().ContentWidth / width, 0.0, 1.0) : 1.0;
+  double height = rect->LocalRect().Height;
+  double tall = height > 0 ? std::clamp(tickerText->Layout().ContentHeight / height, 0.0, 1.0) : 1.0;
+  // The label centres its text both ways.
+  return Platform::Rect{shown.X + shown.Width * (1 - share) / 2, shown.Y + shown.Height * (1 - tall) / 2,
+                        shown.Width * share, shown.Height * tall};
+}
+
+double CharacterInfoTicker::UnitsPerPixel() const {
+  auto* rect = GetNode().Find<Platform::UiRect>();
+  if (!rect) return 1;
+  double pixels = rect->ScreenRect().Height, units = rect->LocalRect().Height;
+  return pixels > 0 ? units / pixels : 1;
 }
 
 void CharacterInfoTicker::OnFrame() {

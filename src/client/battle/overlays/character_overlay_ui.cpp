@@ -1,9 +1,14 @@
 #include "client/battle/overlays/character_overlay_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/battle/overlays/character_healthbar.h"
+#include "client/battle/overlays/character_info_ticker.h"
 #include "client/battle/overlays/world_anchor.h"
 #include "client/framework/utils/scene_object_utils.h"
 #include "client/framework/widgets/widget_seams.h"
+#include "platform/graphics/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/layout_group.h"
@@ -21,6 +26,17 @@ void CharacterOverlayUI::Init(Platform::Handle<Platform::Node> anchor, bool show
 }
 
 CharacterHealthbar* CharacterOverlayUI::Healthbar() const { return healthbar.Get(); }
+
+CharacterInfoTicker* CharacterOverlayUI::Ticker() const { return GetNode().FindDown<CharacterInfoTicker>(true); }
+
+std::optional<Platform::Rect> CharacterOverlayUI::PictureOnScreen() const {
+  Platform::Camera* camera = WidgetSeams::GetMainCamera();
+  std::optional<Platform::Bounds> bounds = PictureBounds ? PictureBounds() : std::nullopt;
+  if (!camera || !bounds) return std::nullopt;
+  Platform::Vec2 low = camera->WorldToScreen(bounds->Min), high = camera->WorldToScreen(bounds->Max);
+  return Platform::Rect{std::min(low.X, high.X), std::min(low.Y, high.Y), std::abs(high.X - low.X),
+                        std::abs(high.Y - low.Y)};
+}
 
 void CharacterOverlayUI::Place() {
   if (anchorTarget) PlaceOverWorldPoint(GetNode(), anchorTarget->Position());

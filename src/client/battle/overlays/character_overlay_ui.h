@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 namespace Orrindel::Client {
 
 class CharacterHealthbar;
+class CharacterInfoTicker;
 
 class CharacterOverlayUI : public Platform::Component {
  public:
@@ -75,6 +77,13 @@ class CharacterOverlayUI : public Platform::Component {
   void ToggleSelectedArrow(bool show);
 
   CharacterHealthbar* Healthbar() const;
+  CharacterInfoTicker* Ticker() const;
+
+  // Where the character's picture stands in the world, given by its view; none while it has no picture. The
+  // layer keeps other characters' bars from burying the local hero's picture by it.
+  std::function<std::optional<Platform::Bounds>()> PictureBounds;
+  // The picture's rectangle on screen, in pixels; none without a picture or a main camera.
+  std::optional<Platform::Rect> PictureOnScreen() const;
   const std::optional<MessageData>& CurrentMessage() const { return currentMessage; }
   size_t QueuedMessages() const { return messageDatas.size(); }
 

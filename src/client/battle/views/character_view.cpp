@@ -10,6 +10,7 @@
 #include "common/foundation/global_event_manager.h"
 #include "common/simulation/dungeon.h"
 #include "common/simulation/effect_base.h"
+#include "platform/animation/rig_view.h"
 #include "platform/text/text_color.h"
 
 namespace Orrindel::Client {
@@ -124,6 +125,11 @@ CharacterOverlayUI* CharacterView::InitUI(Platform::Node& parent, bool showHealt
     throw NullReferenceError("The overlay template " + uiPrefab->Path() + " has no character overlay.");
   }
   overlay->Init(Platform::HandleOf(&mainModelProxy->FindAttachment("head")), showHealthbar);
+  overlay->PictureBounds = [self = Platform::HandleOf(this)]() -> std::optional<Platform::Bounds> {
+    Platform::RigView* rig = self ? self->RigRenderer() : nullptr;
+    if (!rig || !rig->GetNode().ActiveInHierarchy()) return std::nullopt;
+    return rig->GetBounds();
+  };
   if (infoTickerPrefab) tickerNode = Platform::HandleOf(&SceneObjectUtils::SpawnPrefab(*infoTickerPrefab, &spawned));
   if (!listeningForPlayer) {
     Common::GlobalEventManager::Instance().AddListener(kPlayerCharacterSet, Platform::HandleOf(this),

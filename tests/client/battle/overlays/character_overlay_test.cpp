@@ -60,6 +60,67 @@ TEST_F(OverlayTest, AnOverlayFollowsItsAnchorAndTheLowerOneIsDrawnOnTop) {
   EXPECT_EQ(layer->Count(), 1u);
 }
 
+// In a crowd the hero's own overlay is drawn over every other, and the bars of others that cross the hero's
+// picture are faint, so that the hero shows through them; bars clear of it stay whole.
+TEST_F(OverlayTest, TheHerosOverlayIsDrawnOverAllAndBarsCrossingItsPictureAreFaint) {
+  auto& hero = Overlay({0, 0, 0});
+  hero.SetStyle(Style::Player);
+  hero.PictureBounds = [] { return std::optional<Platform::Bounds>({{-40, -110, 0}, {40, 0, 0}}); };
+  auto& near = Overlay({10, -70, 0});  // lower on the screen, its head at the hero's middle
+  auto& far = Overlay({400, -70, 0});
+  for (auto* ui : {&near, &far}) ui->SetStyle(Style::Enemy);
+  app.Step();
+  EXPECT_GT(hero.GetNode().SiblingIndex(), near.GetNode().SiblingIndex()) << "a lower overlay covers the hero's";
+  EXPECT_GT(hero.GetNode().SiblingIndex(), far.GetNode().SiblingIndex());
+  EXPECT_TRUE(near.Healthbar()->Faded()) << "a bar across the hero's picture is drawn whole";
+  EXPECT_FALSE(far.Healthbar()->Faded());
+  EXPECT_FALSE(hero.Healthbar()->Faded());
+
+  anchors[1]->SetPosition({200, -70, 0});  // it steps aside
+  app.Step();
+  EXPECT_FALSE(near.Healthbar()->Faded()) << "a bar clear of the hero stays faint";
+  hero.PictureBounds = nullptr;
+  anchors[1]->SetPosition({10, -70, 0});
+  app.Step();
+  EXPECT_FALSE(near.Healthbar()->Faded()) << "a hero without a picture fades nothing";
+}
+
+// Words of characters that stand together, shown in the same frame, are raised apart in draw order; a word far
+// from them keeps its place, and a later word goes above those already on show, which stay where they are.
+TEST_F(OverlayTest, FloatingWordsThatWouldCoverOneAnotherAreRaisedApart) {
+  std::vector<CharacterInfoTicker*> tickers;
+  for (Platform::Vec3 at : {Platform::Vec3{0, 0, 0}, {30, 10, 0}, {-20, 5, 0}, {500, 0, 0}})
+    tickers.push_back(Overlay(at).GetNode().FindDown<CharacterInfoTicker>());
+  app.Step();
+  for (auto* ticker : tickers) ticker->Show(Common::AttackResult::Critical);
+  app.Step();
+  auto offset = [](CharacterInfoTicker* t) { return t->GetNode().Find<Platform::UiRect>()->Offset.Y; };
+  auto words = [&] {
+    std::vector<Platform::Rect> shown;
+    for (auto* ticker : tickers) shown.push_back(ticker->WordOnScreen().value());
+    return shown;
+  };
+  auto apart = [](const Platform::Rect& a, const Platform::Rect& b) {
+    return a.Intersect(b).Width <= 0 || a.Intersect(b).Height <= 0;
+  };
+  const double rise = CharacterInfoTicker::RiseSpeed / 60;
+  auto shown = words();
+  for (size_t i = 0; i < 3; ++i)
+    for (size_t j = i + 1; j < 3; ++j) EXPECT_TRUE(apart(shown[i], shown[j])) << "words " << i << " and " << j;
+  EXPECT_NEAR(offset(tickers[3]), rise, 0.01) << "a word with nothing under it is not raised";
+  EXPECT_LT(shown[0].Y, shown[1].Y) << "the first drawn stays lowest";
+
+  app.Step(30);
+  auto later = words();
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(later[i].Y - shown[i].Y, 30 * rise * 2.0 / 3, 1) << "word " << i;
+  double settled = offset(tickers[1]);
+  tickers[0]->Show(Common::AttackResult::Miss);  // a new word where the first one rose from
+  app.Step();
+  auto again = words();
+  for (size_t i = 1; i < 3; ++i) EXPECT_TRUE(apart(again[0], again[i])) << "the new word covers word " << i;
+  EXPECT_NEAR(offset(tickers[1]), settled + rise, 0.01) << "a word on show is not moved for a new one";
+}
+
 TEST_F(OverlayTest, AStyleSpawnsItsBarOnceAndColoursTheName) {
   auto& ui = Overlay({0, 0, 0});
   EXPECT_EQ(ui.Healthbar(), nullptr) << "no style, no bar";
