@@ -2,6 +2,7 @@
 // hero has the simulation's own AI, and the views, the HUD and the camera are the game's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -139,7 +140,14 @@ TEST_F(BattlePlayTest, AnEncounterIsPlayedByTapsAndAWinEndsInTheTown) {
   for (auto& button : hud.SkillButtons())
     if (button->Skill()->Id == "war_cry") warCry = button.Get();
   ASSERT_NE(warCry, nullptr);
-  ASSERT_TRUE(app.WaitUntil([&] { return warCry->button->Interactable(); }, 600));
+  ASSERT_TRUE(app.WaitUntil(
+      [&] {
+        return std::all_of(hud.SkillButtons().begin(), hud.SkillButtons().end(),
+                           [](const auto& b) { return b->button->Interactable() && b->fill->FillAmount == 0; });
+      },
+      600))
+      << "the skills' first cooldowns run out";
+  app.SaveScreenshot("battle_skills_ready");
   app.Tap(warCry->button->GetNode());
   Step(2);
   auto cooldown = hero->GetSkillCooldown(*warCry->Skill());
