@@ -115,6 +115,20 @@ TEST_F(SummaryTest, ALostEncounterShowsDefeatAndARedArrowDown) {
   app.SaveScreenshot("summary_defeat");
 }
 
+// On a screen wider than the battle's band, the emote button stands in the band, beside the battle rather than
+// over the post that frames it.
+TEST_F(SummaryTest, OnAScreenWiderThanTheBattleTheEmoteButtonStaysInTheBattlesBand) {
+  AddBackdrop(app, {0, 0});
+  camera->Viewport = {0.1, 0, 0.8, 1};
+  auto& summary = Open();
+  summary.InitPVE({.WinningFaction = kAttacker, .Ranking = SummaryRankChange{100, 130, 30}});
+  app.Step(2);
+  Platform::Rect anchor = summary.emoteAnchor->Find<Platform::UiRect>()->ScreenRect();
+  EXPECT_GE(anchor.X, 0.1 * 1280 - 0.5) << "the emote button reaches over the left post";
+  EXPECT_LE(anchor.X, 0.1 * 1280 + 60) << "the emote button left the band's corner";
+  EXPECT_GE(anchor.Y, 0);
+}
+
 TEST_F(SummaryTest, NoTrophyChangeCompletesOnTheFirstFrameAndNoRankingShowsTheWayBackAtOnce) {
   auto& even = Open();
   even.InitPVP({.WinningFaction = kAttacker, .Ranking = SummaryRankChange{100, 100, 0}}, kAttacker);
