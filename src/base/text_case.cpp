@@ -25,4 +25,9 @@ std::string FoldCase(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return FoldCase(a) == FoldCase(b); }
 
+char32_t ToUpperCase(char32_t codePoint) {
+  if (codePoint > 0x10FFFF) return codePoint;
+  return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(codePoint)));
+}
+
 }  // namespace Orrindel

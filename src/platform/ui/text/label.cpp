@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text_case.h"
 #include "platform/text/font_library.h"
 #include "platform/text/text_material.h"
 #include "platform/ui/text/text_drawing.h"
@@ -41,11 +42,22 @@ TextLayoutSettings Label::CurrentSettings(double pixelScale) const {
   return s;
 }
 
+// Capitals apply to the characters after markup is read, so that tags and entities keep working.
+MarkupText Label::ShownMarkup() const {
+  MarkupText parsed = Markup::Parse(Text);
+  if (UpperCase)
+    for (MarkupItem& item : parsed.Items)
+      if (!item.IsSprite()) item.CodePoint = ToUpperCase(item.CodePoint);
+  return parsed;
+}
+
 void Label::Refresh(double pixelScale) {
   TextLayoutSettings settings = CurrentSettings(pixelScale);
-  if (laidSettings && *laidSettings == settings && laidText == Text) return;
-  if (laidText != Text || !laidSettings) markup = Markup::Parse(Text);
+  bool sameText = laidText == Text && laidUpperCase == UpperCase;
+  if (laidSettings && *laidSettings == settings && sameText) return;
+  if (!sameText || !laidSettings) markup = ShownMarkup();
   laidText = Text;
+  laidUpperCase = UpperCase;
   laidSettings = settings;
   SpriteAspect aspect = [](const std::string& name) -> std::optional<float> {
     if (!SpriteFinder) return std::nullopt;
@@ -72,7 +84,7 @@ std::optional<Color> Label::OutlineColour() const {
 
 std::string Label::ShownText() const {
   std::string shown;
-  for (const MarkupItem& item : Markup::Parse(Text).Items)
+  for (const MarkupItem& item : ShownMarkup().Items)
     if (!item.IsSprite()) AppendUtf8(shown, item.CodePoint);
   return shown;
 }

@@ -44,6 +44,7 @@ class Label : public UiGraphic, public TextSource {
   bool BestFit = false;
   float MinFontSize = 10;
   float LineSpacing = 1;
+  bool UpperCase = false;  // shows the text's letters as capitals; the text itself keeps its case
   int VisibleCharacters = INT_MAX;
 
   static constexpr auto Fields() {
@@ -61,6 +62,7 @@ class Label : public UiGraphic, public TextSource {
                       Field{"bestFit", &T::BestFit},
                       Field{"minFontSize", &T::MinFontSize},
                       Field{"lineSpacing", &T::LineSpacing},
+                      Field{"upperCase", &T::UpperCase},
                       Field{"blocksInput", &T::BlocksInput}};
   }
 
@@ -69,7 +71,7 @@ class Label : public UiGraphic, public TextSource {
   std::optional<Color> OutlineColour() const;
   // Recolours the outline of the label's own text (dimming, a warning look), keeping its width.
   void SetOutlineColour(Color colour) { Outline = colour; }
-  // Characters and sprites of the text, markup left out.
+  // Characters and sprites as shown, markup left out.
   int CharacterCount();
   // The layout as last drawn (or as it would be now); its FontSize is the size best fit chose.
   const TextLayout& Layout();
@@ -82,9 +84,11 @@ class Label : public UiGraphic, public TextSource {
 
  private:
   TextLayoutSettings CurrentSettings(double pixelScale) const;
+  MarkupText ShownMarkup() const;
   void Refresh(double pixelScale);
 
   std::string laidText;
+  bool laidUpperCase = false;
   std::optional<TextLayoutSettings> laidSettings;
   MarkupText markup;
   TextLayout layout;

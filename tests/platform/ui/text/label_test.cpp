@@ -114,6 +114,22 @@ TEST_F(LabelFixture, DrawsOutlinedTitlesRunningTextSpritesAndFittedNames) {
   app.SaveScreenshot("label_new_glyphs");
 }
 
+TEST_F(LabelFixture, CapitalsShowTheLettersAndLeaveMarkupAndTheTextAlone) {
+  Node& parchment = Panel("ui_panel_parchment", {40, 40, 700, 200});
+  Label& caption =
+      AddLabel(parchment, "Caption", "<color=red>common</color> &amp; \xC3\xA9pique <sprite name=\"gem\"> \xC3\x9F");
+  caption.FontSize = 40;
+  caption.UpperCase = true;
+  app.Step(1);
+  EXPECT_EQ(caption.ShownText(), "COMMON & \xC3\x89PIQUE  \xE1\xBA\x9E") << "a tag or entity would show as text";
+  EXPECT_EQ(caption.Text.substr(0, 17), "<color=red>common") << "the text keeps its own case";
+  EXPECT_EQ(caption.CharacterCount(), 19) << "one shown character for each of the text's";
+  // Switching capitals off lays the text out again as written.
+  caption.UpperCase = false;
+  app.Step(1);
+  EXPECT_EQ(caption.ShownText().substr(0, 6), "common");
+}
+
 TEST_F(LabelFixture, ScreenTextShowsForTheFrameItWasAskedFor) {
   Panel("ui_panel_parchment", {0, 0, 1280, 720});
   auto show = [this] {
