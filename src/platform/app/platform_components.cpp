@@ -37,6 +37,7 @@ void RegisterPlatformComponents() {
   ComponentTypes::Add<Slider>("Slider");
   ComponentTypes::Add<ScrollView>("ScrollView");
   ComponentTypes::Add<LayoutGroup>("LayoutGroup");
+  ComponentTypes::Add<LayoutElement>("LayoutElement");
   ComponentTypes::Add<SizeFitter>("SizeFitter");
   ComponentTypes::Add<Label>("Label");
   if (!Label::SpriteFinder)

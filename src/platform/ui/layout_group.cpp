@@ -19,6 +19,12 @@ std::vector<UiRect*> LaidOutChildren(const Node& node) {
 
 double Pad(const std::vector<double>& padding, size_t i) { return i < padding.size() ? padding[i] : 0; }
 
+// A child's share of a row's spare width; 0 for a child of fixed width.
+double Flexibility(const UiRect& child) {
+  auto* element = child.GetNode().Find<LayoutElement>();
+  return element && element->IsLive() ? std::max(0.0, element->FlexibleWidth) : 0;
+}
+
 // Puts a child's top-left corner at (x, y) from the parent's top-left corner (y grows downward), at size w x h.
 void Place(UiRect& child, double x, double y, double w, double h) {
   child.AnchorMin = child.AnchorMax = {0, 1};
@@ -78,10 +84,23 @@ void LayoutGroup::Arrange() {
     return;
   }
   bool vertical = Axis == LayoutAxis::Vertical;
+  // A row with flexible children fills its width: they share what the fixed ones and the spacing leave.
+  double shares = 0, spare = 0;
+  if (!vertical) {
+    double fixedWidth = children.empty() ? 0 : double(children.size() - 1) * Spacing.X;
+    for (UiRect* child : children)
+      if (double share = Flexibility(*child); share > 0)
+        shares += share;
+      else
+        fixedWidth += child->LocalRect().Width;
+    spare = std::max(0.0, innerW - fixedWidth);
+    if (shares > 0) blockX = l;
+  }
   double cursor = vertical ? blockY : blockX;
   for (UiRect* child : children) {
     Rect c = child->LocalRect();
-    double w = StretchWidth && vertical ? innerW : c.Width;
+    double share = vertical ? 0 : Flexibility(*child);
+    double w = share > 0 ? spare * share / shares : StretchWidth && vertical ? innerW : c.Width;
     double h = StretchHeight && !vertical ? innerH : c.Height;
     if (vertical) {
       double x = l + std::max(0.0, innerW - w) * Alignment.X;

@@ -1,5 +1,6 @@
 // Automatic layout. A LayoutGroup places the active children of its node in a row, a column or a grid, inside
-// its padding and with spacing, aligned within its rectangle, optionally stretching them across. A SizeFitter
+// its padding and with spacing, aligned within its rectangle, optionally stretching them across. In a row, a
+// child with a LayoutElement takes a share of the width that the other children leave. A SizeFitter
 // grows its node's rectangle to what its content asks for (a group's rows and columns, or any component that
 // reports a preferred size). The canvas lays out every frame; Canvas::Layout rebuilds at once.
 #pragma once
@@ -54,6 +55,14 @@ class LayoutGroup : public Component, public PreferredSizeSource {
 
  private:
   int GridColumns(double width, size_t count) const;
+};
+
+// A row's child that fills: the row's spare width is shared between such children in proportion to their
+// FlexibleWidth, in place of their own widths, so that a text beside a hidden neighbour runs across the row.
+class LayoutElement : public Component {
+ public:
+  double FlexibleWidth = 0;
+  static constexpr auto Fields() { return std::tuple{Field{"flexibleWidth", &LayoutElement::FlexibleWidth}}; }
 };
 
 class SizeFitter : public Component {

@@ -69,6 +69,35 @@ TEST_F(WidgetsTest, ColumnsRowsAndGridsPlaceChildrenAndAFitterGrowsToThem) {
   EXPECT_DOUBLE_EQ(InCanvas(b).X, r.X + 45);
 }
 
+TEST_F(WidgetsTest, ARowsFlexibleChildrenShareTheWidthItsOtherChildrenLeave) {
+  UiRect& row = Box("Row", canvas, {300, 50}, false);
+  auto& group = row.GetNode().AddComponent<LayoutGroup>();
+  group.Axis = LayoutAxis::Horizontal;
+  group.Padding = {10, 0, 10, 0};
+  group.Spacing = {6, 0};
+  group.Alignment = {0.5, 0.5};
+  UiRect& before = Box("Before", row.GetNode(), {100, 40});
+  before.GetNode().AddComponent<LayoutElement>().FlexibleWidth = 1;
+  UiRect& arrow = Box("Arrow", row.GetNode(), {40, 40});
+  UiRect& after = Box("After", row.GetNode(), {100, 40});
+  after.GetNode().AddComponent<LayoutElement>().FlexibleWidth = 1;
+  Rect r = InCanvas(row);
+  // 280 inside the padding, less 40 and two gaps of 6: 114 each, from the left edge on.
+  EXPECT_DOUBLE_EQ(InCanvas(before).X, r.X + 10);
+  EXPECT_DOUBLE_EQ(InCanvas(before).Width, 114);
+  EXPECT_DOUBLE_EQ(InCanvas(arrow).Width, 40) << "a child without a share keeps its width";
+  EXPECT_DOUBLE_EQ(InCanvas(after).Width, 114);
+  EXPECT_DOUBLE_EQ(InCanvas(after).Right(), r.Right() - 10);
+
+  // Alone, the first one runs across the row, and again shares it once the others are back.
+  arrow.GetNode().SetActive(false);
+  after.GetNode().SetActive(false);
+  EXPECT_DOUBLE_EQ(InCanvas(before).Width, 280);
+  arrow.GetNode().SetActive(true);
+  after.GetNode().SetActive(true);
+  EXPECT_DOUBLE_EQ(InCanvas(before).Width, 114);
+}
+
 // A 2:1 picture in a 100x100 rectangle: stretched over it, fitted inside it, or covering it past its sides.
 TEST_F(WidgetsTest, AnImageKeepingItsAspectFitsInsideItsRectangleOrCoversIt) {
   UiRect& rect = Box("Picture", canvas, {100, 100});
