@@ -13,6 +13,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/text/outline_specks.h"
 
 namespace Orrindel::Platform {
 namespace {
@@ -44,6 +45,9 @@ std::string FindFontFile(const std::string& family, const std::string& style) {
   FcPatternDestroy(match);
   return file;
 }
+
+// The largest speck an outline closes, in squares of its width.
+constexpr int kSpeckAreaPerOutlineSquare = 2;
 
 constexpr float FromFixed(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
 
@@ -199,6 +203,10 @@ GlyphInfo FontLibrary::Glyph(const GlyphRequest& request) {
     info.Top = static_cast<float>(bitmapGlyph->top);
     info.Width = static_cast<int>(bitmap.width);
     info.Height = static_cast<int>(bitmap.rows);
+    // What an outline leaves of a counter, up to twice its width squared in pixels, reads as a speck.
+    if (request.Outline > 0 && bitmap.pitch > 0)
+      CloseOutlineSpecks(bitmap.buffer, info.Width, info.Height, bitmap.pitch,
+                         kSpeckAreaPerOutlineSquare * request.Outline * request.Outline);
     if (info.Width > 0 && info.Height > 0 && bitmap.pitch > 0) {
       auto place = atlas.Add(bitmap.buffer, info.Width, info.Height, bitmap.pitch);
       info.Page = place.Page;
