@@ -47,6 +47,7 @@ TEST_F(CardPickerTest, ItemsAreGroupedByRarityStrongestFirstAndTheWornOneIsShown
   auto sections = Sections(picker);
   ASSERT_EQ(sections.size(), 3u);
   EXPECT_EQ(sections[0]->titleLabel->Text, "common") << "titled with the rarity's id";
+  EXPECT_EQ(sections[0]->titleLabel->ShownText(), "COMMON") << "shown in the capitals of the screen's captions";
   EXPECT_EQ(sections[1]->titleLabel->Text, "rare");
   EXPECT_EQ(sections[2]->titleLabel->Text, "epic");
   EXPECT_FALSE(sections[0]->icon->GetNode().ActiveSelf()) << "item sections have no icon";

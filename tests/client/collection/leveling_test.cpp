@@ -137,10 +137,11 @@ TEST_F(LevelingTest, ASkillCardLevelsUpInPlaceAndKeepsItsSlot) {
   app.Step(10);
   EXPECT_EQ(overlay.statChangeLabel->Text, "+0") << "the next level keeps the cooldown";
   ASSERT_TRUE(overlay.levelUpButton->Interactable());
-  // The description stands alone in the middle of its box, not in the column where the old one of a change sits.
+  // The description stands alone across its box, not in the column where the old one of a change sits.
   Platform::Rect box = overlay.perksContainer->Find<Platform::UiRect>()->ScreenRect();
   Platform::Rect text = overlay.oldPerk->GetNode().Find<Platform::UiRect>()->ScreenRect();
   EXPECT_NEAR(text.X + text.Width / 2, box.X + box.Width / 2, 1.0) << "the description is off the box's middle";
+  EXPECT_GT(text.Width, box.Width * 0.9) << "the description wraps in a column narrower than its box";
   app.SaveScreenshot("leveling_skill");
   Recorder updated(CardViewFullBase::SkillUpdatedEvent);
   app.Tap(overlay.levelUpButton->GetNode());

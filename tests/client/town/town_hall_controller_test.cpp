@@ -415,6 +415,16 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   app.Step(20);
   EXPECT_TRUE(chat->Opened());
   EXPECT_FALSE(hud->ResourcesShown()) << "the open chat keeps the counters hidden";
+  // The open drawer covers none of the HUD's pieces beside it, whatever the shape of the screen.
+  Platform::Rect drawer = chat->GetNode().FindChild("Drawer")->Find<Platform::UiRect>()->ScreenRect();
+  ASSERT_NE(hud->GetEmoteTray(), nullptr);
+  for (Platform::Node* piece :
+       {hud->GetNode().FindChild("Controls/ChestDeck"), hud->GetNode().FindChild("Controls/Customize"),
+        hud->GetEmoteTray()->GetNode().FindChild("Open"), handle}) {
+    ASSERT_NE(piece, nullptr);
+    Platform::Rect overlap = drawer.Intersect(piece->Find<Platform::UiRect>()->ScreenRect());
+    EXPECT_EQ(overlap.Width * overlap.Height, 0) << "the chat's drawer lies over " << piece->Name();
+  }
   app.SaveScreenshot("town_chat_popout");
   app.Tap(*handle);
   app.Step(20);
