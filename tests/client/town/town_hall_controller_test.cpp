@@ -422,8 +422,8 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
        {hud->GetNode().FindChild("Controls/ChestDeck"), hud->GetNode().FindChild("Controls/Customize"),
         hud->GetEmoteTray()->GetNode().FindChild("Open"), handle}) {
     ASSERT_NE(piece, nullptr);
-    Platform::Rect overlap = drawer.Intersect(piece->Find<Platform::UiRect>()->ScreenRect());
-    EXPECT_EQ(overlap.Width * overlap.Height, 0) << "the chat's drawer lies over " << piece->Name();
+    Platform::Rect covered = drawer.Intersect(piece->Find<Platform::UiRect>()->ScreenRect());
+    EXPECT_EQ(covered.Width * covered.Height, 0) << "the chat's drawer lies over " << piece->Name();
   }
   app.SaveScreenshot("town_chat_popout");
   app.Tap(*handle);
