@@ -20,13 +20,13 @@ struct Bitmap {
     for (int y = 0; y < Height; ++y)
       for (int x = 0; x < Width; ++x) {
         char c = rows[size_t(y)][size_t(x)];
-        Pixels[size_t(y * Pitch + x)] = c == '#' ? 255 : c == '+' ? 140 : 0;
+        Pixels[size_t(y) * size_t(Pitch) + size_t(x)] = c == '#' ? 255 : c == '+' ? 140 : 0;
       }
   }
   std::string Row(int y) const {
     std::string row;
     for (int x = 0; x < Width; ++x) {
-      uint8_t v = Pixels[size_t(y * Pitch + x)];
+      uint8_t v = Pixels[size_t(y) * size_t(Pitch) + size_t(x)];
       row += v == 255 ? '#' : v == 0 ? '.' : '+';
     }
     return row;

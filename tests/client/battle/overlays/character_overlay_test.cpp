@@ -97,6 +97,7 @@ TEST_F(OverlayTest, FloatingWordsThatWouldCoverOneAnotherAreRaisedApart) {
   auto offset = [](CharacterInfoTicker* t) { return t->GetNode().Find<Platform::UiRect>()->Offset.Y; };
   auto words = [&] {
     std::vector<Platform::Rect> shown;
+    shown.reserve(tickers.size());
     for (auto* ticker : tickers) shown.push_back(ticker->WordOnScreen().value());
     return shown;
   };
