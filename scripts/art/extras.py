@@ -151,14 +151,7 @@ def small_icons():
   tile('quest_campaign', lambda s: (s.path('M14 18 L26 14 L38 20 L50 16 V46 L38 50 L26 44 L14 48 Z', fill=W, sw=3),
                                     s.path('M20 40 Q28 26 36 32 Q42 36 46 22', stroke=P['red'], sw=3)), P['green'])
   tile('quest_main', lambda s: s.poly(star(32, 33, 20, 9), fill=P['quest'], sw=3), P['epic'])
-  def crossed_swords(s):
-    # Blades with guards and grips, so that the call to battle does not read as a close button's cross.
-    for a in (-40, 40):
-      s.open('rotate(%d 32 32)' % a)
-      s.path('M32 5 L37 12 V42 H27 V12 Z', fill='#e8f0f6', sw=3); s.path(rr(21, 41, 22, 6, 2), fill=P['gold'], sw=2.5)
-      s.path(rr(29, 47, 6, 10, 2), fill=P['wood'], sw=2.5)
-      s.close()
-  tile('notify_battle', crossed_swords, P['red'])
+  tile('notify_battle', lambda s: crossed_swords(s, 32, 32, 0.84), P['red'])
   tile('notify_guild', lambda s: (s.path('M20 12 H44 V50 L32 42 L20 50 Z', fill=P['blue'], sw=3), s.poly(star(32, 26, 8, 3.5), fill=P['gold'], sw=2)), P['gold'])
   s = Svg(200, 240)  # a day of the daily rewards
   s.path(rr(4, 6, 192, 232, 18), fill='#000000', stroke=None, op=0.25)

@@ -29,13 +29,7 @@ def gen():
                                                       s.poly(star(48, 40, 11, 5), fill=P['gold'], sw=2.5)))
   hud('hud_map', '#3fb8b0', '#1f6a66', lambda s: (s.path('M20 30 L36 24 L60 32 L76 26 V68 L60 74 L36 66 L20 72 Z', fill=s.lin([P['parch_hi'], P['parch_lo']]), sw=4),
                                                  s.path('M28 60 Q40 40 50 50 Q58 56 66 36', stroke=P['red'], sw=3, extra='stroke-dasharray="4 4"')))
-  def arena(s):
-    for a in (-40, 40):
-      s.open('rotate(%d 48 48)' % a)
-      s.path('M48 16 L54 24 V60 H42 V24 Z', fill='#e8f0f6', sw=3); s.path(rr(36, 58, 24, 6, 2), fill=P['gold'], sw=2.5)
-      s.path(rr(45, 64, 6, 12, 2), fill=P['wood'], sw=2.5)
-      s.close()
-  hud('hud_arena', P['red'], P['red_lo'], arena)
+  hud('hud_arena', P['red'], P['red_lo'], crossed_swords)
   hud('hud_mail', P['wood_hi'], P['wood_lo'], lambda s: (s.path(rr(20, 30, 56, 38, 5), fill=W, sw=4),
                                                         s.path('M22 32 L48 52 L74 32', fill=None, stroke=INK, sw=4),
                                                         s.circle(48, 56, 6, fill=P['red'], sw=2.5)))

@@ -137,6 +137,17 @@ def star(cx, cy, ro, ri, n=5, rot=-90):
     pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
   return pts
 
+def crossed_swords(s, cx=48, cy=48, k=1):
+  """Two swords crossed about (cx, cy), drawn 96 units tall at k = 1: blades with guards and grips, so that a
+  call to battle never reads as a close button's cross."""
+  s.open('translate(%s %s) scale(%s) translate(-48 -48)' % (f(cx), f(cy), f(k)))
+  for a in (-40, 40):
+    s.open('rotate(%d 48 48)' % a)
+    s.path('M48 16 L54 24 V60 H42 V24 Z', fill='#e8f0f6', sw=3); s.path(rr(36, 58, 24, 6, 2), fill=P['gold'], sw=2.5)
+    s.path(rr(45, 64, 6, 12, 2), fill=P['wood'], sw=2.5)
+    s.close()
+  s.close()
+
 def blob(cx, cy, rx, ry, n=8, wobble=0.12, seed=1, rot=0):
   """A smooth closed organic outline through n points (quadratic midpoints)."""
   import random
