@@ -62,6 +62,7 @@ void ChatPopout::UpdateUI() {
   if (guildRosterButtonGO)
     guildRosterButtonGO->SetActive(!guildless && guild->Privacy != Common::GuildPrivacy::Provisional);
   if (guildChatButtonGO) guildChatButtonGO->SetActive(!guildless);
+  if (noGuildHintGO) noGuildHintGO->SetActive(guildless);
 }
 
 void ChatPopout::OnPromoted(std::string_view, Object*, const std::any& data) {

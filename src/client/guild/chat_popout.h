@@ -37,6 +37,8 @@ class ChatPopout : public Platform::Component {
   Platform::Handle<NotificationDot> messagesNotificationDot;
   Platform::Handle<Platform::Node> arrowTransform;
   Platform::Handle<Platform::Node> guildInfoButtonGO, guildRosterButtonGO, guildChatButtonGO;
+  // Shown in place of the empty message list to a player without a guild.
+  Platform::Handle<Platform::Node> noGuildHintGO;
 
   static constexpr auto Fields() {
     using T = ChatPopout;
@@ -48,7 +50,8 @@ class ChatPopout : public Platform::Component {
                       Field{"arrowTransform", &T::arrowTransform},
                       Field{"guildInfoButtonGO", &T::guildInfoButtonGO},
                       Field{"guildRosterButtonGO", &T::guildRosterButtonGO},
-                      Field{"guildChatButtonGO", &T::guildChatButtonGO}};
+                      Field{"guildChatButtonGO", &T::guildChatButtonGO},
+                      Field{"noGuildHintGO", &T::noGuildHintGO}};
   }
 
   // Trims the keyboard's text and drops every character that is not a letter, punctuation, a symbol, a digit or

@@ -77,11 +77,14 @@ TEST_F(GuildChatTest, TheHeaderFollowsTheGuildAndItsPrivacy) {
   EXPECT_FALSE(popout.guildChatButtonGO->ActiveSelf());
   EXPECT_FALSE(popout.guildRosterButtonGO->ActiveSelf());
   EXPECT_FALSE(popout.guildStatusIcon->GetNode().ActiveSelf());
+  ASSERT_TRUE(popout.noGuildHintGO);
+  EXPECT_TRUE(popout.noGuildHintGO->ActiveSelf()) << "a player without a guild sees an empty list and no word why";
 
   JoinAs(MakeGuild(3, "#Wanderers 7", Common::GuildPrivacy::Provisional), Common::GuildMemberStatus::Leader);
   popout.UpdateUI();
   EXPECT_TRUE(popout.guildChatButtonGO->ActiveSelf());
   EXPECT_FALSE(popout.guildRosterButtonGO->ActiveSelf()) << "no roster for a Provisional guild";
+  EXPECT_FALSE(popout.noGuildHintGO->ActiveSelf()) << "a member is still told to join a guild";
 
   Json joined = Json::MakeObject();
   joined.Set("guild", Json(Json::Object{{"Id", 12}, {"Name", "Owls <sprite name=gem>"}, {"Privacy", 0}}).Dump());

@@ -453,11 +453,13 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
   EXPECT_FALSE(card->attackLabel->Text.empty()) << "the trainer's card has no attack";
   EXPECT_EQ(panel->Alpha, 0) << "the player panel shows through the card, which asks for it hidden";
   EXPECT_FALSE(panel->Interactable);
+  EXPECT_FALSE(hud->ResourcesShown()) << "the counters show through the card, which asks for them hidden";
   app.SaveScreenshot("town_npc_tap");
   card->Close();
   app.Step(5);
   EXPECT_EQ(panel->Alpha, 1) << "the player panel stays hidden once the card is closed";
   EXPECT_TRUE(panel->Interactable);
+  EXPECT_TRUE(hud->ResourcesShown()) << "the counters stay hidden once the card is closed";
 }
 }  // namespace
 }  // namespace Orrindel::Client::Testing

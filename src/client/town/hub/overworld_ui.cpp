@@ -66,7 +66,7 @@ void OverworldUI::ForceHideResources(bool hide) {
   OverworldUI* hud = Current();
   if (!hud) return;
   forceHideResources = hide;
-  Show(hud->resourcesCanvas, !hide);
+  ShowResources(hud->resourcesCanvas, !hide);
 }
 
 void OverworldUI::ForceHidePlayerInfo(bool hide) {
@@ -80,6 +80,13 @@ void OverworldUI::Show(const Platform::Handle<Platform::Canvas>& canvas, bool sh
   if (canvas) canvas->OverrideSorting = shown;
 }
 
+// Hidden counters are not drawn at all: sorted below the screens, they would still show through an overlay's
+// scrim, with its frame drawn over them.
+void OverworldUI::ShowResources(const Platform::Handle<Platform::Canvas>& canvas, bool shown) {
+  Show(canvas, shown);
+  SetDrawn(canvas, shown);
+}
+
 void OverworldUI::SetDrawn(const Platform::Handle<Platform::Canvas>& canvas, bool drawn) {
   if (!canvas) return;
   auto* group = canvas->GetNode().Find<Platform::UiGroup>();
@@ -89,7 +96,11 @@ void OverworldUI::SetDrawn(const Platform::Handle<Platform::Canvas>& canvas, boo
   group->BlocksInput = drawn;
 }
 
-bool OverworldUI::ResourcesShown() const { return resourcesCanvas && resourcesCanvas->OverrideSorting; }
+bool OverworldUI::ResourcesShown() const {
+  if (!resourcesCanvas || !resourcesCanvas->OverrideSorting) return false;
+  auto* group = resourcesCanvas->GetNode().Find<Platform::UiGroup>();
+  return !group || group->Alpha > 0;
+}
 bool OverworldUI::PlayerInfoShown() const { return playerInfoCanvas && playerInfoCanvas->OverrideSorting; }
 
 void OverworldUI::OnCreated() {
@@ -213,14 +224,14 @@ void OverworldUI::SetNotificationBubbles() {
 void OverworldUI::OnBubblesChanged(std::string_view, Object*, const std::any&) { SetNotificationBubbles(); }
 
 void OverworldUI::OnPlayerCharacterSet(std::string_view, Object*, const std::any&) {
-  Show(resourcesCanvas, true);
+  ShowResources(resourcesCanvas, true);
   Show(playerInfoCanvas, false);
 }
 
 void OverworldUI::OnOpenUIsChanged(std::string_view, Object*, const std::any&) {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
-  if (!forceHideResources) Show(resourcesCanvas, !ui->ShouldHideCurrencyMeter());
+  if (!forceHideResources) ShowResources(resourcesCanvas, !ui->ShouldHideCurrencyMeter());
   bool hideInfo = ui->ShouldHidePlayerInfo();
   if (!forceHidePlayerInfo) Show(playerInfoCanvas, !hideInfo);
   // Sorted below the screens, the panel would still show through a screen's backdrop, half covered by its frame;

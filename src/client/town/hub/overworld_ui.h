@@ -134,6 +134,7 @@ class OverworldUI : public Platform::Component, public IWorldUI {
   void OnPlayerCharacterSet(std::string_view name, Object* sender, const std::any& data);
   void OnOpenUIsChanged(std::string_view name, Object* sender, const std::any& data);
   static void Show(const Platform::Handle<Platform::Canvas>& canvas, bool shown);
+  static void ShowResources(const Platform::Handle<Platform::Canvas>& canvas, bool shown);
   // Draws the canvas's panel and lets it be tapped, or neither, through the group on its node.
   static void SetDrawn(const Platform::Handle<Platform::Canvas>& canvas, bool drawn);
   // ---- the banners
