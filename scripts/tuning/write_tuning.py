@@ -734,17 +734,18 @@ def dungeon(id, name, type, ground, music, width, area, **kw):
     return row
 
 
-# The street ends where the square's props stand: a hero walking further back would stand in the fountain.
+# The street ends where the square's props stand, or a hero walking further back would stand in the fountain, and
+# in front where the HUD's bottom row begins, or a hero there would be hidden behind the chest deck.
 TOWN_BOUNDS = {"CameraHeight": {"Min": -0.6, "Max": 9.4}, "CameraHeightWideAspect": {"Min": -0.8, "Max": 9.4},
-               "Height": {"Min": 0, "Max": 3}}
+               "Height": {"Min": 1.5, "Max": 3}}
 dungeons = [
     # The town is one environment of two areas: the square, and the academy behind the portal.
     # Its camera stands further back and higher than a battle's, so that the buildings show whole behind the street.
     dungeon("town_hall", "Orrindel", "Social", "town_hall", "music_town", 60, "area_town", cameraParameters="camera_town",
-            SpawnPosition={"X": 30, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow", **TOWN_BOUNDS),
+            SpawnPosition={"X": 30, "Y": 2.2}, KillLootChance=0, PreviewBackground="preview_meadow", **TOWN_BOUNDS),
     dungeon("town_academy", "Academy", "Social", "town_hall", "music_town", 60, "area_town",
             cameraParameters="camera_town", Width={"Min": 72, "Max": 110}, CameraWidth={"Min": 70, "Max": 112},
-            SpawnPosition={"X": 76, "Y": 1.5}, KillLootChance=0, PreviewBackground="preview_meadow", **TOWN_BOUNDS),
+            SpawnPosition={"X": 76, "Y": 2.2}, KillLootChance=0, PreviewBackground="preview_meadow", **TOWN_BOUNDS),
     dungeon("tutorial_intro", "First Steps", "Story", "meadow", "music_battle", 30, "area_meadow",
             defaultEncounter="enc_tutorial", WavePositions=[12], BattleAreaWidth=14, mainMonster="slime",
             KillLootChance=0),

@@ -188,7 +188,7 @@ TEST_F(WorldControllerTest, TeleportingPlaysAnotherAreasMusicButNotTheRoomsOwnAg
   controller->TeleportToArea("town_hall", std::nullopt, nullptr);
   controller->TeleportToArea("goblin_camp", Common::Vector(7, 1), nullptr);  // same music as the room's own
   EXPECT_EQ(calls, std::vector<std::string>({"music music_town"}));
-  EXPECT_EQ(ai->commands, std::vector<std::string>({"teleport 30.0 1.5", "teleport 7.0 1.0"}));
+  EXPECT_EQ(ai->commands, std::vector<std::string>({"teleport 30.0 2.2", "teleport 7.0 1.0"}));
   EXPECT_EQ(dungeon->Bounds.Max.X, 50);
   EXPECT_THROW(controller->TeleportToArea("nowhere", std::nullopt, nullptr), KeyNotFoundError);
 }
