@@ -10,6 +10,7 @@
 #include "client/arena/active_battle_entry.h"
 #include "client/arena/battle_manager.h"
 #include "client/battle/camera_follow_character.h"
+#include "client/battle/emote_tray.h"
 #include "client/battle/overlays/character_overlay_ui.h"
 #include "client/collection/chests/rewards_ui.h"
 #include "client/collection/collection_links.h"
@@ -160,6 +161,24 @@ TEST_F(TownHallControllerTest, JoiningReportsSpawnReadyAndTheHerosArrivalStartsT
   EXPECT_EQ(player->Level(), 3);
   EXPECT_EQ(player->Trophies(), 40);
   EXPECT_THAT(session->Requests, ElementsAre("join", "maintenance none"));
+}
+
+TEST_F(TownHallControllerTest, TheOpenEmoteTrayLiesOverTheChestDeckAndATapOnAnEmoteShowsItToTheRoom) {
+  auto town = Enter();
+  Arrive();
+  app.Step(30);
+  EmoteTray* tray = Hud(*town)->GetEmoteTray();
+  ASSERT_NE(tray, nullptr);
+  app.Tap(*tray->emoteButton);
+  app.Step(10);
+  ASSERT_TRUE(tray->panel->ActiveInHierarchy());
+  app.SaveScreenshot("town_emote_tray");
+  // The tray opens along the bottom row, where the chest deck lies: its buttons are the ones a tap reaches.
+  sent.clear();
+  app.Tap(tray->emoteButtons[0]->GetNode());
+  app.Step(5);
+  EXPECT_THAT(sent, Contains(O::CharacterEmote)) << "the tap went to what lies over the tray's first emote";
+  EXPECT_FALSE(tray->panel->ActiveSelf()) << "the tray folds up after an emote";
 }
 
 TEST_F(TownHallControllerTest, OnlyTheTownsfolkCanBeTapped) {
@@ -380,6 +399,11 @@ TEST_F(TownHallControllerTest, ScreensOfTheTown) {
     }
   }
   app.SaveScreenshot("town_arrival");
+  // The street ends in front where the chest deck begins: a hero at its front edge is not hidden behind the deck.
+  Platform::Rect deckRect = deck->GetNode().Find<Platform::UiRect>()->ScreenRect();
+  Platform::Vec2 frontEdge =
+      Camera().Find<Platform::Camera>()->WorldToScreen(Platform::Vec3{hero->Position.X, dungeon->Bounds.Min.Y, 0});
+  EXPECT_GT(frontEdge.Y, deckRect.Y + deckRect.Height) << "a hero at the street's front stands behind the chest deck";
 
   // Through the portal: the academy, its trainers, and the trainer hall's bubble for trainers not yet seen.
   hero->Position = {90, 1.6};
