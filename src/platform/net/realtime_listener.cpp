@@ -16,8 +16,10 @@ namespace {
 // How long a connection may go unanswered before it is dropped, in milliseconds: at least the minimum, and at most
 // the maximum whatever the retries. A game that loads a battle on a busy machine can miss its frames for several
 // seconds; dropping it then ends its battle behind its back, so the listener waits longer than the transport's
-// defaults (5 and 30 s).
-constexpr uint32_t kPeerTimeoutMinimumMs = 15000;
+// defaults (5 and 30 s), and well past the 15 s after which the game itself gives up on an unanswered message:
+// otherwise a game that stalled a little longer than that could be dropped as it came back, or not, by how the
+// retries' doubling times happened to fall.
+constexpr uint32_t kPeerTimeoutMinimumMs = 25000;
 constexpr uint32_t kPeerTimeoutMaximumMs = 60000;
 
 struct Connection {
