@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/graphics/screen.h"
 #include "platform/ui/text/keyboard_input.h"
+#include "platform/ui/text/keyboard_strip.h"
 
 namespace Orrindel::Platform {
 namespace {
@@ -73,6 +74,7 @@ void Application::Frame(double seconds) {
   FeedTextInput(input);
   events->Process();
   scene->Step(seconds);
+  ShowKeyboardStrip(*scene);
   assets->Step();
   auto updated = Clock::now();
   renderer->Render(*scene);

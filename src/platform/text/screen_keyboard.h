@@ -30,6 +30,7 @@ class ScreenKeyboard {
   static std::shared_ptr<ScreenKeyboard> Current();
 
   const std::string& Text() const { return editing.Text(); }
+  size_t Caret() const { return editing.Caret(); }  // in characters
   Status GetStatus() const { return status; }
   bool Done() const { return status == Status::Done; }
   bool Cancelled() const { return status == Status::Cancelled; }

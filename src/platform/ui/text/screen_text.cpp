@@ -40,6 +40,11 @@ void ScreenText::DrawLayer(DrawList& list) {
         LayOutText(Markup::Parse(request.Markup), settings, FontLibrary::Default(), TextMaterials::Default(), {});
     Rect area{request.Area.X, height - request.Area.Y - request.Area.Height, request.Area.Width, request.Area.Height};
     list.BeginItem(0, 0);
+    if (request.Backdrop) {
+      auto x0 = area.X, y0 = area.Y, x1 = area.X + area.Width, y1 = area.Y + area.Height;
+      list.AddQuad(list.White(), {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}},
+                   {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}, *request.Backdrop);
+    }
     DrawTextLayout(list, layout, Mat4::Identity(), area, Color::White(), Label::SpriteFinder);
   }
 }

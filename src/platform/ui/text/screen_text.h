@@ -1,6 +1,7 @@
 // Text drawn straight onto the screen for one frame, above every canvas: the developer read-outs (frame rate,
-// request times, ping). Whoever shows one calls Show every frame it should be seen, as a GUI pass does; what
-// was shown is drawn once and forgotten. The scene owns the one layer, made on first use.
+// request times, ping) and the desktop's strip for the on-screen keyboard. Whoever shows one calls Show every frame it
+// should be seen, as a GUI pass does; what was shown is drawn once and forgotten. The scene owns the one layer, made on
+// first use.
 #pragma once
 
 #include <climits>
@@ -26,6 +27,7 @@ class ScreenText : public Component, public ScreenLayer {
     TextVerticalAlign VerticalAlign = TextVerticalAlign::Top;
     Color Colour = Color::White();
     std::optional<Color> Outline = Color{0, 0, 0, 0.85f};  // so that it reads over any picture
+    std::optional<Color> Backdrop;                         // a rectangle filled under the text, the area's size
   };
 
   // Shows `request` in the next drawing of `scene`.

@@ -9,6 +9,8 @@
 #include "platform/text/screen_keyboard.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text/keyboard_strip.h"
+#include "platform/ui/text/screen_text.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Platform {
@@ -119,6 +121,38 @@ TEST_F(FieldFixture, WithNoFieldFocusedTheScreenKeyboardTakesTheTyping) {
   EXPECT_TRUE(keyboard->Done());
   EXPECT_EQ(keyboard->Text(), "  hello ");
   EXPECT_EQ(field->Text(), "");
+}
+
+TEST_F(FieldFixture, AnOpenKeyboardShowsWhatIsTypedInAStripAlongTheBottomUnlessAFieldHasTheFocus) {
+  auto strips = [this] {
+    ShowKeyboardStrip(app.GetScene());
+    std::vector<ScreenText::Request> shown = app.GetScene().FindAll<ScreenText>().front()->Pending();
+    app.Step();  // drawn and forgotten
+    return shown;
+  };
+  ScreenText::Show(app.GetScene(), {});  // the layer, made on first use
+  app.Step();
+  EXPECT_TRUE(strips().empty()) << "no keyboard, no strip";
+
+  auto keyboard = ScreenKeyboard::Open("", {});
+  app.Type("a <b>");
+  app.PressKey(SDLK_LEFT);
+  app.Step();
+  app.SaveScreenshot("keyboard_strip");
+  std::vector<ScreenText::Request> shown = strips();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_TRUE(shown[0].Backdrop) << "a backdrop first, under the text";
+  EXPECT_EQ(shown[0].Area.Y + shown[0].Area.Height, 720) << "along the bottom of the screen";
+  EXPECT_EQ(shown[1].Markup, Markup::Escape("a <b") + "|" + Markup::Escape(">"))
+      << "the typing, as typed, and its caret";
+
+  field->Focus();
+  EXPECT_TRUE(strips().empty()) << "a focused field shows its own text";
+  field->EndEdit();
+  app.PressKey(SDLK_RETURN);
+  app.Step();
+  ASSERT_TRUE(keyboard->Done());
+  EXPECT_TRUE(strips().empty()) << "the strip goes with the keyboard";
 }
 
 }  // namespace
