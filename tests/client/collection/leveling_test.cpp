@@ -10,6 +10,7 @@
 #include "client/collection/trainers/trainer_selection_overlay.h"
 #include "client/framework/utils/text_utils.h"
 #include "client/net/store_records.h"
+#include "common/data/perk_definition.h"
 #include "common/data/skill_class.h"
 #include "common/data/trainer_definition.h"
 #include "common/data/tuning.h"
@@ -122,6 +123,37 @@ TEST_F(LevelingTest, AnItemCardLevelsUpForItsCopiesAndGoldAndThePlayerAgreesWith
   EXPECT_EQ(record->Gold(), player->Gold());
   EXPECT_EQ(record->Experience(), player->Experience());
   EXPECT_TRUE(handle);
+}
+
+TEST_F(LevelingTest, ALevelThatBringsTheFirstPerkShowsItUnderItsHeading) {
+  SignIn();
+  auto perk = Common::Tuning::TryGetDefById(Common::Tuning::CurrentTuning()->Perks, std::string("perk_keen_edge"));
+  ASSERT_TRUE(perk);
+  perk->SetDescription("+10% critical hit chance");
+  // One level short of its evolution, a card without perks becomes one with a perk.
+  auto sword = std::make_shared<Common::Item>();
+  sword->Id = "sword";
+  sword->DefinitionId = "weapon_sword_uncommon";
+  sword->SetQuantity(40);
+  sword->Level = 4;
+  player->Inventory->push_back(sword);
+  ASSERT_TRUE(sword->Perks().empty());
+  ASSERT_FALSE(sword->GetCloneAtLevel(5)->Perks().empty());
+
+  auto& overlay = ui->SpawnOverlay<ItemLevelingOverlay>(ItemLevelingOverlay::Template);
+  overlay.Init(sword);
+  app.Step(10);
+  EXPECT_TRUE(overlay.perkLabelGO->ActiveInHierarchy());
+  EXPECT_FALSE(overlay.perksContainer->ActiveSelf()) << "no box for perks the card does not have yet";
+  ASSERT_TRUE(overlay.newPerk->GetNode().ActiveInHierarchy()) << "the heading announces a perk that is not shown";
+  EXPECT_EQ(overlay.newPerk->Text, "+10% critical hit chance\n");
+  // The perk's text stands under its heading, inside the overlay's panel.
+  Platform::Rect heading = overlay.perkLabelGO->Find<Platform::UiRect>()->ScreenRect();
+  Platform::Rect text = overlay.newPerk->GetNode().Find<Platform::UiRect>()->ScreenRect();
+  Platform::Rect panel = overlay.GetNode().FindChild("Panel")->Find<Platform::UiRect>()->ScreenRect();
+  EXPECT_LE(text.Top(), heading.Y + 1.0) << "the perk's text runs into its heading";
+  EXPECT_NEAR(panel.Intersect(text).Width, text.Width, 1.0) << "the perk's text leaves the panel";
+  app.SaveScreenshot("leveling_new_perk");
 }
 
 TEST_F(LevelingTest, ASkillCardLevelsUpInPlaceAndKeepsItsSlot) {
