@@ -45,6 +45,7 @@ class DrawList {
     return atlas.Find(picture, pixelWidth, pixelHeight);
   }
   const Texture& White() { return atlas.White(); }
+  SpriteAtlas& Atlas() { return atlas; }
 
   struct Quad {
     const Texture* Page;

@@ -95,7 +95,7 @@ void Label::Draw(DrawList& list) {
   const Mat4& m = GetNode().WorldMatrix();
   Vec3 axis = m.TransformVector({1, 0, 0});
   Refresh(QuantisedScale(std::hypot(axis.X, axis.Y) * list.PixelsPerUnit()));
-  DrawTextLayout(list, layout, m, rect->LocalRect(), Tint(), SpriteFinder);
+  DrawTextLayout(list, layout, m, rect->LocalRect(), Tint(), SpriteFinder, &picture);
 }
 
 }  // namespace Orrindel::Platform

@@ -13,6 +13,7 @@
 #include "base/enum.h"
 #include "platform/assets/template_fields.h"
 #include "platform/text/text_layout.h"
+#include "platform/ui/text/text_drawing.h"
 #include "platform/ui/text_source.h"
 #include "platform/ui/ui_graphic.h"
 
@@ -92,6 +93,7 @@ class Label : public UiGraphic, public TextSource {
   std::optional<TextLayoutSettings> laidSettings;
   MarkupText markup;
   TextLayout layout;
+  TextPicture picture;  // where the text composes itself while it fades
 };
 
 }  // namespace Orrindel::Platform

@@ -215,7 +215,8 @@ TEST_F(BattleEffectsTest, Screenshots) {
   hero.Overlay->SetHealthPercentage(0.7);
   goblin.Overlay->GetNode().FindDown<CharacterInfoTicker>()->Show(Common::AttackResult::Critical);
   ally.Overlay->ShowMessage("emotes/cheer", 5);
-  Spark(*this).Init(Resource("gold", 25), {2.2, -0.2});
+  // Loot rises from where a kill fell, on the ground between the fighters, as the game spawns it.
+  Spark(*this).Init(Resource("gold", 25), {0.5, -1.7});
   app.Step(20);
   app.SaveScreenshot("battle_overlays");
 

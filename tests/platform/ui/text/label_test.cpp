@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "platform/text/markup.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/screen_text.h"
+#include "platform/ui/ui_group.h"
 #include "support/test_app.h"
 
 namespace Orrindel::Platform {
@@ -145,6 +150,63 @@ TEST_F(LabelFixture, ScreenTextShowsForTheFrameItWasAskedFor) {
   app.Step(1);
   show();
   EXPECT_EQ(layer->Pending().size(), 1u);
+}
+
+TEST_F(LabelFixture, AFadedOutlinedTextIsTheOpaqueOneMadeTransparent) {
+  Node& parchment = Panel("ui_panel_parchment", {40, 40, 1200, 640});
+  Label& word = AddLabel(parchment, "Word", "CRITICAL! 88", 40);
+  word.FontSize = 200;
+  word.Material = "Display Dark Outline";
+  word.Align = TextAlign::Center;
+  word.VerticalAlign = TextVerticalAlign::Middle;
+  auto& group = word.GetNode().AddComponent<UiGroup>();
+  const Color fill{1, 0.85f, 0.2f, 1};
+  const int want[3] = {255, 217, 51};
+  // The label's own colour fades it, or the group it is in does.
+  for (bool byGroup : {false, true}) {
+    SCOPED_TRACE(byGroup ? "faded by its group" : "faded by its colour");
+    auto frameWith = [&](float alpha) {
+      word.Colour = Color{fill.R, fill.G, fill.B, byGroup ? 1 : alpha};
+      group.Alpha = byGroup ? alpha : 1;
+      app.Step(1);
+      return app.App().GetDisplay().ReadPixels();
+    };
+    std::vector<uint8_t> background = frameWith(0), opaque = frameWith(1), faded = frameWith(0.5f);
+    ASSERT_EQ(background.size(), opaque.size());
+    auto isFill = [&](size_t i) {
+      for (size_t c = 0; c < 3; ++c)
+        if (std::abs(opaque[i + c] - want[c]) > 3) return false;
+      return true;
+    };
+    // Every pixel that the opaque text paints in its fill colour shows, faded, half the fill over half the
+    // background, as through glass: outlines under the letters or over each other would darken it.
+    int letterPixels = 0, darker = 0, worst = 0;
+    for (size_t i = 0; i + 3 < opaque.size(); i += 4) {
+      if (!isFill(i)) continue;
+      ++letterPixels;
+      int off = 0;
+      for (size_t c = 0; c < 3; ++c) off = std::max(off, (opaque[i + c] + background[i + c] + 1) / 2 - faded[i + c]);
+      worst = std::max(worst, off);
+      darker += off > 10;
+    }
+    EXPECT_GT(letterPixels, 20000) << "the letters were not drawn large enough to judge";
+    EXPECT_EQ(darker, 0) << "of " << letterPixels << " letter pixels, " << darker
+                         << " read darker than half the fill over the background, by up to " << worst;
+    // Between the letters, where outlines overlap, the faded text is half the opaque one over the background.
+    int outlinePixels = 0, unlike = 0;
+    for (size_t i = 0; i + 3 < opaque.size(); i += 4) {
+      if (std::abs(opaque[i] - background[i]) < 40 || isFill(i)) continue;
+      ++outlinePixels;
+      for (size_t c = 0; c < 3; ++c)
+        if (std::abs((opaque[i + c] + background[i + c] + 1) / 2 - faded[i + c]) > 10) {
+          ++unlike;
+          break;
+        }
+    }
+    EXPECT_GT(outlinePixels, 20000);
+    EXPECT_LT(unlike, outlinePixels / 100) << unlike << " of " << outlinePixels << " other pixels of the text differ";
+  }
+  app.SaveScreenshot("label_faded_outline");
 }
 
 }  // namespace
