@@ -20,23 +20,20 @@ void ShowKeyboardStrip(Scene& scene) {
   Rect strip{0, height - stripHeight, width, stripHeight};
   Rect inside{margin, strip.Y, width - 2 * margin, stripHeight};
 
+  // The backdrop spans the whole strip; the typing and the keys keep their margins inside it.
+  ScreenText::Request backdrop{strip, "", fontSize};
+  backdrop.Backdrop = Color{0.08f, 0.06f, 0.05f, 0.92f};
+  ScreenText::Show(scene, std::move(backdrop));
+
   std::string before = Utf8Prefix(keyboard->Text(), keyboard->Caret());
   std::string after = keyboard->Text().substr(before.size());
-  ScreenText::Request typed{inside, Markup::Escape(before) + "|" + Markup::Escape(after), fontSize};
-  typed.VerticalAlign = TextVerticalAlign::Middle;
-  typed.Backdrop = Color{0.08f, 0.06f, 0.05f, 0.92f};
-  typed.Outline.reset();
-  ScreenText::Request keys{inside, "<color=#ffffff99>Enter \u2713    Esc \u2715</color>", fontSize * 0.8f};
-  keys.Align = TextAlign::Right;
-  keys.VerticalAlign = TextVerticalAlign::Middle;
-  keys.Outline.reset();
-  // The backdrop spans the whole strip; the text keeps its margins inside it.
-  ScreenText::Request backdrop{strip, "", fontSize};
-  backdrop.Backdrop = typed.Backdrop;
-  typed.Backdrop.reset();
-  ScreenText::Show(scene, std::move(backdrop));
-  ScreenText::Show(scene, std::move(typed));
-  ScreenText::Show(scene, std::move(keys));
+  auto line = [&](std::string markup, float size, TextAlign align) {
+    ScreenText::Request request{inside, std::move(markup), size, align, TextVerticalAlign::Middle};
+    request.Outline.reset();
+    ScreenText::Show(scene, std::move(request));
+  };
+  line(Markup::Escape(before) + "|" + Markup::Escape(after), fontSize, TextAlign::Left);
+  line("<color=#ffffff99>Enter \u2713    Esc \u2715</color>", fontSize * 0.8f, TextAlign::Right);
 }
 
 }  // namespace Orrindel::Platform
