@@ -46,6 +46,7 @@ TEST_F(GuildEndpointsTest, ANewPlayerStartsInAProvisionalGuildThatSearchNeverSho
   const Json& membership = player["GuildMembership"];
   EXPECT_EQ(membership["Guild"]["Privacy"].AsInt(), GuildBook::kProvisional);
   EXPECT_EQ(membership["Status"].AsInt(), GuildBook::kLeader);
+  EXPECT_EQ(membership["Guild"]["Name"].AsString(), "Wanderers") << "shown by the band's name, not its key";
   EXPECT_EQ(SignIn("dev-a")["GuildMembership"]["Guild"]["Id"], membership["Guild"]["Id"]) << "made once";
 
   Reply all = Post("guilds/search", "dev-a", R"({"searchString":""})");

@@ -84,6 +84,10 @@ Json GuildBook::MembershipJson(int64_t playerId) {
   return Json(Json::Object{{"Guild", GuildJson(membership->GuildId)}, {"Status", membership->Status}});
 }
 
+std::string GuildBook::ShownName(const std::string& storedName) {
+  return storedName.starts_with('#') ? std::string(kBandName) : storedName;
+}
+
 Json GuildBook::GuildJson(int64_t guildId, bool withMembers) {
   auto guild = Find(guildId);
   if (!guild) return Json();
@@ -94,7 +98,7 @@ Json GuildBook::GuildJson(int64_t guildId, bool withMembers) {
   trophies.Step();
   Json record = Json::MakeObject();
   record.Set("Id", guild->Id);
-  record.Set("Name", guild->Name);
+  record.Set("Name", ShownName(guild->Name));
   record.Set("Description", guild->Description);
   record.Set("Privacy", guild->Privacy);
   record.Set("CreatedAt", DateTime(guild->CreatedAt).ToIso8601());
@@ -152,8 +156,9 @@ void GuildBook::Join(int64_t playerId, int64_t guildId, int status) {
 
 void GuildBook::MoveToProvisional(int64_t playerId) {
   Leave(playerId);
-  // Named after the player's id, which no founded guild can take: founders' names may not start with "#".
-  std::string name = fmt::format("#Wanderers {}", playerId);
+  // Kept under a name made of the player's id, which no founded guild can take: founders' names may not start
+  // with "#". Players see it as the band's own name.
+  std::string name = fmt::format("#{} {}", kBandName, playerId);
   Statement reuse(database, "SELECT id FROM guilds WHERE name = ?");
   reuse.Bind(name);
   if (reuse.Step()) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
@@ -22,6 +23,8 @@ class GuildBook {
   static constexpr int kMember = 1, kOfficer = 50, kLeader = 100;
   static constexpr int kPublic = 0, kInviteOnly = 1, kProvisional = 2, kProxy = 3, kDeleted = 4;
   static constexpr int kChatHistory = 50;  // entries handed to a joining or reconnecting client
+  // What every player's own Provisional guild is called where it is shown.
+  static constexpr std::string_view kBandName = "Wanderers";
 
   struct Membership {
     int64_t GuildId = 0;
@@ -46,6 +49,8 @@ class GuildBook {
   std::vector<int64_t> MemberIds(int64_t guildId);  // highest rank first, then by joining
   int MemberCount(int64_t guildId);
 
+  // The name players see: the stored one, but a server-made guild's key is shown as the band's name.
+  static std::string ShownName(const std::string& storedName);
   // The guild as the client reads it, with its leader; with its members when asked.
   Json GuildJson(int64_t guildId, bool withMembers = false);
   // A short public record of a player: enough for a row, a chat line and the rank checks.

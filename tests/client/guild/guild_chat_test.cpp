@@ -80,7 +80,7 @@ TEST_F(GuildChatTest, TheHeaderFollowsTheGuildAndItsPrivacy) {
   ASSERT_TRUE(popout.noGuildHintGO);
   EXPECT_TRUE(popout.noGuildHintGO->ActiveSelf()) << "a player without a guild sees an empty list and no word why";
 
-  JoinAs(MakeGuild(3, "#Wanderers 7", Common::GuildPrivacy::Provisional), Common::GuildMemberStatus::Leader);
+  JoinAs(MakeGuild(3, "Wanderers", Common::GuildPrivacy::Provisional), Common::GuildMemberStatus::Leader);
   popout.UpdateUI();
   EXPECT_TRUE(popout.guildChatButtonGO->ActiveSelf());
   EXPECT_FALSE(popout.guildRosterButtonGO->ActiveSelf()) << "no roster for a Provisional guild";

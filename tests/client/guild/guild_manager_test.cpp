@@ -146,7 +146,7 @@ TEST_F(GuildManagerTest, ASentMessageGoesToTheServerAsTypedAndIsListedOnlyOnceEc
 
 TEST_F(GuildManagerTest, TheGuildTipShowsOnceFromItsLevelAndOnlyToAProvisionalPlayer) {
   RegisterTownComponents();
-  JoinAs(MakeGuild(3, "#Wanderers 7", Common::GuildPrivacy::Provisional), Common::GuildMemberStatus::Leader);
+  JoinAs(MakeGuild(3, "Wanderers", Common::GuildPrivacy::Provisional), Common::GuildMemberStatus::Leader);
   player->SetLevel(2);
   EXPECT_FALSE(guild->TryShowGuildTip().IsPending()) << "below the guild level";
   EXPECT_EQ(http.Requests().size(), 0u);

@@ -203,7 +203,7 @@ TEST_F(GuildScreensTest, TheInfoScreenOffersWhatThePrivacyAllows) {
 
 TEST_F(GuildScreensTest, AProvisionalPlayerJoinsAPublicGuildAtOnceAndIsOfferedNotificationsOnce) {
   RegisterTownComponents();
-  JoinAs(MakeGuild(3, "#Wanderers 7", Common::GuildPrivacy::Provisional), Common::GuildMemberStatus::Leader);
+  JoinAs(MakeGuild(3, "Wanderers", Common::GuildPrivacy::Provisional), Common::GuildMemberStatus::Leader);
   Recorder joined(GuildMembershipUI::JoinedGuildEvent);
   int managerJoins = 0;
   int owner = 0;
