@@ -181,8 +181,8 @@ def customization_icons():
   # the rig places them, for the options of the hero screen.
   rig = json.load(open(os.path.join(RIGS, 'hero', 'hero.rig.json')))
   skins = rig['skins']
-  def part(skin, slot):
-    a = skins[skin][slot][slot]
+  def part(skin, slot, attachment=None):
+    a = skins[skin][slot][attachment or slot]
     return a['image'], a['x'], a['y'], a['width'], a['height'], a.get('color')
   def icon(name, pieces):
     s = Svg(96, 96)
@@ -210,5 +210,5 @@ def customization_icons():
     icon('custom_face_' + kind, [head, face(kind), hair('short')])
   icon('custom_beard_none', [head, face('calm'), hair('short')])
   for beard in ('full', 'mustache'):
-    icon('custom_beard_' + beard, [head, face('calm'), part('beard_%s_brown' % beard, 'beard'),
+    icon('custom_beard_' + beard, [head, face('calm'), part('beard_%s_brown' % beard, 'hair_beard', 'beard'),
                                     hair('short')])

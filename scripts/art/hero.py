@@ -283,15 +283,15 @@ def build():
   order = [('arm_back', 'arm_back', 'arm'), ('hand_back', 'hand_back', 'hand'), ('offhand', 'hand_back', None),
            ('leg_back', 'leg_back', 'leg'), ('boot_back', 'leg_back', 'boot'),
            ('leg_front', 'leg_front', 'leg'), ('boot_front', 'leg_front', 'boot'), ('body', 'body', 'body'),
-           ('armor', 'body', None), ('head', 'head', 'head'), ('face', 'head', 'face'), ('beard', 'head', None), ('hair', 'head', 'hair'),
+           ('armor', 'body', None), ('head', 'head', 'head'), ('face', 'head', 'face'), ('hair_beard', 'head', None), ('hair', 'head', 'hair'),
            ('helmet', 'head', None), ('arm_front', 'arm_front', 'arm'),
            ('weapon', 'hand_front', None), ('hand_front', 'hand_front', 'hand')]
   slots = [dict({'name': n, 'bone': b}, **({'attachment': a} if a else {})) for n, b, a in order]
   # slots whose attachment an equipment skin fills are given their attachment name by the setup pose too, so that
   # a skin only needs pictures: empty where the worn skins have none.
   for sl in slots:
-    if sl['name'] in ('offhand', 'armor', 'helmet', 'weapon', 'beard'):
-      sl['attachment'] = sl['name']
+    if sl['name'] in ('offhand', 'armor', 'helmet', 'weapon', 'hair_beard'):
+      sl['attachment'] = sl['name'].removeprefix('hair_')
 
   img = {}
   img['head'] = part(R, 'head', 74, 67, head, design=(62, 56))
@@ -357,9 +357,13 @@ def build():
 
   # the town's people wear the same body: beards, hats and clothes of their trades
   bf = part(R, 'beard_full', 40, 32, beard('full')); bm = part(R, 'beard_mustache', 40, 14, beard('mustache'))
+  # a beard grows on a slot named as hair, so that the hero's hair colour tints it; the town's people wear theirs
+  # already coloured
   for cn, c in HAIR_COLORS.items():
-    skins['beard_full_' + cn] = {'beard': {'beard': pic(bf, 24, 8, 40, 32, color=c)}}
-    skins['beard_mustache_' + cn] = {'beard': {'beard': pic(bm, 26, 16, 40, 14, color=c)}}
+    skins['beard_full_' + cn] = {'hair_beard': {'beard': pic(bf, 24, 8, 40, 32, color=c)}}
+    skins['beard_mustache_' + cn] = {'hair_beard': {'beard': pic(bm, 26, 16, 40, 14, color=c)}}
+  skins['beard_full'] = {'hair_beard': {'beard': pic(bf, 24, 8, 40, 32)}}
+  skins['beard_mustache'] = {'hair_beard': {'beard': pic(bm, 26, 16, 40, 14)}}
   for kind, size, at in (('wizard', (72, 66), (2, 56)), ('feather', (70, 54), (3, 50)), ('chef', (72, 54), (3, 54))):
     skins['hat_' + kind] = {'helmet': {'helmet': pic(part(R, 'hat_' + kind, size[0], size[1], hat(kind)), at[0], at[1], *size)}}
   for name, c, lo, trim in (('blue', '#4f6ad8', '#2a3a8a', P['gold']), ('red', '#c8463a', '#7a2420', P['gold']),
@@ -374,7 +378,7 @@ def build():
          'animations': animations()}
   write_rig(R, doc)
 
-ALL_SLOTS = ['arm_back', 'hand_back', 'offhand', 'leg_back', 'boot_back', 'leg_front', 'boot_front', 'body', 'beard',
+ALL_SLOTS = ['arm_back', 'hand_back', 'offhand', 'leg_back', 'boot_back', 'leg_front', 'boot_front', 'body', 'hair_beard',
              'armor', 'head', 'face', 'hair', 'helmet', 'arm_front', 'weapon', 'hand_front']
 
 def both(*timelines):

@@ -1082,7 +1082,7 @@ for f in ["happy", "determined", "calm", "fierce"]:
     customs.append({"Id": f"face_{f}", "Category": "Face", "Skin": f"face_{f}", "Icon": f"custom_face_{f}"})
 customs.append({"Id": "accessory_none", "Category": "FaceAccessory", "Icon": "custom_beard_none"})
 for b in ["full", "mustache"]:
-    customs.append({"Id": f"beard_{b}", "Category": "FaceAccessory", "Skin": f"beard_{b}_brown",
+    customs.append({"Id": f"beard_{b}", "Category": "FaceAccessory", "Skin": f"beard_{b}",
                     "Icon": f"custom_beard_{b}"})
 sheets["Character Customizations"] = keyed(customs)
 for t in sheets["Trainer Definitions"].values():
