@@ -16,6 +16,7 @@
 #include "common/data/vendor_product.h"
 #include "common/foundation/global_event_manager.h"
 #include "common/simulation/character_enums.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Orrindel::Client {
 
@@ -24,6 +25,11 @@ namespace {
 std::shared_ptr<Common::Player> Player() {
   return SummaryHooks::CurrentPlayer ? SummaryHooks::CurrentPlayer() : nullptr;
 }
+
+// Where the panel ends, below the screen's middle, when the rewards row stays empty: under the trophy count,
+// or under the prize chest's progress.
+constexpr double kBottomUnderRank = -90;
+constexpr double kBottomUnderProgress = -200;
 
 }  // namespace
 
@@ -186,7 +192,29 @@ void SummaryPopup::ShowClose() {
 }
 
 void SummaryPopup::ShowPanel() {
-  if (panel) panel->SetActive(true);
+  if (!panel) return;
+  panel->SetActive(true);
+  FitPanel();
+}
+
+// The panel keeps its top under the ribbon and reaches down only as far as its rows; the close control follows
+// its bottom edge.
+void SummaryPopup::FitPanel() {
+  auto* rect = panel->Find<Platform::UiRect>();
+  auto* close = closeButton ? closeButton->Find<Platform::UiRect>() : nullptr;
+  if (!rect || !close) return;
+  if (!fullLayout) fullLayout = Layout{rect->Offset.Y, rect->Size.Y, close->Offset.Y};
+  double top = fullLayout->PanelCentre + fullLayout->PanelHeight / 2;
+  double fullBottom = top - fullLayout->PanelHeight;
+  auto shown = [](const Platform::Handle<Platform::Node>& node) { return node && node->ActiveSelf(); };
+  bool rewardsRow = shown(battleRewardGO) || shown(questRewardGO) || shown(victoryGoldGO);
+  double bottom =
+      rewardsRow ? fullBottom : std::max(fullBottom, rewardWidget ? kBottomUnderProgress : kBottomUnderRank);
+  rect->Size.Y = top - bottom;
+  rect->Offset.Y = (top + bottom) / 2;
+  rect->Apply();
+  close->Offset.Y = fullLayout->CloseTop + (bottom - fullBottom);
+  close->Apply();
 }
 
 void SummaryPopup::Close() {

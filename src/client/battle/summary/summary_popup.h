@@ -83,6 +83,7 @@ class SummaryPopup : public UIOverlay {
   void ShowQuestRewards(const std::function<void()>& onComplete);
   void ShowClose();
   void ShowPanel();
+  void FitPanel();
   Platform::Routine ArenaChain();
   void OnJoinDungeon(std::string_view name, Object* sender, const std::any& data);
 
@@ -92,6 +93,12 @@ class SummaryPopup : public UIOverlay {
   Promise<> promise;
   bool questRewardsHandled = false;  // the quest's loot went to the reveal, or was granted
   bool closingForJoin = false;
+  // The template's layout of the panel and the close control, which fits every row; the panel is cut short
+  // below the last row that shows.
+  struct Layout {
+    double PanelCentre = 0, PanelHeight = 0, CloseTop = 0;
+  };
+  std::optional<Layout> fullLayout;
 };
 
 }  // namespace Orrindel::Client

@@ -48,6 +48,12 @@ struct SummaryTest : BattleWidgetFixture {
 
   SummaryPopup& Open() { return SceneObjectUtils::SpawnPrefab<SummaryPopup>(SummaryPopup::TemplateName, canvas); }
   int Gold() const { return player->Resources()->begin()->second->Quantity; }
+  // Screen pixels of page left empty below the row: the page ends a little under its last row.
+  double RoomBelow(SummaryPopup& summary, const Platform::Node& row) {
+    canvas->Find<Platform::Canvas>()->Layout();
+    Platform::Rect page = summary.GetNode().FindChild("Panel/Page")->Find<Platform::UiRect>()->ScreenRect();
+    return row.Find<Platform::UiRect>()->ScreenRect().Y - page.Y;
+  }
   static std::string Text(const Platform::Node& root, const char* path) {
     return root.FindChild(path)->Find<Platform::Label>()->Text;
   }
@@ -86,6 +92,8 @@ TEST_F(SummaryTest, AWonEncounterCountsTheTrophiesUpAndOffersTheWayBackAtOnce) {
   app.Step(62);
   EXPECT_EQ(rank->totalLabel->Text, "130");
   EXPECT_TRUE(summary.GetNode().FindChild("Victory")->ActiveSelf());
+  double room = RoomBelow(summary, rank->GetNode());
+  EXPECT_TRUE(room >= 8 && room <= 40) << "the page runs on " << room << " px below the trophy count";
   // The way back stands just below the panel, clear of it, on every shape of screen.
   canvas->Find<Platform::Canvas>()->Layout();
   Platform::Rect panel = summary.GetNode().FindChild("Panel")->Find<Platform::UiRect>()->ScreenRect();
@@ -201,6 +209,8 @@ TEST_F(SummaryTest, TheArenaPrizeFillsAfterTheTrophyCountAndTicksOncePerWin) {
   ASSERT_TRUE(app.WaitUntil([&] { return summary.IsComplete(); }, 120));
   EXPECT_NEAR(prize.meterFill->FillAmount, 1, 1e-6);
   EXPECT_EQ(prize.progressLabel->Text, "3/3");
+  double room = RoomBelow(summary, prize.GetNode());
+  EXPECT_TRUE(room >= 8 && room <= 40) << "the page runs on " << room << " px below the prize's progress";
   app.Step(10);
   EXPECT_EQ(PlayingEffects("long"), 1) << "one tick, when the count passed 3";
   app.SaveScreenshot("summary_arena");
