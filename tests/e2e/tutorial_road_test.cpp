@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/battle/views/character_view.h"
 #include "client/collection/customization/character_customization_ui.h"
 #include "client/framework/ui/ui_manager.h"
 #include "client/session/game_controller.h"
@@ -23,6 +24,7 @@
 #include "common/data/tuning.h"
 #include "common/data/tutorial_step.h"
 #include "common/player/player.h"
+#include "common/simulation/character.h"
 #include "common/simulation/dungeon.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
@@ -209,11 +211,15 @@ TEST_F(TutorialRoadTest, AGameQuitInTheTutorialBattleGoesOnInTheTownAtTheFirstSt
   shots = false;
   JoinTheIntroBattle("Quillamy", false);
   if (HasFatalFailure()) return;
-  // Some blows, and the game is gone in mid-battle.
-  int taps = 0;
+  // A blow that lands, and the game is gone in mid-battle: the room's battle runs on the server's clock, so the
+  // quit follows the first wound rather than a count of frames, which a busy machine stretches.
+  int frames = 0;
   Until([&] {
-    if (++taps % 20 == 0) TapNearestEnemy();
-    return taps >= 240 || (Room() && Room()->IsBattleOver());
+    CharacterView* enemy = NearestEnemy();
+    auto character = enemy ? enemy->Character() : nullptr;
+    if (character && character->Health < character->HealthMax()) return true;
+    if (++frames % 20 == 0) TapNearestEnemy();
+    return Room() && Room()->IsBattleOver();
   });
   ASSERT_FALSE(Room() && Room()->IsBattleOver()) << "the battle ended before the game could be quit in it";
   LaunchAgainAs("Quillamy");
