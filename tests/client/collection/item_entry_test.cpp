@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "client/collection/cards/full_card_views.h"
 #include "client/collection/cards/item_card_view.h"
 #include "client/collection/cards/item_entry.h"
@@ -17,13 +20,28 @@
 #include "common/foundation/global_event_manager.h"
 #include "common/player/loot_result.h"
 #include "common/player/player_resource.h"
+#include "platform/graphics/screen.h"
 #include "platform/ui/ui_rect.h"
 #include "screen_fixture.h"
 
 namespace Orrindel::Client::Testing {
 namespace {
 
-using ItemEntryTest = ScreenFixture;
+struct ItemEntryTest : ScreenFixture {
+  // Shown without its side panel, a card's details stand the card in the middle of the screen and the close
+  // button just beside the card's top right corner, clear of it.
+  void ExpectTheCardAloneWithItsCloseBeside(const Platform::Node& overlay) {
+    const auto* shown = overlay.FindChild("Card")->FindDown<CardViewFullBase>();
+    ASSERT_NE(shown, nullptr);
+    Platform::Rect card = shown->GetNode().Find<Platform::UiRect>()->ScreenRect();
+    Platform::Rect close = overlay.FindChild("Close")->Find<Platform::UiRect>()->ScreenRect();
+    double screenMiddle = Platform::Screen::Width() / 2.0;
+    EXPECT_NEAR(card.Center().X, screenMiddle, 2) << "the lone card stands aside";
+    double gap = close.X - card.Right(), rise = close.Top() - card.Top();  // screen pixels
+    EXPECT_TRUE(gap >= -4 && gap <= 24) << "the close button stands " << gap << " px right of the card";
+    EXPECT_TRUE(std::abs(rise) <= 24) << "the close button's top is " << rise << " px off the card's";
+  }
+};
 
 TEST_F(ItemEntryTest, AResourceShowsItsIconAndItsAmountOrWhatIsHeldAgainstIt) {
   SetBalances(1000, 3);
@@ -94,6 +112,7 @@ TEST_F(ItemEntryTest, APlayersCardShowsReadOnlyAndATapOpensItsDetailWithoutTheQu
   auto* overlay = scene.FindFirst<ItemInfoOverlay>();
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->GetItem(), sword);
+  ExpectTheCardAloneWithItsCloseBeside(overlay->GetNode());
   app.SaveScreenshot("player_inventory_entry_detail");
 }
 
@@ -128,6 +147,8 @@ TEST_F(ItemEntryTest, ASkillCardsPreviewOpensItsDetailsReadOnlyWithItsQuantityBa
     auto* overlay = scene.FindFirst<SkillInfoOverlay>();
     ASSERT_NE(overlay, nullptr) << shape;
     EXPECT_EQ(overlay->GetSkill(), cleave) << shape;
+    ExpectTheCardAloneWithItsCloseBeside(overlay->GetNode());
+    if (std::string(shape) == "big") app.SaveScreenshot("skill_card_detail_read_only");
     overlay->GetNode().Destroy();
     app.Step(2);
   }

@@ -3,6 +3,7 @@
 #include "base/error_text.h"
 #include "base/log.h"
 #include "base/promise_timer.h"
+#include "client/collection/cards/card_details_layout.h"
 #include "client/collection/cards/full_card_views.h"
 #include "client/collection/collection_links.h"
 #include "client/framework/ui/ui_manager.h"
@@ -36,6 +37,7 @@ void ItemInfoOverlay::InitReadonly(std::shared_ptr<Common::Item> shown, bool sho
   if (showQuantityBar) return;
   if (sidePanelGO) sidePanelGO->SetActive(false);
   if (equipButton) equipButton->GetNode().SetActive(false);
+  LayOutCardAlone(GetNode());
 }
 
 bool ItemInfoOverlay::IsOwnItem() const {
@@ -46,6 +48,7 @@ bool ItemInfoOverlay::IsOwnItem() const {
 void ItemInfoOverlay::UpdateUI() {
   if (!IsOwnItem()) {
     if (sidePanelGO) sidePanelGO->SetActive(false);
+    LayOutCardAlone(GetNode());
     return;
   }
   if (!item) return;

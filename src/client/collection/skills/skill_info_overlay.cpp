@@ -3,6 +3,7 @@
 #include "base/error_text.h"
 #include "base/log.h"
 #include "base/promise_timer.h"
+#include "client/collection/cards/card_details_layout.h"
 #include "client/collection/cards/full_card_views.h"
 #include "client/collection/collection_links.h"
 #include "client/framework/ui/ui_manager.h"
@@ -33,6 +34,7 @@ void SkillInfoOverlay::InitReadonly(std::shared_ptr<Common::SkillInstance> s, bo
   SpawnCard(showQuantityBar);
   if (sidePanelGO) sidePanelGO->SetActive(false);
   if (equipButton) equipButton->GetNode().SetActive(false);
+  LayOutCardAlone(GetNode());
 }
 
 void SkillInfoOverlay::UpdateUI() {
