@@ -118,6 +118,10 @@ TEST_F(SkillsTest, TheSkillInBothTheSlotAndTheOverlayCannotBeChosenAgain) {
   ASSERT_NE(Overlay(), nullptr);
   EXPECT_FALSE(Overlay()->equipButton->Interactable());
   EXPECT_TRUE(Overlay()->sidePanelGO->ActiveSelf());
+  // On every shape of screen the picker's board covers the skills screen's, hint line and all.
+  Platform::Rect below = screen.GetNode().FindChild("Panel/Hint")->Find<Platform::UiRect>()->ScreenRect();
+  Platform::Rect board = Picker()->GetNode().FindChild("Panel")->Find<Platform::UiRect>()->ScreenRect();
+  EXPECT_GE(board.Top(), below.Top()) << "the hint beneath shows above the picker";
   app.SaveScreenshot("skill_info");
   Overlay()->Close();
   ASSERT_TRUE(Run([&] { return !Overlay(); }));
