@@ -54,6 +54,7 @@ bool ParseWebUrl(const std::string& url, WebUrl& out) {
 
 namespace {
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
+constexpr auto kCloseTimeout = std::chrono::seconds(3);        // a server that never answers a close is dropped
 constexpr size_t kMaxMessageBytes = size_t{16} * 1024 * 1024;  // a tuning push is large
 }  // namespace
 
@@ -86,7 +87,8 @@ struct Session : std::enable_shared_from_this<Session> {
         generation(generation),
         url(std::move(url)),
         resolver(owner->io),
-        ssl(asio::ssl::context::tls_client) {}
+        ssl(asio::ssl::context::tls_client),
+        closeTimer(owner->io) {}
 
   void Start() {
     if (url.Secure) {
@@ -167,7 +169,7 @@ struct Session : std::enable_shared_from_this<Session> {
   }
 
   void Send(std::string text) {
-    if (finished) return;
+    if (finished || closing) return;
     outbox.push_back(std::move(text));
     if (open && outbox.size() == 1) WriteNext();
   }
@@ -178,16 +180,23 @@ struct Session : std::enable_shared_from_this<Session> {
       ws.async_write(asio::buffer(outbox.front()), [self = shared_from_this()](ErrorCode ec, size_t) {
         if (ec) return self->Fail(ec.message());
         self->outbox.pop_front();
-        if (!self->outbox.empty()) self->WriteNext();
+        if (!self->outbox.empty() && !self->closing) self->WriteNext();
       });
     });
   }
 
+  // The socket library allows one close at a time: a second Close() leaves the first to end, in time or by the
+  // timer.
   void Close() {
-    if (finished) return;
+    if (finished || closing) return;
     if (!open) return Fail({});
+    closing = true;
     WithStream([&](auto& ws) {
       ws.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) { self->Fail({}); });
+    });
+    closeTimer.expires_after(kCloseTimeout);
+    closeTimer.async_wait([self = shared_from_this()](ErrorCode ec) {
+      if (!ec) self->Fail({});
     });
   }
 
@@ -195,6 +204,7 @@ struct Session : std::enable_shared_from_this<Session> {
     finished = true;
     ErrorCode ignored;
     resolver.cancel();
+    closeTimer.cancel();
     WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
   }
 
@@ -217,7 +227,9 @@ struct Session : std::enable_shared_from_this<Session> {
   std::variant<std::monostate, Plain, Secure> stream;
   beast::flat_buffer buffer;
   std::deque<std::string> outbox;
+  asio::steady_timer closeTimer;
   bool open = false;
+  bool closing = false;  // a close is under way
   bool finished = false;
 };
 
