@@ -1,5 +1,7 @@
 #include "common/data/tuning.h"
 
+#include <mutex>
+
 #include "base/text.h"
 #include "common/data/arena_definition.h"
 #include "common/data/chest_definition.h"
@@ -49,9 +51,22 @@
 namespace Orrindel::Common {
 namespace {
 
-std::shared_ptr<Tuning>& CurrentSlot() {
-  static std::shared_ptr<Tuning> current;
+// Guarded, for a server run in the same process (as tests run it): its rooms' threads read the document while
+// the game installs a pushed one.
+struct Slot {
+  std::mutex Mutex;
+  std::shared_ptr<Tuning> Document;
+};
+
+Slot& CurrentSlot() {
+  static Slot current;
   return current;
+}
+
+std::shared_ptr<Tuning> Installed() {
+  Slot& slot = CurrentSlot();
+  std::lock_guard lock(slot.Mutex);
+  return slot.Document;
 }
 
 }  // namespace
@@ -154,15 +169,20 @@ const TuningReader::SheetReader* TuningReader::Find(std::string_view key) {
   return nullptr;
 }
 
-std::shared_ptr<Tuning> Tuning::CurrentTuning() { return CurrentSlot(); }
+std::shared_ptr<Tuning> Tuning::CurrentTuning() { return Installed(); }
 
 std::shared_ptr<Tuning> Tuning::Current() {
-  std::shared_ptr<Tuning> current = CurrentSlot();
+  std::shared_ptr<Tuning> current = Installed();
   if (!current) throw NullReferenceError("No tuning document is installed.");
   return current;
 }
 
-void Tuning::SetCurrentTuning(std::shared_ptr<Tuning> tuning) { CurrentSlot() = std::move(tuning); }
+void Tuning::SetCurrentTuning(std::shared_ptr<Tuning> tuning) {
+  Slot& slot = CurrentSlot();
+  std::lock_guard lock(slot.Mutex);
+  // The old document is freed outside the lock, where the reading threads do not wait on it.
+  std::swap(slot.Document, tuning);
+}
 
 std::shared_ptr<Tuning> Tuning::FromJson(const Json& document, const JsonReadOptions& options) {
   auto tuning = std::make_shared<Tuning>();
