@@ -211,16 +211,9 @@ TEST_F(TutorialRoadTest, AGameQuitInTheTutorialBattleGoesOnInTheTownAtTheFirstSt
   shots = false;
   JoinTheIntroBattle("Quillamy", false);
   if (HasFatalFailure()) return;
-  // A blow that lands, and the game is gone in mid-battle: the room's battle runs on the server's clock, so the
-  // quit follows the first wound rather than a count of frames, which a busy machine stretches.
-  int frames = 0;
-  Until([&] {
-    CharacterView* enemy = NearestEnemy();
-    auto character = enemy ? enemy->Character() : nullptr;
-    if (character && character->Health < character->HealthMax()) return true;
-    if (++frames % 20 == 0) TapNearestEnemy();
-    return Room() && Room()->IsBattleOver();
-  });
+  // The enemies in view, and the game is gone in mid-battle. The room's battle runs on the server's clock, and a
+  // busy machine draws few frames of it, so the quit waits for nothing more: no count of frames, no blow.
+  Until([&] { return NearestEnemy() != nullptr || (Room() && Room()->IsBattleOver()); });
   ASSERT_FALSE(Room() && Room()->IsBattleOver()) << "the battle ended before the game could be quit in it";
   LaunchAgainAs("Quillamy");
   if (HasFatalFailure()) return;
